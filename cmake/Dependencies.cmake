@@ -1,0 +1,21 @@
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(Fontconfig REQUIRED)
+find_package(CLI11 CONFIG QUIET)
+if(NOT TARGET CLI11::CLI11)
+    add_library(CLI11::CLI11 INTERFACE IMPORTED)
+endif()
+
+# Debian's SDL2_ttf ships no CMake package: take it from pkg-config.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+add_library(SDL2_ttf::SDL2_ttf ALIAS PkgConfig::SDL2TTF)
+
+if(SPINYARD_TESTS)
+    find_package(GTest REQUIRED)
+endif()
+if(SPINYARD_BENCH)
+    find_package(benchmark REQUIRED)
+endif()
