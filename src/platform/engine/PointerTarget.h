@@ -22,6 +22,14 @@ public:
     virtual int64_t hitOrder() const = 0;
 };
 
+// A component that places its object in the pointer's stacking order: a widget's depth,
+// a canvas graphic's sorting order. Colliders ask their object for one.
+class HitOrderSource {
+public:
+    virtual ~HitOrderSource() = default;
+    virtual int64_t hitOrder() const = 0;
+};
+
 // A component that reacts to the pointer on its object (or, when its object has none, the
 // nearest parent that has one). Moves arrive while the pointer is held after a press here.
 class PointerHandler {
