@@ -54,6 +54,7 @@ public:
     ~Component() override = default;
 
     SceneObject& object() const { return *object_; }
+    bool isAttached() const { return object_ != nullptr; }
     Transform& transform() const;
     Engine& engine() const;
 

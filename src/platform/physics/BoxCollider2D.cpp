@@ -9,7 +9,8 @@
 namespace physics {
 
 BoxCollider2D::~BoxCollider2D() {
-    if (engine::Engine::hasCurrent() && object().isAlive()) engine().removeHitTarget(*this);
+    // The engine outlives every object it owns, so it can always be told.
+    if (isAttached()) engine().removeHitTarget(*this);
 }
 
 void BoxCollider2D::onEnable() { engine().addHitTarget(*this); }
