@@ -14,8 +14,11 @@ bool BigIntegerOperation::Check(const std::string& operationNumberA)
 {
     // The empty string has no first digit, so it is no number either.
     bool valid = !operationNumberA.empty() && operationNumberA.front() != '0';
-    for (std::size_t k = 0; valid && k < operationNumberA.size(); ++k)
-        valid = operationNumberA[k] >= '0' && operationNumberA[k] <= '9';
+    // Every character is looked at, without an early exit, so the scan runs in wide steps.
+    bool nonDigit = false;
+    for (char c : operationNumberA)
+        nonDigit |= static_cast<unsigned char>(c - '0') > 9;
+    valid = valid && !nonDigit;
     if (!valid)
         errorMessage = invalidOperandMessage;
     return valid;
@@ -72,9 +75,10 @@ std::string BigIntegerOperation::Plus(const std::string& operationNumberA,
     std::size_t leftA = operationNumberA.size();
     std::size_t leftB = operationNumberB.size();
     auto addDigit = [&](int digits) {
+        // A sum of two digits and a carry is below 20: its tens digit is 0 or 1.
         const int s = carry + digits;
-        result[i++] = s % 10;
-        carry = s / 10;
+        carry = s >= 10 ? 1 : 0;
+        result[i++] = s - 10 * carry;
     };
     while (leftA > 0 && leftB > 0)
         addDigit(DigitAt(operationNumberA, --leftA) + DigitAt(operationNumberB, --leftB));
@@ -83,12 +87,11 @@ std::string BigIntegerOperation::Plus(const std::string& operationNumberA,
     while (leftB > 0)
         addDigit(DigitAt(operationNumberB, --leftB));
 
-    std::string sum;
-    sum.reserve(static_cast<std::size_t>(i));
-    if (carry == 1)
-        sum += '1';
+    // A final carry becomes the leading "1"; the cells follow, most significant first.
+    const std::size_t lead = carry == 1 ? 1 : 0;
+    std::string sum(lead + static_cast<std::size_t>(i - 1), '1');
     for (int k = i - 1; k >= 1; --k)
-        sum += DigitChar(result[k]);
+        sum[lead + static_cast<std::size_t>(i - 1 - k)] = DigitChar(result[k]);
     return sum;
 }
 
@@ -99,30 +102,27 @@ std::string BigIntegerOperation::Subtract(const std::string& larger, const std::
     std::array<int, MAX> result;
     // Only the cells below the top digit of the larger number take part: above it both
     // numbers are zero and, the larger being larger, no borrow ever reaches there.
+    // The top digit is at most cell 998, so cell top is still inside the arrays.
     const std::size_t top = larger.size();
     for (std::size_t k = 0; k < top; ++k) {
         a[k] = DigitAt(larger, top - 1 - k);
         b[k] = k < smaller.size() ? DigitAt(smaller, smaller.size() - 1 - k) : 0;
     }
+    a[top] = 0;
     for (std::size_t k = 0; k < top; ++k) {
+        // Without a branch: whether a digit borrows is a coin toss on random operands.
         const int d = a[k] - b[k];
-        result[k] = d;
-        if (d < 0) {
-            result[k] = d + 10;
-            --a[k + 1];
-        }
+        const int borrow = d < 0 ? 1 : 0;
+        result[k] = d + 10 * borrow;
+        a[k + 1] -= borrow;
     }
 
     std::size_t k = top - 1;
     while (result[k] == 0)
         --k;
-    std::string difference;
-    difference.reserve(k + 2);
-    for (;; --k) {
-        difference += DigitChar(result[k]);
-        if (k == 0)
-            break;
-    }
+    std::string difference(k + 1, '0');
+    for (std::size_t at = 0; at <= k; ++at)
+        difference[at] = DigitChar(result[k - at]);
     return difference;
 }
 
@@ -151,13 +151,24 @@ std::string BigIntegerOperation::Multiply(const std::string& operationNumberA,
     // Cell k holds the digit of weight 10^(n-1-k); the product has at most n digits.
     std::array<int, 2 * MAX> cells;
     std::fill_n(cells.begin(), n, 0);
+    std::array<int, 2 * MAX> digitsA;
+    for (std::size_t j = 0; j < operationNumberA.size(); ++j)
+        digitsA[j] = DigitAt(operationNumberA, j);
     for (std::size_t i = operationNumberB.size(); i-- > 0;) {
+        // Tens and units of digit x digit, looked up; the two passes touch distinct cells
+        // within each pass, so no addition waits on the one before.
         const int digitB = DigitAt(operationNumberB, i);
-        for (std::size_t j = operationNumberA.size(); j-- > 0;) {
-            const int p = DigitAt(operationNumberA, j) * digitB;
-            cells[i + j] += p / 10;
-            cells[i + j + 1] += p % 10;
+        std::array<int, 10> tens;
+        std::array<int, 10> units;
+        for (int d = 0; d < 10; ++d) {
+            tens[static_cast<std::size_t>(d)] = d * digitB / 10;
+            units[static_cast<std::size_t>(d)] = d * digitB % 10;
         }
+        int* row = cells.data() + i;
+        for (std::size_t j = operationNumberA.size(); j-- > 0;)
+            row[j] += tens[static_cast<std::size_t>(digitsA[j])];
+        for (std::size_t j = operationNumberA.size(); j-- > 0;)
+            row[j + 1] += units[static_cast<std::size_t>(digitsA[j])];
     }
     for (std::size_t k = n - 1; k >= 1; --k) {
         if (cells[k] >= 10) {
@@ -169,10 +180,9 @@ std::string BigIntegerOperation::Multiply(const std::string& operationNumberA,
     std::size_t first = 0;
     while (cells[first] == 0)
         ++first;
-    std::string product;
-    product.reserve(n - first);
+    std::string product(n - first, '0');
     for (std::size_t k = first; k < n; ++k)
-        product += DigitChar(cells[k]);
+        product[k - first] = DigitChar(cells[k]);
     return product;
 }
 
