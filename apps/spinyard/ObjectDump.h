@@ -9,6 +9,6 @@ namespace app {
 
 // A subtree as the script runner shows it: name, path, active, tag, world position, each
 // component's fields under its class name, and the children in sibling order.
-nlohmann::json dumpObject(const engine::SceneObject& object);
+nlohmann::ordered_json dumpObject(const engine::SceneObject& object);
 
 } // namespace app

@@ -39,9 +39,9 @@ void expectArguments(const std::vector<std::string>& words, std::size_t least, s
                           " argument(s), got " + std::to_string(given));
 }
 
-std::string dumpLine(const nlohmann::json& line) {
+std::string dumpLine(const nlohmann::ordered_json& line) {
     // Log lines are the system's own texts; a stray byte must not stop the run.
-    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ double ScriptRunner::now() const {
     return std::round(t * 1e4) / 1e4;
 }
 
-void ScriptRunner::emit(const nlohmann::json& line) { out_ << dumpLine(line) << '\n' << std::flush; }
+void ScriptRunner::emit(const nlohmann::ordered_json& line) { out_ << dumpLine(line) << '\n' << std::flush; }
 
 int ScriptRunner::run(std::istream& script) {
     host::HostBridge::ScopedObserver hostCalls([this](std::string_view method, std::span<const std::string> args, bool ok) {
@@ -294,7 +294,7 @@ void ScriptRunner::keys(const Words& words, bool down) {
 }
 
 void ScriptRunner::dumpSettings() {
-    nlohmann::json all = nlohmann::json::object();
+    nlohmann::ordered_json all = nlohmann::ordered_json::object();
     for (const auto& entry : session_->store().entries())
         std::visit([&](const auto& value) { all[entry.key] = value; }, entry.value);
     emit({{"settings", std::move(all)}});

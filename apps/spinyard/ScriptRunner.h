@@ -42,7 +42,7 @@ private:
     void frames(int64_t count);
     void pointer(int type, const std::string& path);
     engine::SceneObject& resolve(const std::string& path);
-    void emit(const nlohmann::json& line);
+    void emit(const nlohmann::ordered_json& line);
     double now() const;
 
     void load(const Words& words);

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ScriptRunner.h"
+#include "spinyard/ScriptRunner.h"
 
 // Runs a script through the real runner, as `spinyard script` does, and keeps its JSON lines.
 struct ScriptResult {
