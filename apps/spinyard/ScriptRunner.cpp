@@ -12,6 +12,8 @@
 #include "platform/engine/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Snapshot.h"
 #include "platform/settings/StoredSettings.h"
 
 namespace app {
@@ -183,7 +185,7 @@ void ScriptRunner::execute(const Words& words) {
         dumpSettings();
     } else if (command == "shot") {
         expectArguments(words, 1, 1);
-        throw ScriptError("shot: this build has no renderer");
+        shot(words[1]);
     } else {
         throw ScriptError("unknown command \"" + command + "\"");
     }
@@ -291,6 +293,22 @@ void ScriptRunner::keys(const Words& words, bool down) {
         if (!key) throw ScriptError("unknown key \"" + words[i] + "\"");
         input.setKey(*key, down);
     }
+}
+
+void ScriptRunner::shot(const std::string& file) {
+    if (!snapshot_) {
+        // Fonts and the software renderer come up at the first shot: most scripts take none.
+        fonts_ = std::make_unique<render::FontLibrary>();
+        std::string why;
+        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &why)) {
+            fonts_.reset();
+            throw ScriptError("shot: no font (" + why + ")");
+        }
+        snapshot_ = std::make_unique<render::Snapshot>(*fonts_);
+    }
+    if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
+    std::string why;
+    if (!snapshot_->writePng(session_->engine().drawList(), file, &why)) throw ScriptError("shot: " + why);
 }
 
 void ScriptRunner::dumpSettings() {

@@ -9,6 +9,11 @@
 
 #include "GameSession.h"
 
+namespace render {
+class FontLibrary;
+class Snapshot;
+}
+
 namespace app {
 
 // Runs the game headless at a fixed frame step from a script of commands, one a line, and
@@ -53,11 +58,14 @@ private:
     void hostMethods(const Words& words, bool present);
     void keys(const Words& words, bool down);
     void dumpSettings();
+    void shot(const std::string& file);
 
     Options options_;
     std::ostream& out_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<LogCapture> logCapture_;
+    std::unique_ptr<render::FontLibrary> fonts_;
+    std::unique_ptr<render::Snapshot> snapshot_;
     bool loaded_ = false;
     bool quit_ = false;
     bool failedToStart_ = false;

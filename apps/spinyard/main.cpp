@@ -2,11 +2,12 @@
 // spinyard script [...] F  the game headless, driven by a script (see README)
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 
+#include "DesktopApp.h"
 #include "ScriptRunner.h"
+#include "platform/settings/SqliteSettings.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
     script->add_option("--host", hostName, "host backend")->check(CLI::IsMember({"none", "script"}));
     script->add_option("--dt", dt, "seconds of one frame")->check(CLI::Range(1e-4f, 1.0f));
 
+    std::string windowDataDir;
+    double closeAfter = 0;
+    cli.add_option("--data-dir", windowDataDir, "keep the stored settings in this folder (default: the user's data folder)");
+    cli.add_option("--close-after", closeAfter, "close by itself after this many seconds")->group("");
+
     CLI11_PARSE(cli, argc, argv);
 
     if (script->parsed()) {
@@ -50,7 +56,8 @@ int main(int argc, char** argv) {
         return runScript(file, std::move(options));
     }
 
-    // Until the window lands, the default command plays the demo headless.
-    std::istringstream demo("load 0\ntap Counter\nwait 1\ndump Demo\nsettings\nquit\n");
-    return app::ScriptRunner({}, std::cout).run(demo);
+    app::DesktopApp::Options options;
+    options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
+    if (closeAfter > 0) options.closeAfterSeconds = closeAfter;
+    return app::DesktopApp(std::move(options)).run();
 }
