@@ -112,6 +112,11 @@ const DamageCase damageCases[] = {
          raw.run("CREATE TABLE settings (name TEXT, data BLOB); INSERT INTO settings VALUES ('a', x'00');"
                  "PRAGMA user_version = 1;");
      }},
+    {"AnotherProgramsDatabase",
+     [](const fs::path& folder) {
+         RawDatabase raw(storeFile(folder));
+         raw.run("CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+     }},
     {"DirectoryInItsPlace", [](const fs::path& folder) { fs::create_directory(storeFile(folder)); }},
 };
 
