@@ -2,7 +2,7 @@
 // every write whose call had returned must be there when the store is opened again.
 #include "platform/settings/SqliteSettings.h"
 
-#include "CapturedLog.h"
+#include "support/LogCapture.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ TEST(SqliteSettingsDurabilityTest, EveryReturnedWriteSurvivesSigkill) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
 
     testing::TempFolder folder;
-    testing::CapturedLog log;
+    LogCapture log;
     int next = 0;
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -108,7 +108,7 @@ TEST(SqliteSettingsDurabilityTest, EveryReturnedWriteSurvivesSigkill) {
 
         auto store = SqliteSettings::open(folder.path());
         ASSERT_TRUE(store);
-        ASSERT_TRUE(log.lines.empty()) << log.lines.front();
+        ASSERT_TRUE(log.lines().empty()) << log.lines().front();
         for (int index = 0; index <= run.lastReturned; ++index)
             ASSERT_TRUE(holdsIndex(*store, index)) << keyOf(index) << " lost; last returned " << run.lastReturned;
         // At most the write in flight at the kill is there beyond that, and whole if at all.
