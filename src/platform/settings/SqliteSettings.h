@@ -17,8 +17,9 @@ class SqliteSettings final : public StoredSettings {
 public:
     static constexpr std::string_view fileName = "settings.db";
 
-    // Opens (creating) fileName in `folder` (created if missing). A damaged or unreadable file is
-    // moved aside as "settings.db.damaged-<UTC time>" with one log line, and a fresh store opened.
+    // Opens (creating) fileName in `folder` (created if missing). A damaged, unreadable or foreign
+    // file is moved aside, with its write-ahead log, as "settings.db.damaged-<UTC time>" (plus "-2",
+    // "-3"... if that name is taken) with one log line, and a fresh store opened.
     // Returns nullptr with one log line if even a fresh store cannot be made, and also when the
     // file is only busy or the disk full: moving a sound store aside would hide the player's progress.
     static std::unique_ptr<SqliteSettings> open(const std::filesystem::path& folder);

@@ -2,7 +2,7 @@
 // malformed rows, a store that is busy rather than damaged.
 #include "platform/settings/SqliteSettings.h"
 
-#include "CapturedLog.h"
+#include "support/LogCapture.h"
 #include "EntryPrinter.h"
 #include "TempFolder.h"
 
@@ -112,6 +112,11 @@ const DamageCase damageCases[] = {
          raw.run("CREATE TABLE settings (name TEXT, data BLOB); INSERT INTO settings VALUES ('a', x'00');"
                  "PRAGMA user_version = 1;");
      }},
+    {"AnotherProgramsDatabase",
+     [](const fs::path& folder) {
+         RawDatabase raw(storeFile(folder));
+         raw.run("CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+     }},
     {"DirectoryInItsPlace", [](const fs::path& folder) { fs::create_directory(storeFile(folder)); }},
 };
 
@@ -124,16 +129,16 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
     const bool wasFile = fs::is_regular_file(storeFile(folder.path()));
     const std::string damagedBytes = wasFile ? readBytes(storeFile(folder.path())) : "";
 
-    testing::CapturedLog log;
+    LogCapture log;
     auto store = SqliteSettings::open(folder.path());
     ASSERT_TRUE(store);
-    ASSERT_EQ(log.lines.size(), 1u);
+    ASSERT_EQ(log.lines().size(), 1u);
 
     auto aside = asideFiles(folder.path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_THAT(log.lines[0], StartsWith("Stored settings: "));
-    EXPECT_THAT(log.lines[0], HasSubstr("damaged"));
-    EXPECT_THAT(log.lines[0], HasSubstr(aside[0].string()));
+    EXPECT_THAT(log.lines()[0], StartsWith("Stored settings: "));
+    EXPECT_THAT(log.lines()[0], HasSubstr("damaged"));
+    EXPECT_THAT(log.lines()[0], HasSubstr(aside[0].string()));
     // The player's old file is kept as it was, for whoever wants to rescue it.
     if (wasFile) {
         EXPECT_TRUE(readBytes(aside[0]) == damagedBytes);
@@ -147,7 +152,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getInt("level"), 9);
     EXPECT_EQ(store->getString("numCoin"), "12.5");
-    EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();
+    EXPECT_EQ(log.lines().size(), 1u) << log.lines().back();
     EXPECT_EQ(asideFiles(folder.path()).size(), 1u);
 }
 
@@ -156,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(damageCase
 
 TEST(SqliteSettingsTest, ASecondDamageKeepsTheFirstMovedAsideFile) {
     testing::TempFolder folder;
-    testing::CapturedLog log;
+    LogCapture log;
     for (const char* bytes : {"first damage", "second damage"}) {
         writeBytes(storeFile(folder.path()), bytes);
         ASSERT_TRUE(SqliteSettings::open(folder.path()));
@@ -165,7 +170,7 @@ TEST(SqliteSettingsTest, ASecondDamageKeepsTheFirstMovedAsideFile) {
     ASSERT_EQ(aside.size(), 2u);
     std::vector<std::string> contents{readBytes(aside[0]), readBytes(aside[1])};
     EXPECT_THAT(contents, ::testing::UnorderedElementsAre("first damage", "second damage"));
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 // Rows that a hand-edited or foreign-written file may hold: each read gives the default and one log line.
@@ -200,15 +205,15 @@ TEST_P(MalformedRowTest, ReadsAsTheDefaultWithALogLine) {
         raw.run("INSERT INTO settings VALUES ('bad', '"s + GetParam().kind +
                 "', " + GetParam().valueSql + ");");
     }
-    testing::CapturedLog log;
+    LogCapture log;
     auto store = SqliteSettings::open(folder.path());
     ASSERT_TRUE(store);
-    ASSERT_TRUE(log.lines.empty()) << log.lines.front();
+    ASSERT_TRUE(log.lines().empty()) << log.lines().front();
 
     EXPECT_EQ(store->getInt("bad", -7), -7);
     EXPECT_EQ(store->getString("bad", "fallback"), "fallback");
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_THAT(log.lines[0], HasSubstr("\"bad\""));
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_THAT(log.lines()[0], HasSubstr("\"bad\""));
     // A dump leaves the row out rather than inventing a value.
     EXPECT_EQ(store->entries(), (std::vector<StoredSettings::Entry>{{"good", 1}}));
     // Writing the key again repairs it.
@@ -231,10 +236,10 @@ TEST(SqliteSettingsTest, CreatesMissingFolders) {
 TEST(SqliteSettingsTest, AFolderThatCannotBeMadeGivesNoStoreAndOneLogLine) {
     testing::TempFolder folder;
     writeBytes(folder.path() / "occupied", "a file, not a folder");
-    testing::CapturedLog log;
+    LogCapture log;
     EXPECT_FALSE(SqliteSettings::open(folder.path() / "occupied" / "spinyard"));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_THAT(log.lines[0], HasSubstr("occupied"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], HasSubstr("occupied"));
 }
 
 // A store held by another connection is sound: it must not be taken for damage and moved aside.
@@ -245,13 +250,13 @@ TEST(SqliteSettingsTest, AStoreLockedElsewhereIsNotMovedAside) {
         ASSERT_TRUE(store);
         store->setInt("level", 12);
     }
-    testing::CapturedLog log;
+    LogCapture log;
     {
         RawDatabase holder(storeFile(folder.path()));
         holder.run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
         EXPECT_FALSE(SqliteSettings::open(folder.path()));
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_THAT(log.lines[0], Not(HasSubstr("damaged")));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_THAT(log.lines()[0], Not(HasSubstr("damaged")));
     }
     EXPECT_TRUE(asideFiles(folder.path()).empty());
     auto store = SqliteSettings::open(folder.path());

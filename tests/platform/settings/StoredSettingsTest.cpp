@@ -3,7 +3,7 @@
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
 
-#include "CapturedLog.h"
+#include "support/LogCapture.h"
 #include "EntryPrinter.h"
 #include "TempFolder.h"
 
@@ -195,7 +195,7 @@ class StoredSettingsTest : public ::testing::TestWithParam<std::tuple<StoreKind,
 
 TEST_P(StoredSettingsTest, WritesReadBackAsExpected) {
     const auto& [kind, testCase] = GetParam();
-    testing::CapturedLog log;
+    LogCapture log;
     auto subject = kind.make();
     testCase.write(subject->store());
 
@@ -209,7 +209,7 @@ TEST_P(StoredSettingsTest, WritesReadBackAsExpected) {
         EXPECT_EQ(subject->store().entries(), testCase.expected);
         testCase.reads(subject->store());
     }
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStores, StoredSettingsTest,
