@@ -21,6 +21,12 @@ CoinAmount C(const std::string& text)
     return *value;
 }
 
+// A text in, the text it should give.
+struct TextCase {
+    std::string text;
+    std::string expected;
+};
+
 struct BinaryCase {
     std::string a;
     char operation;
@@ -196,11 +202,7 @@ TEST(CoinAmount, ComparisonsIgnoreScale)
 
 TEST(CoinAmount, ParseReadsTextFormAndCommaBalances)
 {
-    struct Case {
-        std::string text;
-        std::string expected;  // text form of the result
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TextCase> cases = {
         {"4500,0", "4500.0"},
         {"4500.0", "4500.0"},
         {"  12.50 ", "12.50"},
@@ -303,11 +305,7 @@ TEST(CoinAmount, ToFloatTakesNearestValue)
 
 TEST(CoinAmount, FixedTwoDecimalsRoundHalfAwayFromZero)
 {
-    struct Case {
-        std::string text;
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TextCase> cases = {
         {"1000", "1000.00"},
         {"12.345", "12.35"},
         {"12.3449999", "12.34"},
@@ -328,11 +326,7 @@ TEST(CoinAmount, FixedTwoDecimalsRoundHalfAwayFromZero)
 
 TEST(CoinAmount, ShortTextSwitchesSuffixAboveEachThreshold)
 {
-    struct Case {
-        std::string text;
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TextCase> cases = {
         {"0", "0.00"},
         {"1.2", "1.20"},
         {"12.5", "12.50"},
