@@ -34,28 +34,65 @@ AudioMixer::Voice* AudioMixer::find(VoiceId id) {
     const std::uint32_t slot = slotOf(id);
     if (!id.valid() || slot >= voices_.size()) return nullptr;
     Voice& voice = voices_[slot];
-    return voice.inUse && voice.generation == generationOf(id) ? &voice : nullptr;
+    return voice.inUse && !voice.oneShot && voice.generation == generationOf(id) ? &voice : nullptr;
 }
 
 const AudioMixer::Voice* AudioMixer::find(VoiceId id) const {
     return const_cast<AudioMixer*>(this)->find(id);
 }
 
+AudioMixer::Voice* AudioMixer::claimVoice(std::shared_ptr<const AudioClip>& released) {
+    for (Voice& voice : voices_) {
+        const bool finishedOneShot = voice.inUse && voice.oneShot && !voice.playing;
+        if (voice.inUse && !finishedOneShot) continue;
+        released = std::move(voice.clip);
+        const auto generation = static_cast<std::uint16_t>(voice.generation + 1);
+        voice = Voice{};
+        voice.generation = generation == 0 ? 1 : generation;
+        voice.inUse = true;
+        return &voice;
+    }
+    return nullptr;
+}
+
+void AudioMixer::logAllVoicesInUse() const {
+    engine::Log::line("Audio: all " + std::to_string(voices_.size()) + " voices are in use; this sound stays silent");
+}
+
 VoiceId AudioMixer::createVoice() {
+    std::shared_ptr<const AudioClip> released;  // freed after unlocking
     {
         std::lock_guard lock(mutex_);
-        for (std::size_t slot = 0; slot < voices_.size(); ++slot) {
-            Voice& voice = voices_[slot];
-            if (voice.inUse) continue;
-            const std::uint16_t generation = static_cast<std::uint16_t>(voice.generation + 1);
-            voice = Voice{};
-            voice.generation = generation == 0 ? 1 : generation;
-            voice.inUse = true;
-            return VoiceId{(static_cast<std::uint32_t>(voice.generation) << 16) | static_cast<std::uint32_t>(slot + 1)};
+        if (Voice* voice = claimVoice(released)) {
+            const auto slot = static_cast<std::uint32_t>(voice - voices_.data());
+            return VoiceId{(static_cast<std::uint32_t>(voice->generation) << 16) | (slot + 1)};
         }
     }
-    engine::Log::line("Audio: all " + std::to_string(voices_.size()) + " voices are in use; this source stays silent");
+    logAllVoicesInUse();
     return VoiceId{};
+}
+
+bool AudioMixer::playOneShot(std::shared_ptr<const AudioClip> clip, float volume, bool ignoresGlobalPause) {
+    if (!clip || clip->frames() == 0) return true;  // nothing to hear is not a failure
+    std::shared_ptr<const AudioClip> released;
+    {
+        std::lock_guard lock(mutex_);
+        if (Voice* voice = claimVoice(released)) {
+            voice->clip = std::move(clip);
+            voice->volume = voice->gain = limitVolume(volume);
+            voice->ignoresGlobalPause = ignoresGlobalPause;
+            voice->oneShot = true;
+            voice->playing = true;
+            return true;
+        }
+    }
+    logAllVoicesInUse();
+    return false;
+}
+
+float AudioMixer::limitVolume(float volume) {
+    // NaN fails both comparisons of clamp's contract, so it is mapped to silence first.
+    return volume == volume ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
 
 void AudioMixer::releaseVoice(VoiceId id) {
@@ -88,8 +125,7 @@ void AudioMixer::setLoop(VoiceId id, bool loop) {
 }
 
 void AudioMixer::setVolume(VoiceId id, float volume) {
-    // NaN fails both comparisons of clamp's contract, so it is mapped to silence first.
-    const float limited = volume == volume ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    const float limited = limitVolume(volume);
     std::lock_guard lock(mutex_);
     if (Voice* voice = find(id)) {
         voice->volume = limited;
@@ -165,7 +201,8 @@ bool AudioMixer::globalPause() const {
 
 int AudioMixer::voicesInUse() const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.inUse; }));
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                          [](const Voice& v) { return v.inUse && (!v.oneShot || v.playing); }));
 }
 
 void AudioMixer::mix(float* out, std::size_t frames) {

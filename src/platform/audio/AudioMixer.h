@@ -33,6 +33,14 @@ public:
     VoiceId createVoice();
     void releaseVoice(VoiceId id);
 
+    // Plays `clip` once on a voice of its own that frees itself when the clip ends, so the
+    // same effect can sound several times over itself. Returns false (one log line) when
+    // every voice is taken.
+    bool playOneShot(std::shared_ptr<const AudioClip> clip, float volume, bool ignoresGlobalPause);
+
+    // Volumes are limited to 0..1; NaN is silence.
+    static float limitVolume(float volume);
+
     // A new clip stops the voice and rewinds it.
     void setClip(VoiceId id, std::shared_ptr<const AudioClip> clip);
     void setLoop(VoiceId id, bool loop);
@@ -75,8 +83,14 @@ private:
         bool playing = false;
         bool paused = false;
         bool ignoresGlobalPause = false;
+        bool oneShot = false;  // free again once it has finished
     };
 
+    // The first voice free for a new sound, a finished one-shot taken back; nullptr when
+    // none is. Called under the lock; a taken-back clip moves into `released` to be freed
+    // after unlocking.
+    Voice* claimVoice(std::shared_ptr<const AudioClip>& released);
+    void logAllVoicesInUse() const;
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;
     static void mixVoice(Voice& voice, float* out, std::size_t frames);

@@ -136,11 +136,11 @@ std::shared_ptr<const AudioClip> MusicSynth::coin() {
     return out.toClip("Coin", 0.5f);
 }
 
-std::shared_ptr<const AudioClip> MusicSynth::mergePop() {
+std::shared_ptr<const AudioClip> MusicSynth::merge() {
     LoopBuffer out(rate * 3 / 10, LoopBuffer::Edge::cut);
     synth::sweep(out, Note{0, 0.12, 320.0, 0.6f, 0.0f}, 960.0);
     synth::bell(out, note(rate * 4 / 100, 0.05, 91, 0.15f, 0.0f), 0.3);
-    return out.toClip("MergePop", 0.5f);
+    return out.toClip("Merge", 0.5f);
 }
 
 std::shared_ptr<const AudioClip> MusicSynth::boxOpen() {
@@ -151,6 +151,12 @@ std::shared_ptr<const AudioClip> MusicSynth::boxOpen() {
         synth::bell(out, note(rate * 18 / 100 + static_cast<std::size_t>(step++) * rate * 6 / 100, 0.1, pitch, 0.3f, 0.0f), 0.5);
     }
     return out.toClip("BoxOpen", 0.5f);
+}
+
+std::shared_ptr<const AudioClip> MusicSynth::click() {
+    LoopBuffer out(rate * 8 / 100, LoopBuffer::Edge::cut);
+    synth::sweep(out, Note{0, 0.01, 1400.0, 0.5f, 0.0f}, 1000.0);
+    return out.toClip("Click", 0.35f);
 }
 
 } // namespace audio

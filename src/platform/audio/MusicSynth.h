@@ -16,10 +16,12 @@ public:
     // light drums) whose end runs seamlessly into its beginning. Stereo, loudest sample 0.7.
     static std::shared_ptr<const AudioClip> backgroundMusic();
 
-    // Short effects: a two-note coin chime, the pop of a merge, a box bursting open.
+    // Short effects: a two-note coin chime, the pop of a merge, a box bursting open, the soft
+    // tick of a button.
     static std::shared_ptr<const AudioClip> coin();
-    static std::shared_ptr<const AudioClip> mergePop();
+    static std::shared_ptr<const AudioClip> merge();
     static std::shared_ptr<const AudioClip> boxOpen();
+    static std::shared_ptr<const AudioClip> click();
 };
 
 } // namespace audio

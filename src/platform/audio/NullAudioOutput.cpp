@@ -15,8 +15,13 @@ constexpr double longestAdvance = 1.0;
 NullAudioOutput::NullAudioOutput(AudioMixer& mixer)
     : mixer_(mixer), scratch_(blockFrames * AudioMixer::channels) {}
 
+void NullAudioOutput::setSuspended(bool suspended) {
+    suspended_ = suspended;
+    pendingFrames_ = 0.0;
+}
+
 void NullAudioOutput::advance(double seconds) {
-    if (!(seconds > 0.0)) return;
+    if (suspended_ || !(seconds > 0.0)) return;
     pendingFrames_ += std::min(seconds, longestAdvance) * AudioClip::sampleRate;
     const double whole = std::floor(pendingFrames_);
     pendingFrames_ -= whole;

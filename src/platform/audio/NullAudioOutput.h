@@ -13,6 +13,7 @@ public:
     explicit NullAudioOutput(AudioMixer& mixer);
 
     void advance(double seconds) override;
+    void setSuspended(bool suspended) override;
     bool audible() const override { return false; }
 
     // Frames mixed so far; whole frames only, the remainder of a frame carries over.
@@ -23,6 +24,7 @@ private:
     std::vector<float> scratch_;  // one block, reused for every advance
     double pendingFrames_ = 0.0;
     std::size_t framesMixed_ = 0;
+    bool suspended_ = false;
 };
 
 } // namespace audio

@@ -53,6 +53,14 @@ void SdlAudioOutput::advance(double seconds) {
     if (device_ == 0) silent_.advance(seconds);
 }
 
+void SdlAudioOutput::setSuspended(bool suspended) {
+    suspended_ = suspended;
+    if (device_ != 0)
+        SDL_PauseAudioDevice(device_, suspended ? 1 : 0);
+    else
+        silent_.setSuspended(suspended);
+}
+
 void SdlAudioOutput::pull(void* self, std::uint8_t* stream, int bytes) {
     auto& output = *static_cast<SdlAudioOutput*>(self);
     const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * AudioMixer::channels);

@@ -18,7 +18,8 @@ public:
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     void advance(double seconds) override;
-    bool audible() const override { return device_ != 0; }
+    void setSuspended(bool suspended) override;
+    bool audible() const override { return device_ != 0 && !suspended_; }
 
 private:
     static void pull(void* self, std::uint8_t* stream, int bytes);
@@ -27,6 +28,7 @@ private:
     NullAudioOutput silent_;
     std::uint32_t device_ = 0;
     bool ownsSubsystem_ = false;
+    bool suspended_ = false;
 };
 
 } // namespace audio

@@ -10,12 +10,11 @@
 namespace audio {
 namespace {
 
+using test::fiveFrames;
 using test::mixLeft;
 using test::monoClip;
 using test::steadyClip;
 
-// Frames 1..5 hold 0.1..0.5, so the mixed values name the frames that sounded.
-const std::vector<float> fiveFrames{0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
 
 class AudioMixerTest : public ::testing::Test {
 protected:
@@ -205,6 +204,48 @@ TEST_F(AudioMixerTest, RunningOutOfVoicesLogsOnceAndGivesAHarmlessHandle) {
     mixer.play(none);
     EXPECT_FALSE(mixer.isPlaying(none));
     EXPECT_EQ(mixer.voicesInUse(), mixer.voiceCapacity());
+}
+
+TEST_F(AudioMixerTest, OneShotsOverlapAndFreeTheirVoicesWhenDone) {
+    ASSERT_TRUE(mixer.playOneShot(monoClip(fiveFrames), 1.0f, false));
+    mixLeft(mixer, 2);
+    ASSERT_TRUE(mixer.playOneShot(monoClip(fiveFrames), 0.5f, false));
+    EXPECT_EQ(mixer.voicesInUse(), 2);
+    const std::vector<float> heard = mixLeft(mixer, 4);
+    const std::vector<float> expected{0.3f + 0.05f, 0.4f + 0.1f, 0.5f + 0.15f, 0.2f};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(heard[i], expected[i]) << i;
+    mixLeft(mixer, 1);
+    EXPECT_EQ(mixer.voicesInUse(), 0);
+
+    // Finished shots are taken back, so a busy stream of effects never runs out of voices.
+    test::LogCapture log;
+    for (int round = 0; round < 3 * mixer.voiceCapacity(); ++round) {
+        ASSERT_TRUE(mixer.playOneShot(steadyClip(1, 0.1f), 1.0f, false));
+        mixLeft(mixer, 1);
+    }
+    EXPECT_TRUE(mixer.createVoice().valid());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(AudioMixerTest, OneShotsBeyondTheVoicesLogAndDoNotDisturbOthers) {
+    const VoiceId music = voiceWith(steadyClip(100, 0.25f), true);
+    mixer.play(music);
+    test::LogCapture log;
+    int accepted = 0;
+    for (int i = 0; i < mixer.voiceCapacity(); ++i) accepted += mixer.playOneShot(steadyClip(50, 0.1f), 1.0f, false);
+    EXPECT_EQ(accepted, mixer.voiceCapacity() - 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(mixer.isPlaying(music));
+    EXPECT_FLOAT_EQ(mixLeft(mixer, 1)[0], 0.25f + 0.1f * static_cast<float>(accepted));
+}
+
+TEST_F(AudioMixerTest, OneShotCannotBeReachedThroughAnOldHandleOfItsSlot) {
+    const VoiceId old = mixer.createVoice();
+    mixer.releaseVoice(old);
+    ASSERT_TRUE(mixer.playOneShot(steadyClip(10, 0.5f), 1.0f, false));
+    mixer.stop(old);
+    mixer.setVolume(old, 0.0f);
+    EXPECT_FLOAT_EQ(mixLeft(mixer, 1)[0], 0.5f);
 }
 
 } // namespace

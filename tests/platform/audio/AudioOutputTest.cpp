@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/SdlAudioOutput.h"
@@ -57,6 +58,25 @@ TEST_F(AudioOutputTest, SdlOutputWithoutADeviceLogsOnceAndActsAsTheSilentOne) {
     }
     ::unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(AudioOutputTest, SuspendedOutputHoldsEverySourceInPlace) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    test::LogCapture log;
+    for (const AudioOutput::Kind kind : {AudioOutput::Kind::silent, AudioOutput::Kind::device}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        mixer.play(voice);  // from the beginning
+        const std::unique_ptr<AudioOutput> output = AudioOutput::open(kind, mixer);
+        output->advance(0.1);
+        output->setSuspended(true);
+        output->advance(0.5);
+        EXPECT_EQ(mixer.position(voice), 4410u);
+        output->setSuspended(false);
+        output->advance(0.1);
+        EXPECT_EQ(mixer.position(voice), 8820u);
+        EXPECT_FALSE(output->audible());
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace

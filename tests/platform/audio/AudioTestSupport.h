@@ -22,6 +22,9 @@ inline std::shared_ptr<const AudioClip> monoClip(std::vector<float> values) {
     return AudioClip::make("test", 1, std::move(values));
 }
 
+// Frames 1..5 hold 0.1..0.5, so the mixed values name the frames that sounded.
+inline const std::vector<float> fiveFrames{0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+
 // A mono clip of `frames` frames all holding `value`.
 inline std::shared_ptr<const AudioClip> steadyClip(std::size_t frames, float value) {
     return monoClip(std::vector<float>(frames, value));
