@@ -9,7 +9,7 @@ namespace audio {
 
 AudioSource::AudioSource() : AudioSource(AudioMixer::shared()) {}
 
-AudioSource::AudioSource(AudioMixer& mixer) : mixer_(mixer), voice_(mixer.createVoice()) {}
+AudioSource::AudioSource(AudioMixer& mixer) : mixer_(mixer) {}
 
 AudioSource::~AudioSource() { mixer_.releaseVoice(voice_); }
 
@@ -41,8 +41,19 @@ bool AudioSource::canPlay(const char* operation) const {
     return false;
 }
 
+void AudioSource::takeVoice() {
+    if (voice_.valid()) return;
+    voice_ = mixer_.createVoice();
+    mixer_.setClip(voice_, clip_);
+    mixer_.setLoop(voice_, loop_);
+    mixer_.setVolume(voice_, volume_);
+    mixer_.setIgnoresGlobalPause(voice_, ignoreListenerPause_);
+}
+
 void AudioSource::play() {
-    if (canPlay("play")) mixer_.play(voice_);
+    if (!canPlay("play")) return;
+    takeVoice();
+    mixer_.play(voice_);
 }
 
 void AudioSource::pause() { mixer_.pause(voice_); }

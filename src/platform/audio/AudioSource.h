@@ -8,8 +8,9 @@
 namespace audio {
 
 // Plays a clip from a scene object: once or in a loop, at a volume, paused and resumed.
-// Each source owns one voice of its mixer for as long as it lives. Switching the source off
-// or hiding its object stops it.
+// A source takes a voice of its mixer when it first plays and keeps it for as long as it
+// lives, so sources that never sound cost no voice. Switching the source off or hiding its
+// object stops it.
 class AudioSource : public engine::Component {
 public:
     AudioSource();  // on the shared mixer, the one the app's output plays
@@ -50,9 +51,10 @@ protected:
 
 private:
     bool canPlay(const char* operation) const;
+    void takeVoice();
 
     AudioMixer& mixer_;
-    VoiceId voice_;
+    VoiceId voice_;  // none until the first play
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
     float volume_ = 1.0f;

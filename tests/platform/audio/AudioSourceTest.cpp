@@ -144,10 +144,17 @@ TEST_F(AudioSourceTest, OneShotFollowsTheSourcesListenerPauseRule) {
     }
 }
 
-TEST_F(AudioSourceTest, DestroyedSourceGivesItsVoiceBack) {
+TEST_F(AudioSourceTest, VoiceIsTakenAtTheFirstPlayAndGivenBackWhenDestroyed) {
     source.setClip(steadyClip(100, 0.5f));
+    source.setVolume(0.5f);
+    source.setIgnoreListenerPause(true);
+    EXPECT_EQ(mixer.voicesInUse(), 0);
+    source.play();
+    source.stop();
     source.play();
     ASSERT_EQ(mixer.voicesInUse(), 1);
+    mixer.setGlobalPause(true);
+    EXPECT_FLOAT_EQ(mixLeft(mixer, 1)[0], 0.25f);  // settings made before the voice reached it
     engine.destroy(object);
     engine.frame(1.0f / 60.0f);
     EXPECT_EQ(mixer.voicesInUse(), 0);
