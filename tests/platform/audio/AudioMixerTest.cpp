@@ -74,8 +74,8 @@ TEST_F(AudioMixerTest, LoopAcrossBufferBoundariesHasNoGap) {
     mixer.play(id);
     std::vector<float> heard;
     for (std::size_t block : {3u, 3u, 3u, 1u}) {
-        const std::vector<float> part = mixLeft(mixer, block);
-        heard.insert(heard.end(), part.begin(), part.end());
+        const std::vector<float> piece = mixLeft(mixer, block);
+        heard.insert(heard.end(), piece.begin(), piece.end());
     }
     for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_FLOAT_EQ(heard[i], fiveFrames[i % 5]) << "frame " << i;
 }
