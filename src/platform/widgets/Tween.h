@@ -29,14 +29,18 @@ protected:
     void onEnable() override;
     void onFrame() override;
 
-    // The object's tween of type T (added when it has none), set to play over `seconds`.
-    template <class T>
-    static T& prepare(engine::SceneObject& object, float seconds, float delaySeconds) {
+    // Plays the object's tween of type T (added when it has none) once, from `now` to
+    // `target`. `now` is read before the tween is added: adding one plays it from its defaults.
+    template <class T, class V>
+    static T& start(engine::SceneObject& object, float seconds, V now, V target, float delaySeconds) {
         T* tween = object.getComponent<T>();
         if (!tween) tween = &object.addComponent<T>();
         tween->duration = seconds;
         tween->delay = delaySeconds;
         tween->style = Style::Once;
+        tween->from = now;
+        tween->to = target;
+        tween->play();
         return *tween;
     }
 

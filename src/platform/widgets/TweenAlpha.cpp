@@ -5,14 +5,8 @@
 namespace widgets {
 
 TweenAlpha& TweenAlpha::begin(engine::SceneObject& object, float seconds, float target, float delay) {
-    // Read first: adding the tween plays it, which would set its default start.
     const Widget* widget = object.getComponent<Widget>();
-    const float now = widget ? widget->alpha() : 1;
-    auto& tween = prepare<TweenAlpha>(object, seconds, delay);
-    tween.from = now;
-    tween.to = target;
-    tween.play();
-    return tween;
+    return start<TweenAlpha>(object, seconds, widget ? widget->alpha() : 1.0f, target, delay);
 }
 
 void TweenAlpha::sample(float factor) {
