@@ -1,0 +1,114 @@
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Sequence.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+class SceneObject;
+class Transform;
+
+// A message handler: the only code a message from outside can ever run.
+using MessageHandler = void (*)(Component&, const std::string& value);
+struct MessageEntry {
+    std::string_view method;
+    MessageHandler handler;
+};
+
+template <class M>
+struct MemberClass;
+template <class C, class R, class... A>
+struct MemberClass<R (C::*)(A...)> {
+    using type = C;
+};
+
+// Wraps a member operation as a message handler. The operation takes the message's value
+// (as const std::string& or std::string) or nothing.
+template <auto Method>
+MessageHandler messageHandler() {
+    using Class = typename MemberClass<decltype(Method)>::type;
+    return [](Component& c, const std::string& value) {
+        auto& self = static_cast<Class&>(c);
+        if constexpr (std::is_invocable_v<decltype(Method), Class&, const std::string&>)
+            (self.*Method)(value);
+        else
+            (self.*Method)();
+    };
+}
+
+// A behaviour attached to a scene object. The engine calls its lifecycle steps:
+// onCreate (first activation), onEnable, onStart (before its first frame), onFrame,
+// onDisable, onDestroy, onAppPause. setUp() is the authoring hook content calls when it
+// adds the component to a scene it builds.
+class Component : public Trackable {
+public:
+    ~Component() override = default;
+
+    SceneObject& object() const { return *object_; }
+    bool isAttached() const { return object_ != nullptr; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // The class name dumps and logs show ("GameCtrl", "Sprite").
+    virtual std::string className() const;
+    // Reports what a player or QA needs to see, under the system's field names.
+    virtual void dumpFields(nlohmann::json& fields) const;
+    // The messages this class answers (see messageHandler).
+    virtual std::span<const MessageEntry> messages() const { return {}; }
+
+    virtual void setUp() {}
+
+protected:
+    Component() = default;
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onFrame() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onAppPause(bool /*paused*/) {}
+
+    // Timed sequences, by name.
+    void startSequence(std::string name, Routine routine);
+    void stopSequence(std::string_view name);
+    void stopAllSequences();
+    bool isSequenceRunning(std::string_view name) const;
+
+    // Calls one of this component's operations after `seconds` of game time
+    // (dropped if the component is destroyed first).
+    template <class T>
+    void callLater(float seconds, void (T::*operation)()) {
+        T* self = static_cast<T*>(this);
+        scheduleCall(seconds, [self, operation] { (self->*operation)(); });
+    }
+    void cancelCalls();
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    void scheduleCall(float seconds, std::function<void()> call);
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledCalled_ = false;   // onEnable ran and onDisable has not
+    bool destroyed_ = false;
+};
+
+} // namespace engine

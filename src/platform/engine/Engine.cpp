@@ -1,0 +1,682 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
+    for (const SceneObject* o = object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    const Engine& e = *p.engine;
+    p.wait = kind;
+    p.suspendedInFrame = e.time().frameCount();
+    p.endOfFrameStamp = e.endOfFrameStamp();
+    p.wakeAt = kind == WaitKind::RealSeconds ? e.time().realTime() + seconds : e.time().time() + seconds;
+}
+
+Engine::Engine() : previousCurrent_(g_current) {
+    g_current = this;
+    assets_.setFolder(std::filesystem::path(SPINYARD_CONTENT_DIR) / "assets");
+    startQueue_.reserve(64);
+    startBatch_.reserve(64);
+    frameComponents_.reserve(256);
+    sequences_.reserve(64);
+    delayedCalls_.reserve(64);
+    destroyQueue_.reserve(32);
+}
+
+Engine::~Engine() {
+    shutdown();
+    if (g_current == this) g_current = previousCurrent_;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::hasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& Engine::createRoot(std::string name) {
+    roots_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& root = *roots_.back();
+    syncActivation(root);
+    return root;
+}
+
+SceneObject* Engine::findObject(std::string_view name) const {
+    if (const auto slash = name.find('/'); slash != std::string_view::npos) {
+        const std::string_view head = name.substr(0, slash);
+        for (const auto& root : roots_)
+            if (root->name() == head && root->activeSelf()) {
+                SceneObject* found = root->child(name.substr(slash + 1));
+                if (found && found->activeInHierarchy()) return found;
+            }
+        return nullptr;
+    }
+    struct Search {
+        static SceneObject* in(SceneObject& o, std::string_view n) {
+            if (!o.activeSelf()) return nullptr;
+            if (o.name() == n) return &o;
+            for (const auto& c : o.children())
+                if (SceneObject* found = in(*c, n)) return found;
+            return nullptr;
+        }
+    };
+    for (const auto& root : roots_)
+        if (SceneObject* found = Search::in(*root, name)) return found;
+    return nullptr;
+}
+
+void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    struct Search {
+        static void in(SceneObject& o, std::string_view t, std::vector<SceneObject*>& result) {
+            if (!o.activeSelf()) return;
+            if (o.tag() == t) result.push_back(&o);
+            for (const auto& c : o.children()) in(*c, t, result);
+        }
+    };
+    for (const auto& root : roots_) Search::in(*root, tag, out);
+}
+
+SceneObject* Engine::findWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    findAllWithTag(tag, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+SceneObject* Engine::findRootOrObject(std::string_view name) const {
+    for (const auto& root : roots_)
+        if (root->name() == name) return root.get();
+    return findObject(name);
+}
+
+void Engine::keepAcrossScenes(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent()) root = root->parent();
+    root->survivesSceneChange_ = true;
+}
+
+void Engine::destroy(SceneObject& object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        Ref<SceneObject> target(object);
+        scheduleCall(object, delaySeconds, [this, target] {
+            if (SceneObject* o = target.get()) destroy(*o);
+        });
+        return;
+    }
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::destroy(Component& component) {
+    if (component.destroyed_) return;
+    componentDestroyQueue_.emplace_back(component);
+}
+
+int64_t Engine::liveObjectCount() const {
+    struct Count {
+        static int64_t in(const SceneObject& o) {
+            int64_t n = 1;
+            for (const auto& c : o.children()) n += in(*c);
+            return n;
+        }
+    };
+    int64_t total = 0;
+    for (const auto& root : roots_) total += Count::in(*root);
+    return total;
+}
+
+// ---------------------------------------------------------------- activation
+
+Engine::Construction::Construction(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }
+Engine::Construction::~Construction() { engine_.endConstruction(); }
+
+void Engine::endConstruction() {
+    if (--constructionDepth_ > 0) return;
+    std::vector<Ref<SceneObject>> built;
+    built.swap(constructed_);
+    for (auto& ref : built)
+        if (SceneObject* o = ref.get()) syncActivation(*o);
+}
+
+bool Engine::effectivelyActive(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (!o->activeSelf_ || o->beingDestroyed_) return false;
+    return true;
+}
+
+void Engine::syncActivation(SceneObject& object) {
+    if (constructionDepth_ > 0) {
+        constructed_.emplace_back(object);
+        return;
+    }
+    syncSubtree(object);
+}
+
+void Engine::syncSubtree(SceneObject& o) {
+    // Callbacks may show or hide things, so the state is read afresh before each one.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (!c.created_ && !c.destroyed_ && effectivelyActive(o)) {
+            c.created_ = true;
+            guarded(c, "onCreate", [&] { c.onCreate(); });
+        }
+    }
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        const bool shouldBeEnabled = c.created_ && !c.destroyed_ && c.enabled_ && effectivelyActive(o);
+        if (shouldBeEnabled && !c.enabledCalled_) {
+            c.enabledCalled_ = true;
+            guarded(c, "onEnable", [&] { c.onEnable(); });
+            if (!c.started_ && !c.startQueued_) {
+                c.startQueued_ = true;
+                startQueue_.emplace_back(c);
+            }
+        } else if (!shouldBeEnabled && c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            guarded(c, "onDisable", [&] { c.onDisable(); });
+        }
+    }
+    if (!effectivelyActive(o))
+        for (auto& c : o.components_) stopSequences(*c);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) syncSubtree(*o.children_[i]);
+}
+
+// ---------------------------------------------------------------- templates
+
+SceneObject* Engine::instantiate(std::string_view name, SceneObject* parent) {
+    const Templates::Builder* builder = templates_.find(name);
+    if (!builder) {
+        Log::line("template missing: \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    SceneObject* copy = nullptr;
+    {
+        Construction building(*this);
+        copy = parent ? &parent->addChild(std::string(name)) : &createRoot(std::string(name));
+        (*builder)(*copy);
+    }
+    return copy;
+}
+
+// ---------------------------------------------------------------- scenes
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int index) {
+    if (!scenes_.find(index)) {
+        Log::line("scene " + std::to_string(index) + " is not in the build list");
+        return nullptr;
+    }
+    pendingLoad_ = std::make_shared<SceneLoad>();
+    pendingLoad_->index = index;
+    pendingLoad_->framesLeft = sceneLoadFrames_;
+    return pendingLoad_;
+}
+
+bool Engine::loadSceneNow(int index) {
+    if (!scenes_.find(index)) {
+        Log::line("scene " + std::to_string(index) + " is not in the build list");
+        return false;
+    }
+    replaceScene(index);
+    return true;
+}
+
+std::string Engine::activeSceneName() const {
+    const SceneList::Entry* e = scenes_.find(activeScene_);
+    return e ? e->name : std::string();
+}
+
+void Engine::addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener) {
+    sceneLoadedListeners_.push_back({owner.aliveFlag(), std::move(listener)});
+}
+
+void Engine::completeSceneLoad() {
+    if (!pendingLoad_) return;
+    auto load = pendingLoad_;
+    if (--load->framesLeft > 0) {
+        load->progress = 0.9f * (1.0f - static_cast<float>(load->framesLeft) / static_cast<float>(sceneLoadFrames_));
+        return;
+    }
+    pendingLoad_.reset();
+    replaceScene(load->index);
+    load->progress = 1;
+    load->isDone = true;
+}
+
+void Engine::replaceScene(int index) {
+    const SceneList::Entry* entry = scenes_.find(index);
+    std::vector<Ref<SceneObject>> leaving;
+    for (const auto& root : roots_)
+        if (!root->survivesSceneChange_) leaving.emplace_back(*root);
+    for (auto& ref : leaving)
+        if (SceneObject* o = ref.get()) destroyNow(*o);
+    destroyPending();
+
+    activeScene_ = index;
+    {
+        Construction building(*this);
+        entry->build(*this);
+    }
+    for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i) {
+        if (!*sceneLoadedListeners_[i].ownerAlive) continue;
+        auto call = sceneLoadedListeners_[i].call;
+        try {
+            call(index);
+        } catch (const std::exception& e) {
+            Log::line(std::string("scene loaded listener failed: ") + e.what());
+        }
+    }
+    std::erase_if(sceneLoadedListeners_, [](const SceneLoadedListener& l) { return !*l.ownerAlive; });
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::frame(float realSeconds) {
+    if (shutDown_) return;
+    time_.beginFrame(realSeconds);
+    clock_.setEngineRealTime(time_.realTime());
+
+    input_.beginFrame();
+    deliverHostMessages();
+    routePointer();
+    runPendingStarts();
+    runFrameCallbacks();
+    resumeSequences(false);
+    runDueCalls();
+    buildDrawList();
+    resumeSequences(true);
+    destroyPending();
+    completeSceneLoad();
+}
+
+void Engine::deliverHostMessages() {
+    hostMessages_.drain(deliveringMessages_);
+    for (const HostMessage& m : deliveringMessages_) sendMessage(m.object, m.method, m.value);
+}
+
+void Engine::runPendingStarts() {
+    startBatch_.clear();
+    startBatch_.swap(startQueue_);
+    for (auto& ref : startBatch_) {
+        Component* c = ref.get();
+        if (!c || c->started_) continue;
+        c->startQueued_ = false;
+        if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
+        c->started_ = true;
+        guarded(*c, "onStart", [&] { c->onStart(); });
+    }
+}
+
+void Engine::collectFrameComponents(SceneObject& o) {
+    if (!o.activeSelf_) return;
+    for (const auto& c : o.components_)
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_) frameComponents_.push_back(c.get());
+    for (const auto& child : o.children_) collectFrameComponents(*child);
+}
+
+void Engine::runFrameCallbacks() {
+    // A snapshot, so that objects moved, made or hidden during the pass do not upset it;
+    // nothing is freed before the end of the frame.
+    frameComponents_.clear();
+    for (const auto& root : roots_) collectFrameComponents(*root);
+    for (Component* c : frameComponents_)
+        if (c->isActiveAndEnabled()) guarded(*c, "onFrame", [&] { c->onFrame(); });
+}
+
+// ---------------------------------------------------------------- sequences
+
+void Engine::startSequence(Component& owner, std::string name, Routine routine) {
+    if (!owner.object().activeInHierarchy() || owner.destroyed_) {
+        Log::line("sequence \"" + name + "\" not started: " + owner.object().name() + " is inactive");
+        return;
+    }
+    Routine::Handle handle = routine.release();
+    if (!handle) return;
+    handle.promise().engine = this;
+    sequences_.push_back({&owner, std::move(name), handle});
+    resumeSlot(sequences_.size() - 1);
+}
+
+void Engine::resumeSlot(std::size_t index) {
+    Routine::Handle handle = sequences_[index].handle;
+    sequences_[index].running = true;
+    handle.resume();
+    // Starting other sequences may have moved the slots; the index still names this one.
+    SequenceSlot& slot = sequences_[index];
+    slot.running = false;
+    if (handle.done() || slot.cancelled) {
+        if (handle.promise().error) {
+            try {
+                std::rethrow_exception(handle.promise().error);
+            } catch (const std::exception& e) {
+                Log::line("sequence \"" + slot.name + "\" failed: " + e.what());
+            } catch (...) {
+                Log::line("sequence \"" + slot.name + "\" failed");
+            }
+        }
+        handle.destroy();
+        slot.handle = {};
+    }
+}
+
+void Engine::resumeSequences(bool endOfFramePass) {
+    if (endOfFramePass) ++endOfFrameStamp_;
+    const int64_t frameNow = time_.frameCount();
+    const std::size_t count = sequences_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SequenceSlot& slot = sequences_[i];
+        if (!slot.handle || slot.running) continue;
+        const auto& p = slot.handle.promise();
+        bool ready = false;
+        switch (p.wait) {
+        case WaitKind::EndOfFrame: ready = endOfFramePass && p.endOfFrameStamp < endOfFrameStamp_; break;
+        case WaitKind::NextFrame: ready = !endOfFramePass && frameNow > p.suspendedInFrame; break;
+        case WaitKind::GameSeconds:
+            ready = !endOfFramePass && frameNow > p.suspendedInFrame && time_.time() >= p.wakeAt;
+            break;
+        case WaitKind::RealSeconds:
+            ready = !endOfFramePass && frameNow > p.suspendedInFrame && time_.realTime() >= p.wakeAt;
+            break;
+        case WaitKind::None: break;
+        }
+        if (ready) resumeSlot(i);
+    }
+    std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
+}
+
+void Engine::stopSequences(Component& owner, std::string_view name) {
+    for (auto& slot : sequences_) {
+        if (slot.owner != &owner || !slot.handle) continue;
+        if (!name.empty() && slot.name != name) continue;
+        if (slot.running) {
+            slot.cancelled = true;  // a sequence stopping itself ends at its next wait
+        } else {
+            slot.handle.destroy();
+            slot.handle = {};
+        }
+    }
+}
+
+bool Engine::isSequenceRunning(const Component& owner, std::string_view name) const {
+    for (const auto& slot : sequences_)
+        if (slot.owner == &owner && slot.handle && !slot.cancelled && slot.name == name) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
+    delayedCalls_.push_back({owner.aliveFlag(), &owner, time_.time() + seconds, time_.frameCount(), std::move(call)});
+}
+
+void Engine::cancelCalls(const Trackable& owner) {
+    for (auto& d : delayedCalls_)
+        if (d.owner == &owner) d.call = nullptr;
+}
+
+void Engine::runDueCalls() {
+    const std::size_t count = delayedCalls_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        DelayedCall& d = delayedCalls_[i];
+        if (!d.call) continue;
+        if (!*d.ownerAlive) {
+            d.call = nullptr;
+            continue;
+        }
+        if (d.due > time_.time() || d.scheduledInFrame >= time_.frameCount()) continue;
+        auto call = std::move(d.call);
+        d.call = nullptr;
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Log::line(std::string("delayed call failed: ") + e.what());
+        }
+    }
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return !d.call; });
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::destroyPending() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (auto& ref : components)
+            if (Component* c = ref.get()) destroyComponentNow(*c);
+        std::vector<Ref<SceneObject>> objects;
+        objects.swap(destroyQueue_);
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.get()) destroyNow(*o);
+    }
+}
+
+void Engine::callOnDestroy(SceneObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        stopSequences(c);
+        if (c.destroyed_) continue;
+        c.destroyed_ = true;
+        if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) callOnDestroy(*o.children_[i]);
+}
+
+namespace {
+void markSubtreeDestroyed(SceneObject& o, void (*mark)(Trackable&)) {
+    for (const auto& c : o.components()) mark(*c);
+    for (const auto& child : o.children()) markSubtreeDestroyed(*child, mark);
+    mark(o);
+}
+} // namespace
+
+struct TrackableAccess : Trackable {
+    static void mark(Trackable& t) { static_cast<TrackableAccess&>(t).markDestroyed(); }
+};
+
+void Engine::destroyNow(SceneObject& object) {
+    if (object.beingDestroyed_) return;
+    object.beingDestroyed_ = true;
+    syncSubtree(object);      // onDisable below, sequences stopped
+    callOnDestroy(object);
+    markSubtreeDestroyed(object, &TrackableAccess::mark);
+
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &object; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::destroyComponentNow(Component& component) {
+    if (component.destroyed_) return;
+    if (component.enabledCalled_) {
+        component.enabledCalled_ = false;
+        guarded(component, "onDisable", [&] { component.onDisable(); });
+    }
+    stopSequences(component);
+    component.destroyed_ = true;
+    if (component.created_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
+    TrackableAccess::mark(component);
+    auto& list = component.object_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+// ---------------------------------------------------------------- app state
+
+void Engine::setAppPaused(bool paused) {
+    appPaused_ = paused;
+    std::vector<Ref<Component>> live;
+    struct Collect {
+        static void in(SceneObject& o, std::vector<Ref<Component>>& out) {
+            for (const auto& c : o.components())
+                if (!c->destroyed_ && c->created_) out.emplace_back(*c);
+            for (const auto& child : o.children()) in(*child, out);
+        }
+    };
+    for (const auto& root : roots_) Collect::in(*root, live);
+    for (auto& ref : live)
+        if (Component* c = ref.get()) guarded(*c, "onAppPause", [&] { c->onAppPause(paused); });
+}
+
+void Engine::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    pendingLoad_.reset();
+    // Everything disabled first, then everything destroyed: owners save when disabled.
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        roots_[i]->beingDestroyed_ = true;
+        syncSubtree(*roots_[i]);
+    }
+    for (std::size_t i = 0; i < roots_.size(); ++i) callOnDestroy(*roots_[i]);
+    for (auto& root : roots_) markSubtreeDestroyed(*root, &TrackableAccess::mark);
+    for (auto& slot : sequences_)
+        if (slot.handle) slot.handle.destroy();
+    sequences_.clear();
+    delayedCalls_.clear();
+    roots_.clear();
+}
+
+// ---------------------------------------------------------------- messages
+
+bool Engine::sendMessage(std::string_view objectName, std::string_view method, const std::string& value) {
+    SceneObject* target = findObject(objectName);
+    if (!target) {
+        Log::line("message " + std::string(method) + " for \"" + std::string(objectName) +
+                  "\": no active object of that name");
+        return false;
+    }
+    return sendMessage(*target, method, value);
+}
+
+bool Engine::sendMessage(SceneObject& target, std::string_view method, const std::string& value) {
+    bool answered = false;
+    Ref<SceneObject> alive(target);
+    for (std::size_t i = 0; alive && i < target.components_.size(); ++i) {
+        Component& c = *target.components_[i];
+        if (c.destroyed_) continue;
+        for (const MessageEntry& entry : c.messages()) {
+            if (entry.method != method) continue;
+            answered = true;
+            guarded(c, entry.method.data(), [&] { entry.handler(c, value); });
+        }
+    }
+    if (!answered)
+        Log::line("message " + std::string(method) + " for \"" + target.name() + "\": no receiver");
+    return answered;
+}
+
+// ---------------------------------------------------------------- pointer
+
+Vec2 Engine::screenToWorld(Vec2 screen) { return {screen.x - kDesignWidth / 2, kDesignHeight / 2 - screen.y}; }
+Vec2 Engine::worldToScreen(Vec2 world) { return {world.x + kDesignWidth / 2, kDesignHeight / 2 - world.y}; }
+
+void Engine::addHitTarget(HitTarget& target) {
+    if (std::find(hitTargets_.begin(), hitTargets_.end(), &target) == hitTargets_.end()) hitTargets_.push_back(&target);
+}
+
+void Engine::removeHitTarget(HitTarget& target) { std::erase(hitTargets_, &target); }
+
+HitTarget* Engine::topmostAt(Vec2 world, const SceneObject* excluded) const {
+    HitTarget* best = nullptr;
+    for (HitTarget* t : hitTargets_) {
+        const SceneObject& o = t->hitObject();
+        if (!o.activeInHierarchy()) continue;
+        if (excluded && isUnder(&o, excluded)) continue;
+        if (!t->hits(world)) continue;
+        if (!best || t->hitOrder() >= best->hitOrder()) best = t;
+    }
+    return best;
+}
+
+void Engine::dispatchPointer(SceneObject* target, const PointerEvent& event,
+                             void (PointerHandler::*step)(const PointerEvent&)) {
+    for (SceneObject* o = target; o; o = o->parent()) {
+        bool handled = false;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            auto* handler = dynamic_cast<PointerHandler*>(&c);
+            if (!handler || !c.isActiveAndEnabled()) continue;
+            handled = true;
+            guarded(c, "pointer", [&] { (handler->*step)(event); });
+        }
+        if (handled) return;
+    }
+}
+
+void Engine::routePointer() {
+    auto& events = input_.pendingPointer();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PointerInput e = events[i];
+        input_.notePointer(e);
+        const PointerEvent pe{e.screen, screenToWorld(e.screen)};
+        switch (e.type) {
+        case PointerInput::Type::Down: {
+            HitTarget* hit = topmostAt(pe.world);
+            pressed_ = hit ? &hit->hitObject() : nullptr;
+            pressScreen_ = e.screen;
+            pressMoved_ = false;
+            if (SceneObject* o = pressed_.get()) dispatchPointer(o, pe, &PointerHandler::onPointerDown);
+            break;
+        }
+        case PointerInput::Type::Move:
+            if (SceneObject* o = pressed_.get()) {
+                if ((e.screen - pressScreen_).length() > kClickSlop) pressMoved_ = true;
+                dispatchPointer(o, pe, &PointerHandler::onPointerMove);
+            }
+            break;
+        case PointerInput::Type::Up:
+            if (SceneObject* o = pressed_.get()) {
+                dispatchPointer(o, pe, &PointerHandler::onPointerUp);
+                HitTarget* hit = topmostAt(pe.world);
+                if (!pressMoved_ && hit && &hit->hitObject() == pressed_.get())
+                    dispatchPointer(pressed_.get(), pe, &PointerHandler::onPointerClick);
+            }
+            pressed_.reset();
+            break;
+        }
+    }
+    events.clear();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Engine::addDrawSource(DrawSource& source) {
+    if (std::find(drawSources_.begin(), drawSources_.end(), &source) == drawSources_.end())
+        drawSources_.push_back(&source);
+    resortDrawSources();
+}
+
+void Engine::removeDrawSource(DrawSource& source) { std::erase(drawSources_, &source); }
+
+void Engine::resortDrawSources() {
+    std::stable_sort(drawSources_.begin(), drawSources_.end(),
+                     [](const DrawSource* a, const DrawSource* b) { return a->drawLayer() < b->drawLayer(); });
+}
+
+void Engine::buildDrawList() {
+    drawList_.clear();
+    for (DrawSource* s : drawSources_) s->appendDraw(drawList_);
+}
+
+settings::StoredSettings& Engine::settings() const {
+    if (!settings_) throw std::logic_error("no stored settings are attached to the engine");
+    return *settings_;
+}
+
+} // namespace engine

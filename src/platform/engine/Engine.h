@@ -1,0 +1,264 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/DrawSource.h"
+#include "platform/engine/HostMessageQueue.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PointerTarget.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneList.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Sequence.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/Time.h"
+#include "platform/render/DrawList.h"
+
+namespace settings {
+class StoredSettings;
+}
+namespace host {
+class HostActivity;
+}
+
+namespace engine {
+
+// The running game: the scene's objects, the frame loop with its fixed order, time,
+// sequences, delayed calls, messages, scenes, templates, assets and input routing.
+//
+// Each frame:
+//   1. queued host messages and input events are delivered;
+//   2. pending onStart calls;
+//   3. onFrame of every enabled component on an active object, depth-first, roots in creation order;
+//   4. sequences waiting for the next frame or for seconds resume; due delayed calls run;
+//   5. the draw list is built;
+//   6. sequences waiting for the end of the frame resume;
+//   7. objects marked for destruction are destroyed; a pending scene load completes.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine static operations of the game reach (the most recently made one).
+    static Engine& current();
+    static bool hasCurrent();
+
+    // --- objects ---
+    SceneObject& createRoot(std::string name);
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    // First active object of that name, depth-first over roots; "A/B" is a path from a root.
+    SceneObject* findObject(std::string_view name) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+    // A root named so, or failing that the first active object of that name (the script runner's PATH head).
+    SceneObject* findRootOrObject(std::string_view name) const;
+    template <class T>
+    T* findComponent() const {
+        for (const auto& root : roots_)
+            if (T* c = root->getComponentInChildren<T>()) return c;
+        return nullptr;
+    }
+
+    // Marks an object (its root) to survive scene changes.
+    void keepAcrossScenes(SceneObject& object);
+    // Destroys at the end of this frame, or after `delaySeconds` of game time.
+    void destroy(SceneObject& object, float delaySeconds = 0);
+    void destroy(Component& component);
+
+    // --- templates and assets ---
+    Templates& templates() { return templates_; }
+    Assets& assets() { return assets_; }
+    // A copy of the template named `name`, named after it, under `parent` (nullptr: a root).
+    // Under an active parent it is created and enabled before this returns.
+    SceneObject* instantiate(std::string_view name, SceneObject* parent);
+
+    // While building (a scene, a template), objects are not created until the build ends.
+    class Construction {
+    public:
+        explicit Construction(Engine& engine);
+        ~Construction();
+        Construction(const Construction&) = delete;
+        Construction& operator=(const Construction&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    // --- scenes ---
+    SceneList& scenes() { return scenes_; }
+    std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+    // Loads at once, outside the frame loop (start-up, tests).
+    bool loadSceneNow(int index);
+    int activeSceneIndex() const { return activeScene_; }
+    std::string activeSceneName() const;
+    bool isLoadingScene() const { return pendingLoad_ != nullptr; }
+    // Called after each scene load with its index; dropped when `owner` is destroyed.
+    void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener);
+    // Frames a load takes to reach 0.9.
+    void setSceneLoadFrames(int frames) { sceneLoadFrames_ = frames < 1 ? 1 : frames; }
+
+    // --- the frame ---
+    void frame(float realSeconds);
+    void setAppPaused(bool paused);
+    bool appPaused() const { return appPaused_; }
+    // Closes the app as a user would: every component disabled, then destroyed (owners save).
+    void shutdown();
+    bool isShutDown() const { return shutDown_; }
+
+    // --- services ---
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    render::DrawList& drawList() { return drawList_; }
+    settings::StoredSettings& settings() const;
+    void setSettings(settings::StoredSettings* store) { settings_ = store; }
+    // The host activity, obtained afresh at each call; nullptr when there is none.
+    host::HostActivity* host() const { return hostProvider_ ? hostProvider_() : nullptr; }
+    void setHostProvider(std::function<host::HostActivity*()> provider) { hostProvider_ = std::move(provider); }
+
+    // --- messages ---
+    // Thread-safe: delivered to the active object of that name at the start of the next frame.
+    void postHostMessage(HostMessage message) { hostMessages_.post(std::move(message)); }
+    // Delivers now. Returns false (with one log line) when nothing answered it.
+    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& value);
+    bool sendMessage(SceneObject& target, std::string_view method, const std::string& value);
+
+    // --- pointer ---
+    void addHitTarget(HitTarget& target);
+    void removeHitTarget(HitTarget& target);
+    // The topmost hit at a world point, skipping `excluded` and everything below it.
+    HitTarget* topmostAt(Vec2 world, const SceneObject* excluded = nullptr) const;
+    static Vec2 screenToWorld(Vec2 screen);
+    static Vec2 worldToScreen(Vec2 world);
+    static constexpr float kDesignWidth = 720;
+    static constexpr float kDesignHeight = 1280;
+
+    // --- drawing ---
+    void addDrawSource(DrawSource& source);
+    void removeDrawSource(DrawSource& source);
+    void resortDrawSources();
+    // Rebuilds the draw list now (the frame does this at step 5).
+    void buildDrawList();
+
+    // --- used by Component and SceneObject ---
+    void startSequence(Component& owner, std::string name, Routine routine);
+    void stopSequences(Component& owner, std::string_view name = {});
+    bool isSequenceRunning(const Component& owner, std::string_view name) const;
+    void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call);
+    void cancelCalls(const Trackable& owner);
+    // Brings a subtree's components in line with its active state (create, enable, disable).
+    void syncActivation(SceneObject& object);
+    // Runs a lifecycle step; a failure is logged and goes no further.
+    template <class F>
+    void guarded(Component& component, const char* step, F&& call);
+    bool isConstructing() const { return constructionDepth_ > 0; }
+    int64_t liveObjectCount() const;
+    uint64_t endOfFrameStamp() const { return endOfFrameStamp_; }
+    // How far the pointer may move between press and release for it to count as a click.
+    static constexpr float kClickSlop = 20;
+
+private:
+    friend class SceneObject;
+    struct SequenceSlot {
+        Component* owner;
+        std::string name;
+        Routine::Handle handle;
+        bool running = false;
+        bool cancelled = false;
+    };
+    struct DelayedCall {
+        std::shared_ptr<bool> ownerAlive;
+        const void* owner;
+        double due;
+        int64_t scheduledInFrame;
+        std::function<void()> call;
+    };
+    struct SceneLoadedListener {
+        std::shared_ptr<bool> ownerAlive;
+        std::function<void(int)> call;
+    };
+
+    void deliverHostMessages();
+    void routePointer();
+    void runPendingStarts();
+    void runFrameCallbacks();
+    void collectFrameComponents(SceneObject& object);
+    void resumeSequences(bool endOfFramePass);
+    void resumeSlot(std::size_t index);
+    void runDueCalls();
+    void destroyPending();
+    void destroyNow(SceneObject& object);
+    void destroyComponentNow(Component& component);
+    void callOnDestroy(SceneObject& object);
+    void completeSceneLoad();
+    void replaceScene(int index);
+    void dispatchPointer(SceneObject* target, const PointerEvent& event,
+                         void (PointerHandler::*step)(const PointerEvent&));
+    void endConstruction();
+    void syncSubtree(SceneObject& object);
+    static bool effectivelyActive(const SceneObject& object);
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    Templates templates_;
+    Assets assets_;
+    SceneList scenes_;
+    Time time_;
+    Random random_;
+    Clock clock_;
+    Input input_;
+    render::DrawList drawList_;
+    settings::StoredSettings* settings_ = nullptr;
+    std::function<host::HostActivity*()> hostProvider_;
+    HostMessageQueue hostMessages_;
+    std::vector<HostMessage> deliveringMessages_;
+
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> startBatch_;
+    std::vector<Component*> frameComponents_;
+    std::vector<SequenceSlot> sequences_;
+    uint64_t endOfFrameStamp_ = 0;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<HitTarget*> hitTargets_;
+    std::vector<DrawSource*> drawSources_;
+    std::vector<SceneLoadedListener> sceneLoadedListeners_;
+
+    Ref<SceneObject> pressed_;
+    Vec2 pressScreen_;
+    bool pressMoved_ = false;
+
+    std::shared_ptr<SceneLoad> pendingLoad_;
+    int activeScene_ = -1;
+    int sceneLoadFrames_ = 10;
+    int constructionDepth_ = 0;
+    std::vector<Ref<SceneObject>> constructed_;
+    bool appPaused_ = false;
+    bool shutDown_ = false;
+    Engine* previousCurrent_ = nullptr;
+};
+
+template <class F>
+void Engine::guarded(Component& component, const char* step, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::line(component.className() + "." + step + " failed: " + e.what());
+    } catch (...) {
+        Log::line(component.className() + "." + step + " failed");
+    }
+}
+
+} // namespace engine
