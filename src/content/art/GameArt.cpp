@@ -1,0 +1,15 @@
+#include "content/art/GameArt.h"
+
+#include "content/art/BoxArt.h"
+#include "content/art/IconArt.h"
+#include "content/art/SpinnerArt.h"
+
+namespace content {
+
+void registerGameArt(render::SpriteCatalogue& catalogue) {
+    art::registerSpinnerArt(catalogue);
+    art::registerBoxArt(catalogue);
+    art::registerIconArt(catalogue);
+}
+
+} // namespace content

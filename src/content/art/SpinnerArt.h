@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/render/Painter.h"
+#include "platform/render/SpriteCatalogue.h"
+
+namespace content::art {
+
+// Design size of every spinner picture and silhouette.
+inline constexpr int kSpinnerSize = 110;
+
+// Draws the spinner of `level` (1 and up) filling a kSpinnerSize square whose top left is the origin.
+void drawSpinner(render::Painter& p, int level);
+
+// "Spinner_1" .. "Spinner_40" and the shuffle silhouettes "black_1" .. "black_8".
+void registerSpinnerArt(render::SpriteCatalogue& catalogue);
+
+} // namespace content::art
