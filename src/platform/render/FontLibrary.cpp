@@ -152,3 +152,10 @@ TTF_Font* FontLibrary::font(int pixelSize, bool bold, int outline) {
 }
 
 } // namespace render
+
+// Fontconfig loses a little memory while it parses its configuration, once per process; the
+// leak checker of sanitised builds would otherwise fail every program that finds a font.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
