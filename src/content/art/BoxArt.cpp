@@ -161,9 +161,11 @@ void drawOpening(Painter& p, int frame) {
 
 } // namespace
 
+void drawBox(Painter& p, bool gift) { drawClosedBox(p, gift ? kGift : kCardboard); }
+
 void registerBoxArt(render::SpriteCatalogue& catalogue) {
-    addSprite(catalogue, sprites::kBox, kBoxSize, kBoxSize, 0, [](Painter& p) { drawClosedBox(p, kCardboard); });
-    addSprite(catalogue, sprites::kGiftBox, kBoxSize, kBoxSize, 0, [](Painter& p) { drawClosedBox(p, kGift); });
+    addSprite(catalogue, sprites::kBox, kBoxSize, kBoxSize, 0, [](Painter& p) { drawBox(p, false); });
+    addSprite(catalogue, sprites::kGiftBox, kBoxSize, kBoxSize, 0, [](Painter& p) { drawBox(p, true); });
     for (int frame = 1; frame <= kOpenBoxFrames; ++frame)
         addSprite(catalogue, "openbox_" + std::to_string(frame), kOpenBoxSize, kOpenBoxSize, 0,
                   [frame](Painter& p) { drawOpening(p, frame); });
