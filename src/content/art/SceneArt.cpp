@@ -18,27 +18,33 @@ constexpr float kSlotW = 160, kSlotH = 165;
 
 // A slot on the board: a sunken round plate. Lit, it glows gold to say "drop here".
 void drawSlot(Painter& p, bool lit) {
-    const Vec2 c{kSlotW / 2, kSlotH / 2 + 2};
-    const float rx = 66, ry = 60;
+    const Vec2 c{kSlotW / 2, kSlotH / 2};
+    const float rx = 66, ry = 64;
     if (lit) {
         Path halo;
         halo.addEllipse(c, rx + 2, ry + 2);
         p.shadow(halo, Color::hex(0xffe066, 0.95f), 10);
     }
-    // Rim, then the dish inside it with a shade at its top edge.
-    p.fillEllipse({c.x, c.y + 4}, rx, ry, Color::hex(0x1c1250, 0.35f));
-    p.fillEllipse(c, rx, ry, lit ? vertical(c.y - ry, c.y + ry, Color::hex(0xfff3a8), Color::hex(0xffb703))
-                                 : vertical(c.y - ry, c.y + ry, Color::hex(0xb7a6ff), Color::hex(0x7a5ce0)));
+    // Rim with a lip below it, then the dish.
+    p.fillEllipse({c.x, c.y + 4}, rx, ry, lit ? Color::hex(0xc77800) : Color::hex(0x2a1a78, 0.8f));
+    p.fillEllipse(c, rx, ry, lit ? vertical(c.y - ry, c.y + ry, Color::hex(0xfff6c0), Color::hex(0xffb703))
+                                 : vertical(c.y - ry, c.y + ry, Color::hex(0xc2b4ff), Color::hex(0x6f52d8)));
     Path dish;
-    dish.addEllipse({c.x, c.y + 1}, rx - 8, ry - 8);
-    p.fill(dish, lit ? Paint::radial({c.x, c.y + 10}, rx, Color::hex(0xffe98a), Color::hex(0xffc21f))
-                     : Paint::radial({c.x, c.y + 12}, rx, Color::hex(0x6a4fd0), Color::hex(0x4a32a8)));
+    dish.addEllipse(c, rx - 9, ry - 9);
+    p.fill(dish, lit ? Paint::radial({c.x, c.y + 8}, rx, Color::hex(0xfff1a0), Color::hex(0xffbf1f))
+                     : Paint::radial({c.x, c.y + 8}, rx, Color::hex(0x6e55d6), Color::hex(0x432a9e)));
+    // An inner shadow from the rim's top edge, and faint rings like a turned plate.
     p.save();
     p.clipTo(dish);
-    p.fillEllipse({c.x, c.y - ry + 6}, rx, 22, Color::hex(0x140a40, lit ? 0.15f : 0.35f));
+    Path frame;
+    frame.addRoundedRect(0, 0, kSlotW, kSlotH, 0);
+    frame.addEllipse(c, rx - 9, ry - 9).reverseLast();
+    p.shadow(frame, Color::hex(0x140a40, lit ? 0.35f : 0.6f), 9, {0, 5});
     p.restore();
     p.clearClip();
-    p.highlight(dish, {c.x, c.y + ry - 14}, rx * 0.6f, 12, lit ? 0.5f : 0.18f);
+    for (const float k : {0.66f, 0.38f})
+        p.stroke(Path().addEllipse(c, (rx - 9) * k, (ry - 9) * k), 1.5f, Color::hex(0xffffff, lit ? 0.45f : 0.12f));
+    p.stroke(Path().addEllipse(c, rx - 1, ry - 1), 1.5f, Color::hex(0xffffff, lit ? 0.7f : 0.35f));
     if (lit) {
         twinkle(p, {c.x - rx + 12, c.y - ry + 18}, 10, Color::hex(0xffffff, 1));
         twinkle(p, {c.x + rx - 14, c.y + ry - 22}, 8, Color::hex(0xffffff, 1));
@@ -71,7 +77,8 @@ void drawGameBackground(Painter& p) {
         p.fill(stripe, Color::hex(0xffffff, 0.03f));
     }
     drawBokeh(p, w, h, 26, 7u);
-    p.fillEllipse({w / 2, 0}, 520, 260, Paint::radial({w / 2, 0}, 520, Color::hex(0xffffff, 0.16f), Color::hex(0xffffff, 0)));
+    // Glows are whole circles: an ellipse would cut its radial fade off at a visible edge.
+    p.fillCircle({w / 2, -120}, 560, Paint::radial({w / 2, -120}, 560, Color::hex(0xffffff, 0.2f), Color::hex(0xffffff, 0)));
 }
 
 void drawBoardBackground(Painter& p, float w, float h) {
@@ -110,7 +117,7 @@ void drawHomeBackground(Painter& p) {
         p.restore();
     }
     // Ground glow under the bottom buttons.
-    p.fillEllipse({w / 2, h + 80}, 600, 360, Paint::radial({w / 2, h + 80}, 600, Color::hex(0xffffff, 0.25f), Color::hex(0xffffff, 0)));
+    p.fillCircle({w / 2, h + 200}, 560, Paint::radial({w / 2, h + 200}, 560, Color::hex(0xffffff, 0.3f), Color::hex(0xffffff, 0)));
 }
 
 void drawBanner(Painter& p, float w, float h) {
