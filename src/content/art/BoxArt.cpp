@@ -133,7 +133,16 @@ void drawOpening(Painter& p, int frame) {
         p.scale(shrink);
         p.translate(-cx, -base);
         p.fillEllipse({cx, base}, 44, 6, Color::hex(0x140c30, 0.25f * boxFade));
+        if (frame > 1) {
+            // With the lid up, the inside shows above the front wall, lit from within.
+            const float top = base - kBodyH;
+            p.fillRoundedRect(cx - kBodyW / 2 + 3, top - 9, kBodyW - 6, 16, 5,
+                              vertical(top - 9, top + 7, kCardboard.body.shade(-0.2f), kCardboard.body.shade(-0.6f)));
+        }
         drawBody(p, kCardboard, cx, base);
+        if (frame > 1)
+            p.fillCircle({cx, base - kBodyH - 2}, 34, Paint::radial({cx, base - kBodyH - 2}, 34, Color::hex(0xfffbe0, 0.9f * light),
+                                                                    Color::hex(0xffe27a, 0)));
         p.save();
         const float lidTop = base - kBodyH - 14 * squash - lift;
         const Vec2 pivot{cx, lidTop + kLidH / 2};
@@ -147,7 +156,7 @@ void drawOpening(Painter& p, int frame) {
     // Sparkles flying outwards.
     for (int i = 0; i < 6; ++i) {
         const float a = -kPi / 2 + (static_cast<float>(i) - 2.5f) * 0.55f;
-        const float d = 20 + 70 * t;
+        const float d = 18 + 44 * t;  // they stay inside the frame
         const float alpha = std::clamp(1.2f - t, 0.0f, 1.0f) * std::clamp(t * 4, 0.0f, 1.0f);
         if (alpha > 0) twinkle(p, {cx + d * std::cos(a), base - kBodyH + d * std::sin(a)}, 7 + 3 * static_cast<float>(i % 2),
                                Color::hex(0xffffff, alpha));
