@@ -24,12 +24,18 @@ void drawPanel(Painter& p, float w, float h) {
 }
 
 void drawHeader(Painter& p, float w, float h) {
-    // A ribbon for a window's title.
+    // A ribbon for a window's title; its folded tails fit inside the nine-slice border.
     const Color base = Color::hex(0xff8a3d);
-    const Path band = raisedRect(p, 4, 6, w - 8, h - 14, (h - 14) / 2, vertical(6, h - 8, base.shade(0.3f), base.shade(-0.2f)),
+    for (const float side : {-1.0f, 1.0f}) {
+        const float outer = side < 0 ? 2.0f : w - 2, inner = side < 0 ? 30.0f : w - 30;
+        Path tail;
+        tail.addPolygon({{inner, 20}, {outer, 20}, {outer + side * -12, (20 + h - 6) / 2}, {outer, h - 6}, {inner, h - 6}});
+        p.fill(tail, vertical(20, h - 6, base.shade(-0.25f), base.shade(-0.45f)));
+    }
+    const Path band = raisedRect(p, 14, 4, w - 28, h - 20, 18, vertical(4, h - 16, base.shade(0.3f), base.shade(-0.15f)),
                                  Color::hex(0x5a1e00, 0.4f));
-    p.strokeRoundedRect(9, 11, w - 18, h - 24, (h - 24) / 2, 2, Color::hex(0xffffff, 0.55f));
-    p.highlight(band, {w / 2, 16}, w * 0.45f, 12, 0.45f);
+    p.strokeRoundedRect(19, 9, w - 38, h - 30, 13, 2, Color::hex(0xffffff, 0.55f));
+    p.highlight(band, {w / 2, 14}, w * 0.45f, 10, 0.45f);
 }
 
 void drawRow(Painter& p, float w, float h) {
