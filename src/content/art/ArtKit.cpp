@@ -19,6 +19,14 @@ void addSprite(render::SpriteCatalogue& catalogue, std::string name, int width, 
 
 Paint vertical(float top, float bottom, Color upper, Color lower) { return Paint::linear({0, top}, {0, bottom}, upper, lower); }
 
+Path raisedRect(Painter& p, float x, float y, float w, float h, float radius, const Paint& fill, Color shadow) {
+    Path shape;
+    shape.addRoundedRect(x, y, w, h, radius);
+    p.shadow(shape, shadow, 6, {0, 3});
+    p.fill(shape, fill);
+    return shape;
+}
+
 void glossyPill(Painter& p, float x, float y, float w, float h, float radius, Color base) {
     Path body;
     body.addRoundedRect(x, y, w, h, radius);

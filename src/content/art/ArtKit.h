@@ -22,6 +22,9 @@ void addSprite(render::SpriteCatalogue& catalogue, std::string name, int width, 
 // A top-to-bottom gradient between two heights.
 Paint vertical(float top, float bottom, Color upper, Color lower);
 
+// A rounded rectangle filled with `fill` over a soft drop shadow; returns its outline for more layers.
+Path raisedRect(Painter& p, float x, float y, float w, float h, float radius, const Paint& fill, Color shadow);
+
 // A raised, glossy rounded bar (buttons, pills, badges): soft shadow, rim, gradient body, gloss.
 void glossyPill(Painter& p, float x, float y, float w, float h, float radius, Color base);
 // A raised, glossy disc (round buttons).

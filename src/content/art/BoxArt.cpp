@@ -133,7 +133,16 @@ void drawOpening(Painter& p, int frame) {
         p.scale(shrink);
         p.translate(-cx, -base);
         p.fillEllipse({cx, base}, 44, 6, Color::hex(0x140c30, 0.25f * boxFade));
+        if (frame > 1) {
+            // With the lid up, the inside shows above the front wall, lit from within.
+            const float top = base - kBodyH;
+            p.fillRoundedRect(cx - kBodyW / 2 + 3, top - 9, kBodyW - 6, 16, 5,
+                              vertical(top - 9, top + 7, kCardboard.body.shade(-0.2f), kCardboard.body.shade(-0.6f)));
+        }
         drawBody(p, kCardboard, cx, base);
+        if (frame > 1)
+            p.fillCircle({cx, base - kBodyH - 2}, 34, Paint::radial({cx, base - kBodyH - 2}, 34, Color::hex(0xfffbe0, 0.9f * light),
+                                                                    Color::hex(0xffe27a, 0)));
         p.save();
         const float lidTop = base - kBodyH - 14 * squash - lift;
         const Vec2 pivot{cx, lidTop + kLidH / 2};
@@ -147,7 +156,7 @@ void drawOpening(Painter& p, int frame) {
     // Sparkles flying outwards.
     for (int i = 0; i < 6; ++i) {
         const float a = -kPi / 2 + (static_cast<float>(i) - 2.5f) * 0.55f;
-        const float d = 20 + 70 * t;
+        const float d = 18 + 44 * t;  // they stay inside the frame
         const float alpha = std::clamp(1.2f - t, 0.0f, 1.0f) * std::clamp(t * 4, 0.0f, 1.0f);
         if (alpha > 0) twinkle(p, {cx + d * std::cos(a), base - kBodyH + d * std::sin(a)}, 7 + 3 * static_cast<float>(i % 2),
                                Color::hex(0xffffff, alpha));
@@ -161,9 +170,11 @@ void drawOpening(Painter& p, int frame) {
 
 } // namespace
 
+void drawBox(Painter& p, bool gift) { drawClosedBox(p, gift ? kGift : kCardboard); }
+
 void registerBoxArt(render::SpriteCatalogue& catalogue) {
-    addSprite(catalogue, sprites::kBox, kBoxSize, kBoxSize, 0, [](Painter& p) { drawClosedBox(p, kCardboard); });
-    addSprite(catalogue, sprites::kGiftBox, kBoxSize, kBoxSize, 0, [](Painter& p) { drawClosedBox(p, kGift); });
+    addSprite(catalogue, sprites::kBox, kBoxSize, kBoxSize, 0, [](Painter& p) { drawBox(p, false); });
+    addSprite(catalogue, sprites::kGiftBox, kBoxSize, kBoxSize, 0, [](Painter& p) { drawBox(p, true); });
     for (int frame = 1; frame <= kOpenBoxFrames; ++frame)
         addSprite(catalogue, "openbox_" + std::to_string(frame), kOpenBoxSize, kOpenBoxSize, 0,
                   [frame](Painter& p) { drawOpening(p, frame); });

@@ -53,6 +53,15 @@ void drawHand(Painter& p) {
     p.stroke(hand, 4, line);
     p.fill(palm, Paint::radial({44, 56}, 40, skin.shade(0.3f), skin.shade(-0.08f)));
     p.fill(finger, vertical(4, 48, skin.shade(0.35f), skin));
+    // The thumb folded across the palm.
+    p.save();
+    p.translate(30, 64);
+    p.rotate(-0.5f);
+    Path thumb;
+    thumb.addEllipse({0, 0}, 15, 8);
+    p.stroke(thumb, 3.5f, line);
+    p.fill(thumb, vertical(-8, 8, skin.shade(0.35f), skin.shade(-0.05f)));
+    p.restore();
     // Knuckle creases and the nail.
     p.line({50, 44}, {52, 52}, 2, line.withAlpha(0.6f));
     p.line({62, 45}, {64, 53}, 2, line.withAlpha(0.6f));
@@ -137,6 +146,33 @@ void drawBang(Painter& p) {
     p.fillCircle(c, 14, vertical(4, 32, Color::hex(0xff6b6b), Color::hex(0xd61f2f)));
     p.fillRoundedRect(15.5f, 8, 5, 13, 2.5f, Color::hex(0xffffff));
     p.fillCircle({18, 26}, 2.7f, Color::hex(0xffffff));
+}
+
+void drawVideoIcon(Painter& p) {
+    // A small camera for the corner of a button that plays a video first.
+    const Color ink = Color::hex(0xffffff);
+    Path body;
+    body.addRoundedRect(3, 9, 34, 26, 7);
+    p.shadow(body, Color::hex(0x000000, 0.35f), 3, {0, 1.5f});
+    p.fill(body, ink);
+    Path lens;
+    lens.addPolygon({{37, 17}, {51, 9}, {51, 35}, {37, 27}});
+    p.stroke(lens, 3, ink);
+    p.fill(lens, ink);
+    Path play;
+    play.addPolygon({{16, 15}, {26, 22}, {16, 29}});
+    p.fill(play, Color::hex(0xe0409a));
+}
+
+void drawMusicIcon(Painter& p) {
+    const Color ink = Color::hex(0xffffff);
+    Path note;
+    note.addPolygon({{20, 12}, {46, 6}, {46, 12}, {24, 17}});
+    p.fill(note, ink);
+    p.line({22, 13}, {22, 42}, 4, ink);
+    p.line({44, 8}, {44, 37}, 4, ink);
+    p.fillEllipse({16, 43}, 8, 6, ink);
+    p.fillEllipse({38, 38}, 8, 6, ink);
 }
 
 void drawCube(Painter& p) {
@@ -239,6 +275,8 @@ void registerIconArt(render::SpriteCatalogue& catalogue) {
     addSprite(catalogue, sprites::kGreyBox, 100, 100, 0, drawGreyBox);
     addSprite(catalogue, sprites::kDoubleGold, 200, 200, 0, drawDoubleGold);
     addSprite(catalogue, sprites::kLevelBadge, 80, 80, 0, drawLevelBadge);
+    addSprite(catalogue, sprites::kVideoIcon, 54, 44, 0, drawVideoIcon);
+    addSprite(catalogue, sprites::kMusicIcon, 54, 52, 0, drawMusicIcon);
     addSprite(catalogue, sprites::kDropper, 150, 150, 0, drawDropper);
 }
 

@@ -15,9 +15,6 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Vec2 kCentre{kSpinnerSize / 2.0f, kSpinnerSize / 2.0f};
 
-// Highest level with its own picture: the store also shows level 40.
-constexpr int kSpinnerLevels = 40;
-constexpr int kSilhouettes = 8;
 
 constexpr std::array<uint32_t, 8> kHues = {0xff5a5f, 0xff9f1c, 0xffd23f, 0x5fd35b,
                                            0x2ec4b6, 0x3a86ff, 0x8f5cff, 0xff5fa2};
@@ -29,6 +26,9 @@ struct SpinnerLook {
     bool petals = false; // smooth petal outline instead of round weights on arms
     float sharpness = 1; // petal shape: higher is narrower
     bool holes = false;  // weights are rings with a hole
+    bool studs = false;  // metal beads in the valleys between lobes
+    bool beads = false;  // a ring of small beads around the hub
+    int cut = 6;         // gem facets; 0 is a round cabochon
     Color body;
     Color accent;
 };
@@ -43,6 +43,10 @@ SpinnerLook lookOf(int level) {
     look.petals = tier >= 2 || slot % 2 == 1;
     look.sharpness = tier >= 3 ? 2.2f + 0.4f * static_cast<float>(slot % 3) : 1.0f + 0.3f * static_cast<float>(slot % 3);
     look.holes = slot % 4 >= 2;
+    // From the metallic tier on, trimmings take over from the holes as what sets levels apart.
+    look.studs = tier >= 2 ? slot % 2 == 1 : (tier == 1 && slot >= 6);
+    look.beads = tier >= 2 && slot % 4 >= 2;
+    look.cut = slot % 3 == 1 ? 0 : (tier == 2 ? 6 : 8);
     look.body = Color::hex(kHues[static_cast<std::size_t>((slot * 3 + tier * 5) % 8)]);
     look.accent = Color::hex(kHues[static_cast<std::size_t>((slot * 3 + tier * 5 + 4) % 8)]);
     return look;
@@ -123,7 +127,21 @@ Paint metallic(Color base, float from, float to) {
 const Color kSilver = Color::hex(0xc9d3e0);
 const Color kGold = Color::hex(0xf5b82e);
 
+void drawCabochon(Painter& p, Vec2 c, float r, Color color) {
+    Path stone;
+    stone.addCircle(c, r);
+    p.shadow(stone, Color::hex(0x000000, 0.35f), r * 0.35f, {0, r * 0.12f});
+    p.fill(stone, Paint::radial({c.x - r * 0.3f, c.y - r * 0.35f}, r * 1.6f,
+                                {{0, color.shade(0.75f)}, {0.45f, color}, {1, color.shade(-0.5f)}}));
+    p.strokeCircle(c, r * 0.8f, r * 0.12f, color.shade(0.3f).withAlpha(0.5f));
+    p.fillEllipse({c.x - r * 0.3f, c.y - r * 0.42f}, r * 0.38f, r * 0.22f, Color::hex(0xffffff, 0.8f));
+}
+
 void drawGem(Painter& p, Vec2 c, float r, Color color, int facets) {
+    if (facets == 0) {
+        drawCabochon(p, c, r, color);
+        return;
+    }
     Path stone;
     std::vector<Vec2> corners;
     for (int i = 0; i < facets; ++i) corners.push_back(around(c, lobeAngle(i, facets) + kPi / facets, r));
@@ -150,6 +168,13 @@ void drawWeight(Painter& p, const SpinnerLook& look, Vec2 c, float r) {
         p.fillCircle(c, r * 0.7f, Paint::linear({c.x, c.y - r}, {c.x, c.y + r}, look.accent.shade(0.45f), look.accent.shade(-0.2f)));
         p.fillEllipse({c.x - r * 0.15f, c.y - r * 0.35f}, r * 0.35f, r * 0.2f, Color::hex(0xffffff, 0.55f));
     }
+}
+
+// A small polished metal bead.
+void drawBead(Painter& p, Vec2 c, float r, const SpinnerLook& look) {
+    const Color metal = look.tier >= 3 ? kGold : kSilver;
+    p.fillCircle({c.x, c.y + r * 0.3f}, r, Color::hex(0x000000, 0.3f));
+    p.fillCircle(c, r, Paint::radial({c.x - r * 0.35f, c.y - r * 0.4f}, r * 1.5f, Color::hex(0xffffff), metal.shade(-0.35f)));
 }
 
 void drawHub(Painter& p, const SpinnerLook& look, float radius) {
@@ -224,12 +249,18 @@ void paintSpinner(Painter& p, const SpinnerLook& look) {
         const float weight = g.lobeRadius * (look.tier >= 2 ? 0.78f : 0.72f);
         if (look.tier >= 2) {
             if (look.tier >= 3) p.strokeCircle(at, weight + 1.2f, 1.6f, kGold.shade(0.3f));
-            drawGem(p, at, weight, look.accent, look.tier == 2 ? 6 : 8);
+            drawGem(p, at, weight, look.accent, look.cut);
         } else {
             drawWeight(p, look, at, weight);
         }
         if (look.tier == 4)
             twinkle(p, around(kCentre, a + kPi / static_cast<float>(look.lobes), g.distance + 6), 6, Color::hex(0xffffff, 0.9f));
+        if (look.studs) drawBead(p, around(kCentre, a + kPi / static_cast<float>(look.lobes), g.hubRadius + 9), 3.2f, look);
+    }
+    if (look.beads) {
+        constexpr int kBeads = 14;
+        for (int i = 0; i < kBeads; ++i)
+            drawBead(p, around(kCentre, 2 * kPi * static_cast<float>(i) / kBeads, g.hubRadius + 4.5f), 1.9f, look);
     }
     drawHub(p, look, g.hubRadius);
 }

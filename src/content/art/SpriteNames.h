@@ -31,6 +31,8 @@ inline constexpr const char* kCube = "cube";
 inline constexpr const char* kGreyBox = "greybox";
 inline constexpr const char* kDoubleGold = "double_gold";
 inline constexpr const char* kLevelBadge = "level_badge";
+inline constexpr const char* kVideoIcon = "icon_video";
+inline constexpr const char* kMusicIcon = "icon_music";
 
 // Windows, buttons and bars (nine-sliced where they stretch)
 inline constexpr const char* kPanel = "panel";
