@@ -12,7 +12,7 @@ using nlohmann::json;
 TEST(ScriptRunner, DemoTapDumpSettingsQuitGivesTheExpectedLines) {
     const ScriptResult r = runScript(R"(
         # the demo's counter counts taps and stores them
-        load 0
+        load 3
         tap Counter
         dump Demo/Counter
         settings
@@ -36,7 +36,7 @@ TEST(ScriptRunner, DemoTapDumpSettingsQuitGivesTheExpectedLines) {
 
 TEST(ScriptRunner, BadLinesAreReportedAndTheRunGoesOn) {
     const ScriptResult r = runScript(
-        "load 0\n"
+        "load 3\n"
         "jump high\n"
         "tap Nobody\n"
         "frames many\n"
@@ -56,14 +56,14 @@ TEST(ScriptRunner, BadLinesAreReportedAndTheRunGoesOn) {
 }
 
 TEST(ScriptRunner, SeedAndStepMustComeBeforeTheFirstLoad) {
-    const ScriptResult r = runScript("seed 3\ndt 0.02\nload 0\nseed 4\nframes 5\n");
+    const ScriptResult r = runScript("seed 3\ndt 0.02\nload 3\nseed 4\nframes 5\n");
     ASSERT_EQ(r.withKey("error").size(), 1u);
     EXPECT_EQ(r.withKey("error")[0]["error"], "line 4: seed must come before the first load");
 }
 
 TEST(ScriptRunner, MessagesReachOnlyRegisteredHandlers) {
     const ScriptResult r = runScript(
-        "load 0\ntap Counter\n"
+        "load 3\ntap Counter\n"
         "message Counter Reset \"\"\n"
         "message Counter Explode \"now\"\n"
         "message Nobody Reset\n"
@@ -87,8 +87,8 @@ TEST(ScriptRunner, ADataFolderKeepsWhatTheFirstRunSaved) {
     std::filesystem::remove_all(folder);
     app::ScriptRunner::Options options;
     options.session.dataFolder = folder;
-    runScript("load 0\ntap Counter\ntap Counter\nquit\n", options);
-    const ScriptResult second = runScript("load 0\ntap Counter\nsettings\n", options);
+    runScript("load 3\ntap Counter\ntap Counter\nquit\n", options);
+    const ScriptResult second = runScript("load 3\ntap Counter\nsettings\n", options);
     EXPECT_EQ(second.lastSettings()["demoTaps"], 3);
     std::filesystem::remove_all(folder);
 }
