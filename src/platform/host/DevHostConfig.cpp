@@ -36,8 +36,10 @@ DevHostConfig DevHostConfig::parse(std::string_view text) {
     }
     for (const auto& [name, value] : root.items()) {
         if (name == "videoSeconds") {
-            if (value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= 0)
-                config.videoSeconds = value.get<float>();
+            // Read as float, so that a number too big for one counts as bad, not as forever.
+            const float seconds = value.is_number() ? value.get<float>() : -1;
+            if (std::isfinite(seconds) && seconds >= 0)
+                config.videoSeconds = seconds;
             else
                 badField(name, "a number of seconds (0 or more)");
         } else if (name == "sdkObject") {
