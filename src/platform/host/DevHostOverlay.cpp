@@ -17,6 +17,7 @@ constexpr float kPanelWidth = 600;
 constexpr float kPanelHeight = 420;
 constexpr float kBorder = 6;
 constexpr float kStackStep = 24;   // each stand-in sits a little below and right of the one under it
+constexpr std::size_t kStackSteps = 4;   // deeper ones stay put, on screen
 
 std::string sequenceName(int id) { return "video " + std::to_string(id); }
 
@@ -111,7 +112,7 @@ void DevHostOverlay::appendDraw(render::DrawList& list) {
     if (shown_.empty()) return;
     list.addQuad({0, 0, engine::Engine::kDesignWidth, engine::Engine::kDesignHeight}, kShade);
     for (std::size_t i = 0; i < shown_.size(); ++i)
-        drawStandIn(list, shown_[i], kStackStep * static_cast<float>(i));
+        drawStandIn(list, shown_[i], kStackStep * static_cast<float>(std::min(i, kStackSteps)));
 }
 
 void DevHostOverlay::drawStandIn(render::DrawList& list, const DevHostStandIn& standIn, float offset) {
