@@ -109,10 +109,10 @@ int DesktopApp::run() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine.setAppPaused(true); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setAppPaused(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: minimised = true; engine.setAppPaused(true); break;
-                case SDL_WINDOWEVENT_RESTORED: minimised = false; engine.setAppPaused(false); redraw = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: session.setAppPaused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: session.setAppPaused(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimised = true; session.setAppPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED: minimised = false; session.setAppPaused(false); redraw = true; break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: redraw = true; break;
                 default: break;
@@ -176,7 +176,7 @@ int DesktopApp::run() {
         }
         lastFrame = now;
         const auto work = Clock::now();
-        engine.frame(static_cast<float>(elapsed));
+        session.frame(static_cast<float>(elapsed));
         if (engine.isShutDown()) break;
         figures.note(std::chrono::duration<double>(Clock::now() - work).count());
 

@@ -18,7 +18,18 @@ GameSession::GameSession(const Options& options) {
         scriptHost_ = std::make_unique<host::ScriptHost>();
         engine_.setHostProvider([this]() -> host::HostActivity* { return scriptHost_.get(); });
     }
+    audio_ = audio::AudioOutput::open(options.audio);
     content::registerContent(engine_);
+}
+
+void GameSession::frame(float realSeconds) {
+    engine_.frame(realSeconds);
+    audio_->advance(realSeconds);
+}
+
+void GameSession::setAppPaused(bool paused) {
+    engine_.setAppPaused(paused);
+    audio_->setSuspended(paused);
 }
 
 GameSession::~GameSession() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/Engine.h"
 
 namespace settings {
@@ -26,6 +27,8 @@ public:
         // No folder: a memory store that goes with the session.
         std::optional<std::filesystem::path> dataFolder;
         HostKind host = HostKind::None;
+        // The window plays through the sound device; headless runs mix silently.
+        audio::AudioOutput::Kind audio = audio::AudioOutput::Kind::silent;
     };
 
     explicit GameSession(const Options& options);
@@ -40,6 +43,11 @@ public:
     // The script host, or nullptr with another backend.
     host::ScriptHost* scriptHost() { return scriptHost_.get(); }
 
+    // One frame of the game and of its sound.
+    void frame(float realSeconds);
+    // The app went to the background or came back: components hear of it, sound holds still.
+    void setAppPaused(bool paused);
+
     // Parses "none" / "script".
     static std::optional<HostKind> parseHostKind(std::string_view name);
 
@@ -47,6 +55,7 @@ private:
     engine::Engine engine_;
     std::unique_ptr<settings::StoredSettings> store_;
     std::unique_ptr<host::ScriptHost> scriptHost_;
+    std::unique_ptr<audio::AudioOutput> audio_;
 };
 
 } // namespace app

@@ -172,7 +172,7 @@ void ScriptRunner::execute(const Words& words) {
         hostMethods(words, command == "host-present");
     } else if (command == "pause" || command == "resume") {
         expectArguments(words, 0, 0);
-        engine.setAppPaused(command == "pause");
+        session.setAppPaused(command == "pause");
     } else if (command == "quit") {
         expectArguments(words, 0, 0);
         engine.shutdown();
@@ -193,7 +193,7 @@ void ScriptRunner::execute(const Words& words) {
 
 void ScriptRunner::frames(int64_t count) {
     engine::Engine& engine = session_->engine();
-    for (int64_t i = 0; i < count && !engine.isShutDown(); ++i) engine.frame(options_.frameSeconds);
+    for (int64_t i = 0; i < count && !engine.isShutDown(); ++i) session_->frame(options_.frameSeconds);
 }
 
 void ScriptRunner::load(const Words& words) {
@@ -204,7 +204,7 @@ void ScriptRunner::load(const Words& words) {
     const auto loading = engine.loadSceneAsync(index);
     loaded_ = true;
     for (int64_t i = 0; i < kMaxLoadFrames && !loading->isDone && !engine.isShutDown(); ++i)
-        engine.frame(options_.frameSeconds);
+        session_->frame(options_.frameSeconds);
     if (!loading->isDone) throw ScriptError("scene " + words[1] + " did not finish loading");
 }
 

@@ -59,5 +59,6 @@ int main(int argc, char** argv) {
     app::DesktopApp::Options options;
     options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
     if (closeAfter > 0) options.closeAfterSeconds = closeAfter;
+    options.session.audio = audio::AudioOutput::Kind::device;
     return app::DesktopApp(std::move(options)).run();
 }

@@ -104,8 +104,13 @@ bool FontLibrary::loadFiles(const FontFaces& faces, std::string* error) {
     if (!ttfStarted_) return fail(std::string("render: SDL_ttf could not start: ") + TTF_GetError(), error);
     // Open each face once now, so an unreadable file is reported at start, not at the first text.
     for (const FontFace* face : {&faces.regular, &faces.bold}) {
-        if (!open(*face, 16))
-            return fail("render: cannot open font \"" + face->file.string() + "\": " + TTF_GetError(), error);
+        const FontPtr font = open(*face, 16);
+        if (!font) return fail("render: cannot open font \"" + face->file.string() + "\": " + TTF_GetError(), error);
+        // A font without Chinese would draw the game's texts as empty boxes.
+        if (!std::all_of(std::begin(kRequiredGlyphs), std::end(kRequiredGlyphs),
+                         [&](FcChar32 c) { return TTF_GlyphIsProvided32(font.get(), c) != 0; }))
+            return fail("render: font \"" + face->file.string() + "\" has no Chinese glyphs (install fonts-noto-cjk)",
+                        error);
     }
     ready_ = true;
     error_.clear();
@@ -147,3 +152,10 @@ TTF_Font* FontLibrary::font(int pixelSize, bool bold, int outline) {
 }
 
 } // namespace render
+
+// Fontconfig loses a little memory while it parses its configuration, once per process; the
+// leak checker of sanitised builds would otherwise fail every program that finds a font.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -37,7 +37,8 @@ public:
     // Finds regular and bold faces for a fontconfig pattern; they must have CJK glyphs.
     // On failure logs one line, keeps it in error() and returns false.
     bool loadPattern(std::string_view pattern = kDefaultPattern, std::string* error = nullptr);
-    // Uses these font files instead of asking fontconfig (a bundled font, tests).
+    // Uses these font files instead of asking fontconfig (a bundled font, tests); they too
+    // must open and have CJK glyphs.
     bool loadFiles(const FontFaces& faces, std::string* error = nullptr);
 
     bool ready() const { return ready_; }

@@ -145,17 +145,27 @@ void SdlRenderer::drawSprite(const DrawCommand& c) {
     }
 
     setTint(picture->texture.get(), c.color);
+    constexpr auto pad = static_cast<float>(SpriteTextures::kPad);
     for (int row = 0; row < pieces; ++row) {
         for (int col = 0; col < pieces; ++col) {
             float dx0 = dstX[col], dx1 = dstX[col + 1], sx0 = srcX[col], sx1 = srcX[col + 1];
-            const float dy0 = dstY[row], dy1 = dstY[row + 1];
-            if (dx1 <= dx0 || dy1 <= dy0 || dx0 >= fillRight) continue;
-            if (dx1 > fillRight) {  // the filled share ends inside this piece
+            float dy0 = dstY[row], dy1 = dstY[row + 1], sy0 = srcY[row], sy1 = srcY[row + 1];
+            if (dx1 <= dx0 || dy1 <= dy0 || dx0 >= fillRight || sx1 <= sx0 || sy1 <= sy0) continue;
+            const bool cut = dx1 > fillRight;  // the filled share ends inside this piece
+            if (cut) {
                 sx1 = sx0 + (sx1 - sx0) * (fillRight - dx0) / (dx1 - dx0);
                 dx1 = fillRight;
             }
-            const int sl = toPixels(sx0), st = toPixels(srcY[row]);
-            const SDL_Rect source{sl, st, std::max(1, toPixels(sx1) - sl), std::max(1, toPixels(srcY[row + 1]) - st)};
+            // The picture's outer edges take in the transparent padding, stretched like the
+            // pixels next to it; a cut edge stays sharp.
+            const float perPixelX = (dx1 - dx0) / (sx1 - sx0), perPixelY = (dy1 - dy0) / (sy1 - sy0);
+            sx0 += pad, sx1 += pad, sy0 += pad, sy1 += pad;
+            if (col == 0) sx0 -= pad, dx0 -= pad * perPixelX;
+            if (col == pieces - 1 && !cut) sx1 += pad, dx1 += pad * perPixelX;
+            if (row == 0) sy0 -= pad, dy0 -= pad * perPixelY;
+            if (row == pieces - 1) sy1 += pad, dy1 += pad * perPixelY;
+            const int sl = toPixels(sx0), st = toPixels(sy0);
+            const SDL_Rect source{sl, st, std::max(1, toPixels(sx1) - sl), std::max(1, toPixels(sy1) - st)};
             const SDL_FRect dest{box.x + dx0, box.y + dy0, dx1 - dx0, dy1 - dy0};
             const SDL_FPoint pivot{box.width / 2 - dx0, box.height / 2 - dy0};
             copy(picture->texture.get(), source, dest, c.rotation, pivot);

@@ -16,6 +16,10 @@ namespace render {
 // renderer on a surface, with the same code, so shots match the window. The design space is
 // letterboxed into the output; pictures and texts are made at the output's pixel scale and
 // kept as textures, so a steady frame makes no new ones.
+//
+// In a window: a window made with SDL_WINDOW_ALLOW_HIGHDPI, SDL_CreateRenderer on it (no
+// logical size), then each frame draw(list) and SDL_RenderPresent. The output's pixel size is
+// read every frame, so resizes and HiDPI screens need nothing more.
 class SdlRenderer {
 public:
     struct Stats {

@@ -25,9 +25,12 @@ const SpriteTextures::Entry* SpriteTextures::get(int id, float scale) {
     const Image picture = sprites_.render(id, scale);
     entry.width = picture.width;
     entry.height = picture.height;
+    Image padded(picture.width + 2 * kPad, picture.height + 2 * kPad);
+    const auto rowBytes = static_cast<std::size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y) std::copy_n(picture.pixel(0, y), rowBytes, padded.pixel(kPad, y + kPad));
     TexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, picture.rgba.data(), picture.width * 4) != 0) {
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.width, padded.height));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, padded.rgba.data(), padded.width * 4) != 0) {
         engine::Log::line("render: cannot make a texture for sprite \"" + sprites_.at(id).name + "\": " +
                           SDL_GetError());
         return &entry;

@@ -10,9 +10,14 @@ namespace render {
 // on HiDPI screens. Painted again only when the scale changes.
 class SpriteTextures {
 public:
+    // Transparent pixels around each picture: filtering then fades its outer edges, so turned
+    // sprites are smooth, and the software renderer's rotation (which drops a texture's last
+    // row and column) loses nothing of the picture.
+    static constexpr int kPad = 1;
+
     struct Entry {
         TexturePtr texture;  // null when painting or uploading failed (reported once)
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // the picture, without the padding
         float scale = 0;
     };
 

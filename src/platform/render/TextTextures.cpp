@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/engine/Log.h"
+#include "platform/render/LineBreaker.h"
 
 namespace render {
 
@@ -32,23 +33,30 @@ void TextTextures::evictUnused(uint64_t frame, uint64_t keepFrames) {
     std::erase_if(entries_, [&](const auto& item) { return item.second.lastFrame + keepFrames < frame; });
 }
 
-SurfacePtr TextTextures::renderLines(const Key& key, int outline, SDL_Color color) {
-    TTF_Font* font = fonts_.font(key.style.pixelSize, key.style.bold, outline);
+SurfacePtr TextTextures::renderLines(const std::string& text, const TextStyle& style, int outline, SDL_Color color) {
+    TTF_Font* font = fonts_.font(style.pixelSize, style.bold, outline);
     if (!font) return nullptr;
     static constexpr int kWrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kWrapAlign[static_cast<int>(key.style.align)]);
-    // The outlined glyphs are wider by the outline on each side; widen the wrap to match so
-    // both passes break their lines at the same places.
-    const int wrap = key.style.wrapWidth > 0 ? key.style.wrapWidth + 2 * outline : 0;
-    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), color, static_cast<Uint32>(wrap)));
+    TTF_SetFontWrappedAlign(font, kWrapAlign[static_cast<int>(style.align)]);
+    // Lines are broken already; SDL_ttf only aligns them.
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, 0));
 }
 
 void TextTextures::make(const Key& key, Entry& entry) {
     if (!fonts_.ready()) return;  // reported once when the fonts were loaded
-    SurfacePtr surface = renderLines(key, 0, SDL_Color{255, 255, 255, 255});
+    // Broken once with the plain glyphs, so the outline pass breaks at the same places.
+    std::string broken;
+    const std::string* text = &key.text;
+    if (key.style.wrapWidth > 0) {
+        if (TTF_Font* plain = fonts_.font(key.style.pixelSize, key.style.bold)) {
+            broken = LineBreaker(plain).wrap(key.text, key.style.wrapWidth);
+            text = &broken;
+        }
+    }
+    SurfacePtr surface = renderLines(*text, key.style, 0, SDL_Color{255, 255, 255, 255});
     if (surface && key.style.outline > 0) {
         // The dark outline pass underneath, the white glyphs on top of it.
-        SurfacePtr outlined = renderLines(key, key.style.outline, SDL_Color{0, 0, 0, 255});
+        SurfacePtr outlined = renderLines(*text, key.style, key.style.outline, SDL_Color{0, 0, 0, 255});
         SDL_Rect at{key.style.outline, key.style.outline, surface->w, surface->h};
         if (outlined && SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND) == 0 &&
             SDL_BlitSurface(surface.get(), nullptr, outlined.get(), &at) == 0)

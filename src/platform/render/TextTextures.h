@@ -53,7 +53,7 @@ private:
     };
 
     void make(const Key& key, Entry& entry);
-    SurfacePtr renderLines(const Key& key, int outline, SDL_Color color);
+    SurfacePtr renderLines(const std::string& text, const TextStyle& style, int outline, SDL_Color color);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -25,6 +25,12 @@ Point Viewport::toDesign(Point pixel) const {
     return {(pixel.x - offsetX) / scale - kDesignWidth / 2, kDesignHeight / 2 - (pixel.y - offsetY) / scale};
 }
 
+Point Viewport::windowToDesign(Point window, int windowWidth, int windowHeight) const {
+    if (windowWidth <= 0 || windowHeight <= 0) return toDesign(window);
+    return toDesign({window.x * static_cast<float>(outputWidth) / static_cast<float>(windowWidth),
+                     window.y * static_cast<float>(outputHeight) / static_cast<float>(windowHeight)});
+}
+
 PixelRect Viewport::toPixels(const Box& box) const {
     const Point topLeft = toPixel({box.x - box.width / 2, box.y + box.height / 2});
     return {topLeft.x, topLeft.y, box.width * scale, box.height * scale};

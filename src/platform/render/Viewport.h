@@ -29,6 +29,9 @@ struct Viewport {
 
     Point toPixel(Point design) const;
     Point toDesign(Point pixel) const;
+    // Mouse positions come in window coordinates, which HiDPI screens count in points, fewer
+    // than the output's pixels; this maps them through the window's size.
+    Point windowToDesign(Point window, int windowWidth, int windowHeight) const;
     PixelRect toPixels(const Box& box) const;
     // The design area in output pixels (everything outside it is a bar).
     PixelRect designArea() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstdint>
@@ -66,18 +67,46 @@ protected:
         const uint8_t* p = image.pixel(static_cast<int>(x + 360), static_cast<int>(640 - y));
         return {p[0], p[1], p[2]};
     }
+    // Calls f(designX, designY, pixel) for each pixel of a design-sized shot inside a design box.
+    template <class F>
+    static void eachPixel(const Image& image, Box b, F f) {
+        const int top = std::max(0, static_cast<int>(640 - b.y - b.height / 2));
+        const int bottom = std::min(image.height, static_cast<int>(640 - b.y + b.height / 2));
+        const int left = std::max(0, static_cast<int>(b.x - b.width / 2 + 360));
+        const int right = std::min(image.width, static_cast<int>(b.x + b.width / 2 + 360));
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) f(static_cast<float>(x - 360), static_cast<float>(640 - y), image.pixel(x, y));
+    }
+    static bool near(const uint8_t* p, Rgb colour, int tolerance) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::abs(p[i] - colour[i]) > tolerance) return false;
+        return true;
+    }
     // How many pixels inside a design box are within `tolerance` of a colour in every channel.
     static int pixelsNear(const Image& image, Box b, Rgb colour, int tolerance = 40) {
         int count = 0;
-        for (int y = static_cast<int>(640 - b.y - b.height / 2); y < static_cast<int>(640 - b.y + b.height / 2); ++y)
-            for (int x = static_cast<int>(b.x - b.width / 2 + 360); x < static_cast<int>(b.x + b.width / 2 + 360); ++x) {
-                if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-                const uint8_t* p = image.pixel(x, y);
-                bool near = true;
-                for (int i = 0; i < 3; ++i) near = near && std::abs(p[i] - colour[static_cast<std::size_t>(i)]) <= tolerance;
-                if (near) ++count;
-            }
+        eachPixel(image, b, [&](float, float, const uint8_t* p) { count += near(p, colour, tolerance) ? 1 : 0; });
         return count;
+    }
+
+    // Where anything but the background shows inside a box, in design units.
+    struct Ink {
+        int count = 0;
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        float centreX() const { return (left + right) / 2; }
+        float centreY() const { return (bottom + top) / 2; }
+    };
+    static Ink ink(const Image& image, Box b, Rgb background) {
+        Ink found;
+        eachPixel(image, b, [&](float x, float y, const uint8_t* p) {
+            if (near(p, background, 12)) return;
+            ++found.count;
+            found.left = std::min(found.left, x);
+            found.right = std::max(found.right, x + 1);
+            found.bottom = std::min(found.bottom, y - 1);
+            found.top = std::max(found.top, y);
+        });
+        return found;
     }
 
     Image shot(const DrawList& list) {
@@ -93,6 +122,7 @@ protected:
     DrawList list;
 };
 
+inline constexpr Rgb kBackground{26, 28, 36};
 inline constexpr Color kRed{1, 0, 0, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 

@@ -5,8 +5,6 @@
 namespace render::testing {
 namespace {
 
-const Rgb kBackground{26, 28, 36};
-
 TEST_F(RenderTest, AShotIsTheDesignSizeAndShowsQuadsSpritesAndTheBackground) {
     list.addQuad({-200, 300, 100, 100}, kRed);
     list.addSprite(white, {100, 0, 80, 80}, Color{0, 1, 0, 1});  // tinted green
@@ -17,7 +15,7 @@ TEST_F(RenderTest, AShotIsTheDesignSizeAndShowsQuadsSpritesAndTheBackground) {
     EXPECT_EQ(at(image, -200, 300), (Rgb{255, 0, 0}));
     EXPECT_EQ(at(image, -200, 360), kBackground);  // just above the quad
     EXPECT_EQ(at(image, 100, 0), (Rgb{0, 255, 0}));
-    EXPECT_EQ(at(image, 139, 0), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(image, 138, 0), (Rgb{0, 255, 0}));  // the last pixel inside is a soft edge
     EXPECT_EQ(at(image, 145, 0), kBackground);
     const Rgb half = at(image, 100, -200);  // half-transparent white over the background
     EXPECT_NEAR(half[0], (255 + 26) / 2, 2);
@@ -125,7 +123,7 @@ TEST_F(RenderTest, AWiderOutputIsLetterboxedWithDarkBars) {
     Snapshot wide(fonts, sprites, 1920, 1080);
     list.addQuad({0, 0, 720, 1280}, kRed);
     list.addSprite(white, {-360 + 20, 640 - 20, 40, 40}, Color{0, 1, 0, 1});
-    const std::optional<Image> image = wide.render(list);
+    std::optional<Image> image = wide.render(list);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->width, 1920);
     const Viewport v = wide.renderer()->viewport();
@@ -141,7 +139,11 @@ TEST_F(RenderTest, AWiderOutputIsLetterboxedWithDarkBars) {
     EXPECT_EQ(colour(static_cast<int>(corner.x), static_cast<int>(corner.y)), (Rgb{0, 255, 0}));
     // Nothing spills onto the bars, even a quad larger than the design.
     list.addQuad({0, 0, 5000, 5000}, kWhite);
+    image = wide.render(list);
+    ASSERT_TRUE(image);
     EXPECT_EQ(colour(100, 540), (Rgb{8, 8, 10}));
+    EXPECT_EQ(colour(1800, 540), (Rgb{8, 8, 10}));
+    EXPECT_EQ(colour(960, 540), (Rgb{255, 255, 255}));
 }
 
 TEST_F(RenderTest, HiDpiOutputsPaintPicturesAtTheirPixelScale) {

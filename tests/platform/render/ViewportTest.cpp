@@ -63,6 +63,28 @@ TEST(Viewport, PointsOnTheBarsAreOutsideTheDesign) {
     EXPECT_TRUE(v.insideDesign(v.toDesign({960, 540})));
 }
 
+// A HiDPI window reports the mouse in points: half the pixels of a 2x screen.
+TEST(Viewport, WindowPointsMapThroughTheWindowSizeToDesign) {
+    struct Case {
+        int outputWidth, outputHeight, windowWidth, windowHeight;
+        Point window, design;
+    };
+    const Case cases[] = {
+        {1440, 2560, 720, 1280, {360, 640}, {0, 0}},
+        {1440, 2560, 720, 1280, {0, 0}, {-360, 640}},
+        {1440, 2560, 720, 1280, {720, 1280}, {360, -640}},
+        {1920, 1080, 960, 540, {479.875f, 270}, {0, 0}},  // the design area starts at whole pixel 656
+        {1920, 1080, 960, 540, {328, 0}, {-360, 640}},  // the left bar ends at pixel 656
+        {720, 1280, 720, 1280, {10, 20}, {-350, 620}},              // points are pixels
+    };
+    for (const Case& c : cases) {
+        const Viewport v = Viewport::fit(c.outputWidth, c.outputHeight);
+        const Point p = v.windowToDesign(c.window, c.windowWidth, c.windowHeight);
+        EXPECT_NEAR(p.x, c.design.x, 1e-3) << c.outputWidth << "x" << c.outputHeight << " at " << c.window.x;
+        EXPECT_NEAR(p.y, c.design.y, 1e-3) << c.outputWidth << "x" << c.outputHeight << " at " << c.window.y;
+    }
+}
+
 TEST(Viewport, AnEmptyOutputHasNoScaleAndMapsToTheCentre) {
     const Viewport v = Viewport::fit(0, 0);
     EXPECT_EQ(v.scale, 0);
