@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "content/Content.h"
+#include "platform/host/DevHost.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
@@ -17,6 +18,10 @@ GameSession::GameSession(const Options& options) {
     if (options.host == HostKind::Script) {
         scriptHost_ = std::make_unique<host::ScriptHost>();
         engine_.setHostProvider([this]() -> host::HostActivity* { return scriptHost_.get(); });
+    } else if (options.host == HostKind::Dev) {
+        // Its answers (rewards, settings) come from the content folder's configuration.
+        devHost_ = std::make_unique<host::DevHost>(engine_, host::DevHostConfig::load(engine_.assets().folder() / "devHost.json"));
+        engine_.setHostProvider([this]() -> host::HostActivity* { return devHost_.get(); });
     }
     audio_ = audio::AudioOutput::open(options.audio);
     content::registerContent(engine_);
@@ -34,11 +39,15 @@ void GameSession::setAppPaused(bool paused) {
 
 GameSession::~GameSession() {
     if (!engine_.isShutDown()) engine_.shutdown();
+    // The dev host draws through the engine: it goes first.
+    engine_.setHostProvider(nullptr);
+    devHost_.reset();
 }
 
 std::optional<GameSession::HostKind> GameSession::parseHostKind(std::string_view name) {
     if (name == "none") return HostKind::None;
     if (name == "script") return HostKind::Script;
+    if (name == "dev") return HostKind::Dev;
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@ namespace settings {
 class StoredSettings;
 }
 namespace host {
+class DevHost;
 class HostActivity;
 class ScriptHost;
 }
@@ -21,7 +22,7 @@ namespace app {
 // player's store and the host backend. The window and the script runner each make one.
 class GameSession {
 public:
-    enum class HostKind { None, Script };
+    enum class HostKind { None, Script, Dev };
     struct Options {
         uint64_t seed = 0x5eed;
         // No folder: a memory store that goes with the session.
@@ -48,13 +49,14 @@ public:
     // The app went to the background or came back: components hear of it, sound holds still.
     void setAppPaused(bool paused);
 
-    // Parses "none" / "script".
+    // Parses "none" / "script" / "dev".
     static std::optional<HostKind> parseHostKind(std::string_view name);
 
 private:
     engine::Engine engine_;
     std::unique_ptr<settings::StoredSettings> store_;
     std::unique_ptr<host::ScriptHost> scriptHost_;
+    std::unique_ptr<host::DevHost> devHost_;
     std::unique_ptr<audio::AudioOutput> audio_;
 };
 

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     script->add_option("file", file, "the script, or - for standard input")->required();
     script->add_option("--seed", seed, "seed of the game's random source");
     script->add_option("--data-dir", dataDir, "keep the stored settings in this folder (default: in memory)");
-    script->add_option("--host", hostName, "host backend")->check(CLI::IsMember({"none", "script"}));
+    script->add_option("--host", hostName, "host backend")->check(CLI::IsMember({"none", "script", "dev"}));
     script->add_option("--dt", dt, "seconds of one frame")->check(CLI::Range(1e-4f, 1.0f));
 
     std::string windowDataDir;
@@ -60,5 +60,6 @@ int main(int argc, char** argv) {
     options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
     if (closeAfter > 0) options.closeAfterSeconds = closeAfter;
     options.session.audio = audio::AudioOutput::Kind::device;
+    options.session.host = app::GameSession::HostKind::Dev;
     return app::DesktopApp(std::move(options)).run();
 }
