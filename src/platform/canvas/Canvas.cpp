@@ -1,0 +1,116 @@
+#include "platform/canvas/Canvas.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/Rect.h"
+#include "platform/canvas/Scaler.h"
+#include "platform/engine/Engine.h"
+
+namespace canvas {
+namespace {
+
+// Counts objects in hierarchy order from `from` until `target`; true once it is reached.
+bool countUntil(const engine::SceneObject& from, const engine::SceneObject& target, int64_t& index) {
+    if (&from == &target) return true;
+    for (const auto& child : from.children()) {
+        ++index;
+        if (countUntil(*child, target, index)) return true;
+    }
+    return false;
+}
+
+// Puts the object's transform at its rectangle's centre, so world positions (and the script
+// runner's taps) find canvas objects where they are drawn.
+void placeTransform(engine::SceneObject& object, const Layout& layout) {
+    const render::Box box = layout.box();
+    engine::Transform& t = object.transform();
+    const engine::Vec3 now = t.position();
+    if (now.x != box.x || now.y != box.y) t.setPosition({box.x, box.y, now.z});
+}
+
+} // namespace
+
+Canvas::~Canvas() {
+    // The engine outlives every object it owns, so it can always be told.
+    if (isAttached()) engine().removeDrawSource(*this);
+}
+
+void Canvas::setSortingOrder(int order) {
+    order = std::clamp(order, kMinSortingOrder, kMaxSortingOrder);
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    if (registered_) engine().resortDrawSources();
+}
+
+float Canvas::scaleFactor() const {
+    const Scaler* scaler = object().getComponent<Scaler>();
+    return scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
+}
+
+Layout Canvas::rootLayout() const {
+    const float s = scaleFactor();
+    const engine::Vec2 half{engine::Engine::kDesignWidth / s / 2, engine::Engine::kDesignHeight / s / 2};
+    Layout root;
+    root.scale = {s, s};
+    root.min = {-half.x, -half.y};
+    root.max = half;
+    return root;
+}
+
+Canvas* Canvas::of(const engine::SceneObject& object) {
+    for (const engine::SceneObject* o = &object; o; o = o->parent())
+        if (Canvas* c = o->getComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+std::optional<Layout> Canvas::layoutOf(const engine::SceneObject& object) {
+    if (const Canvas* c = object.getComponent<Canvas>()) return c->rootLayout();
+    if (!object.parent()) return std::nullopt;
+    std::optional<Layout> parent = layoutOf(*object.parent());
+    if (!parent) return std::nullopt;
+    if (const Rect* r = object.getComponent<Rect>()) return r->place(*parent);
+    return parent;
+}
+
+int64_t Canvas::hitOrderOf(const engine::SceneObject& object) {
+    const Canvas* c = of(object);
+    if (!c) return 0;
+    int64_t index = 0;
+    countUntil(c->object(), object, index);
+    index = std::min(index, kObjectsPerCanvas - 1);
+    return kHitOrderBase + int64_t{c->sortingOrder_ - kMinSortingOrder} * kObjectsPerCanvas + index;
+}
+
+void Canvas::onEnable() {
+    engine().addDrawSource(*this);
+    registered_ = true;
+}
+
+void Canvas::onDisable() {
+    engine().removeDrawSource(*this);
+    registered_ = false;
+}
+
+void Canvas::appendDraw(render::DrawList& list) { drawObject(object(), rootLayout(), list); }
+
+void Canvas::drawObject(engine::SceneObject& object, const Layout& layout, render::DrawList& list) const {
+    if (object.getComponent<Rect>()) placeTransform(object, layout);
+    for (const auto& component : object.components())
+        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->isActiveAndEnabled())
+            graphic->draw(list, layout);
+    for (const auto& child : object.children()) {
+        if (!child->activeSelf() || child->getComponent<Canvas>()) continue;
+        const Rect* rect = child->getComponent<Rect>();
+        drawObject(*child, rect ? rect->place(layout) : layout, list);
+    }
+}
+
+void Canvas::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["sortingOrder"] = sortingOrder_;
+}
+
+} // namespace canvas
