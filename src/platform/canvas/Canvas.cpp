@@ -42,7 +42,17 @@ void Canvas::setSortingOrder(int order) {
     order = std::clamp(order, kMinSortingOrder, kMaxSortingOrder);
     if (order == sortingOrder_) return;
     sortingOrder_ = order;
-    if (registered_) engine().resortDrawSources();
+    if (!registered_) return;
+    // Joins its new layer on top, as if enabled now, so drawing and the pointer agree on ties.
+    engine().removeDrawSource(*this);
+    addToEngine();
+}
+
+void Canvas::addToEngine() {
+    static int64_t registrations = 0;
+    enableRank_ = ++registrations;
+    engine().addDrawSource(*this);
+    registered_ = true;
 }
 
 float Canvas::scaleFactor() const {
@@ -80,14 +90,13 @@ int64_t Canvas::hitOrderOf(const engine::SceneObject& object) {
     if (!c) return 0;
     int64_t index = 0;
     countUntil(c->object(), object, index);
-    index = std::min(index, kObjectsPerCanvas - 1);
-    return kHitOrderBase + int64_t{c->sortingOrder_ - kMinSortingOrder} * kObjectsPerCanvas + index;
+    constexpr int64_t objectMask = (int64_t{1} << kObjectBits) - 1;
+    constexpr int64_t rankMask = (int64_t{1} << kEnableRankBits) - 1;
+    return kHitOrderBase + (int64_t{c->sortingOrder_ - kMinSortingOrder} << kSortingOrderShift) +
+           ((c->enableRank_ & rankMask) << kObjectBits) + std::min(index, objectMask);
 }
 
-void Canvas::onEnable() {
-    engine().addDrawSource(*this);
-    registered_ = true;
-}
+void Canvas::onEnable() { addToEngine(); }
 
 void Canvas::onDisable() {
     engine().removeDrawSource(*this);

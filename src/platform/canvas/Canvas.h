@@ -20,21 +20,25 @@ namespace canvas {
 // Stacking against the game toolkit and other canvases:
 //   draw layer = kDrawLayerBase + sortingOrder        (DrawSource layers ascend)
 //   hit order  = kHitOrderBase
-//              + (sortingOrder - kMinSortingOrder) * kObjectsPerCanvas
+//              + (sortingOrder - kMinSortingOrder) << kSortingOrderShift
+//              + (when the canvas joined its layer, modulo 2^kEnableRankBits) << kObjectBits
 //              + the object's position in the canvas's hierarchy walk (0 for the canvas object)
 // Sorting orders are clamped to kMinSortingOrder..kMaxSortingOrder, so every canvas draws and
 // takes the pointer above any source whose draw layer is below kDrawLayerBase + kMinSortingOrder
 // and any hit target whose order is below kHitOrderBase (the game toolkit stays under both).
-// A higher sorting order is above a lower one; within a canvas a child is above its parent and
-// a later sibling's subtree above an earlier one's. Canvases of equal order stack as the engine
-// breaks ties (the one enabled last on top).
+// A higher sorting order is above a lower one. Of canvases with the same order, the one enabled
+// (or given its order) last is on top, for drawing (the engine keeps equal layers in the order
+// they were added) and for the pointer alike. Within a canvas a child is above its parent and a
+// later sibling's subtree above an earlier one's.
 class Canvas : public engine::Component, public engine::DrawSource {
 public:
     static constexpr int kMinSortingOrder = -32768;
     static constexpr int kMaxSortingOrder = 32767;
     static constexpr int kDrawLayerBase = 1 << 20;
     static constexpr int64_t kHitOrderBase = int64_t{1} << 48;
-    static constexpr int64_t kObjectsPerCanvas = int64_t{1} << 24;
+    static constexpr int kObjectBits = 24;
+    static constexpr int kEnableRankBits = 22;
+    static constexpr int kSortingOrderShift = kObjectBits + kEnableRankBits;
 
     ~Canvas() override;
 
@@ -63,10 +67,12 @@ protected:
     void onDisable() override;
 
 private:
+    void addToEngine();
     void drawObject(engine::SceneObject& object, const Layout& layout, render::DrawList& list) const;
 
     int sortingOrder_ = 0;
     bool registered_ = false;
+    int64_t enableRank_ = 0;
 };
 
 } // namespace canvas

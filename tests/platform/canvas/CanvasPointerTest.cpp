@@ -33,7 +33,6 @@ TEST_F(CanvasPointerTest, HigherSortingOrderTakesThePointer) {
         {-32768, -32767, "second"},
         {32767, 0, "first"},
         {-1000000, -32767, "second"},   // clamped to the lowest order
-        {5, 5, "second"},               // a tie: the canvas enabled last
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << " vs " << c.second);
@@ -49,6 +48,28 @@ TEST_F(CanvasPointerTest, HigherSortingOrderTakesThePointer) {
         engine.destroy(b);
         frame();
     }
+}
+
+// Two shell canvases share the top order; the pointer must go to the one drawn on top.
+TEST_F(CanvasPointerTest, CanvasesOfEqualOrderTakeThePointerAsTheyDraw) {
+    engine::SceneObject& a = makeCanvas("A", 32767);
+    engine::SceneObject& deep = addPanel(addPanel(addPanel(a, "a1", {300, 300}), "a2", {300, 300}), "deep", {300, 300});
+    deep.getComponent<canvas::Image>()->color = {1, 0, 0, 1};
+    engine::SceneObject& b = makeCanvas("B", 32767);
+    addPanel(b, "front", {300, 300}).getComponent<canvas::Image>()->color = {0, 0, 1, 1};
+    logClicks(deep);
+    logClicks(*b.child("front"));
+    frame();
+    tap({0, 0});
+    EXPECT_EQ(engine.drawList().commands().back().color, (render::Color{0, 0, 1, 1}));
+
+    auto& canvasA = *a.getComponent<canvas::Canvas>();
+    canvasA.setEnabled(false);
+    canvasA.setEnabled(true);   // enabled last: now on top
+    frame();
+    tap({0, 0});
+    EXPECT_EQ(engine.drawList().commands().back().color, (render::Color{1, 0, 0, 1}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"front", "deep"}));
 }
 
 TEST_F(CanvasPointerTest, CanvasIsAboveAColliderAtAnyDepth) {
