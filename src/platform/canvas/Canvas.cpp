@@ -5,12 +5,44 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/Graphic.h"
+#include "platform/canvas/Outline.h"
 #include "platform/canvas/Rect.h"
 #include "platform/canvas/Scaler.h"
 #include "platform/engine/Engine.h"
 
 namespace canvas {
 namespace {
+
+// What one object holds for the canvas, read in one pass over its components.
+struct Held {
+    Canvas* canvas = nullptr;
+    const Rect* rect = nullptr;
+    const Outline* outline = nullptr;   // an enabled one
+    bool graphics = false;
+};
+
+Held heldBy(const engine::SceneObject& object) {
+    Held held;
+    for (const auto& component : object.components()) {
+        auto* element = dynamic_cast<Element*>(component.get());
+        if (!element || !element->isAlive()) continue;
+        switch (element->elementKind()) {
+        case Element::Kind::Canvas:
+            if (!held.canvas) held.canvas = static_cast<Canvas*>(element);
+            break;
+        case Element::Kind::Rect:
+            if (!held.rect) held.rect = static_cast<const Rect*>(element);
+            break;
+        case Element::Kind::Outline:
+            if (!held.outline && element->isActiveAndEnabled()) held.outline = static_cast<const Outline*>(element);
+            break;
+        case Element::Kind::Graphic:
+            held.graphics = true;
+            break;
+        }
+    }
+    return held;
+}
 
 // Counts objects in hierarchy order from `from` until `target`; true once it is reached.
 bool countUntil(const engine::SceneObject& from, const engine::SceneObject& target, int64_t& index) {
@@ -72,16 +104,17 @@ Layout Canvas::rootLayout() const {
 
 Canvas* Canvas::of(const engine::SceneObject& object) {
     for (const engine::SceneObject* o = &object; o; o = o->parent())
-        if (Canvas* c = o->getComponent<Canvas>()) return c;
+        if (Canvas* c = heldBy(*o).canvas) return c;
     return nullptr;
 }
 
 std::optional<Layout> Canvas::layoutOf(const engine::SceneObject& object) {
-    if (const Canvas* c = object.getComponent<Canvas>()) return c->rootLayout();
+    const Held held = heldBy(object);
+    if (held.canvas) return held.canvas->rootLayout();
     if (!object.parent()) return std::nullopt;
     std::optional<Layout> parent = layoutOf(*object.parent());
     if (!parent) return std::nullopt;
-    if (const Rect* r = object.getComponent<Rect>()) return r->place(*parent);
+    if (held.rect) return held.rect->place(*parent);
     return parent;
 }
 
@@ -103,18 +136,23 @@ void Canvas::onDisable() {
     registered_ = false;
 }
 
-void Canvas::appendDraw(render::DrawList& list) { drawObject(object(), rootLayout(), list); }
+void Canvas::appendDraw(render::DrawList& list) {
+    const Layout root = rootLayout();
+    drawObject(object(), &root, list);
+}
 
-void Canvas::drawObject(engine::SceneObject& object, const Layout& layout, render::DrawList& list) const {
-    if (object.getComponent<Rect>()) placeTransform(object, layout);
-    for (const auto& component : object.components())
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->isActiveAndEnabled())
-            graphic->draw(list, layout);
-    for (const auto& child : object.children()) {
-        if (!child->activeSelf() || child->getComponent<Canvas>()) continue;
-        const Rect* rect = child->getComponent<Rect>();
-        drawObject(*child, rect ? rect->place(layout) : layout, list);
-    }
+void Canvas::drawObject(engine::SceneObject& object, const Layout* parent, render::DrawList& list) const {
+    const Held held = heldBy(object);
+    if (held.canvas && held.canvas != this) return;   // a canvas of its own draws it
+    const Layout layout = held.rect && held.canvas != this ? held.rect->place(*parent) : *parent;
+    if (held.rect) placeTransform(object, layout);
+    if (held.graphics)
+        for (const auto& component : object.components())
+            if (const auto* element = dynamic_cast<const Element*>(component.get());
+                element && element->elementKind() == Kind::Graphic && element->isActiveAndEnabled())
+                static_cast<const Graphic*>(element)->draw(list, layout, held.outline);
+    for (const auto& child : object.children())
+        if (child->activeSelf()) drawObject(*child, &layout, list);
 }
 
 void Canvas::dumpFields(nlohmann::json& fields) const {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/canvas/Layout.h"
-#include "platform/engine/Component.h"
+#include "platform/canvas/Element.h"
 #include "platform/engine/DrawSource.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ namespace canvas {
 // (or given its order) last is on top, for drawing (the engine keeps equal layers in the order
 // they were added) and for the pointer alike. Within a canvas a child is above its parent and a
 // later sibling's subtree above an earlier one's.
-class Canvas : public engine::Component, public engine::DrawSource {
+class Canvas : public Element, public engine::DrawSource {
 public:
     static constexpr int kMinSortingOrder = -32768;
     static constexpr int kMaxSortingOrder = 32767;
@@ -58,6 +58,7 @@ public:
     // The pointer stacking order of `object` (see above); 0 when no canvas is above it.
     static int64_t hitOrderOf(const engine::SceneObject& object);
 
+    Kind elementKind() const override { return Kind::Canvas; }
     int drawLayer() const override { return kDrawLayerBase + sortingOrder_; }
     void appendDraw(render::DrawList& list) override;
     void dumpFields(nlohmann::json& fields) const override;
@@ -68,7 +69,7 @@ protected:
 
 private:
     void addToEngine();
-    void drawObject(engine::SceneObject& object, const Layout& layout, render::DrawList& list) const;
+    void drawObject(engine::SceneObject& object, const Layout* parent, render::DrawList& list) const;
 
     int sortingOrder_ = 0;
     bool registered_ = false;

@@ -21,10 +21,10 @@ render::Color Graphic::drawnColor() const {
     return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
 }
 
-void Graphic::draw(render::DrawList& list, const Layout& layout) const {
+void Graphic::draw(render::DrawList& list, const Layout& layout, const Outline* outline) const {
     const render::Color drawn = drawnColor();
     if (drawn.a <= 0) return;
-    if (const Outline* outline = object().getComponent<Outline>(); outline && outline->isActiveAndEnabled()) {
+    if (outline) {
         render::Color around = outline->color;
         if (outline->useGraphicAlpha) around.a *= drawn.a;
         const engine::Vec2 d{outline->distance.x * layout.scale.x, outline->distance.y * layout.scale.y};

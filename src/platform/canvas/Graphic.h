@@ -1,16 +1,18 @@
 #pragma once
 #include "platform/canvas/Layout.h"
-#include "platform/engine/Component.h"
+#include "platform/canvas/Element.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/render/DrawList.h"
 
 namespace canvas {
 
+class Outline;
+
 // Something a canvas draws over its object's rectangle: an Image or a Text. While enabled it
 // is also a pointer target (unless pointerTarget is off), so a panel hides what lies under it.
 // A control (button, toggle) tints the graphic it owns to show its state; the tint multiplies
 // `color` when drawing and leaves it as authored.
-class Graphic : public engine::Component, public engine::HitTarget {
+class Graphic : public Element, public engine::HitTarget {
 public:
     render::Color color;
     bool pointerTarget = true;
@@ -21,8 +23,9 @@ public:
     void setTint(render::Color tint) { tint_ = tint; }
     render::Color drawnColor() const;
 
-    // Appends this graphic at `layout`: first the outline of an enabled Outline on its object.
-    virtual void draw(render::DrawList& list, const Layout& layout) const;
+    // Appends this graphic at `layout`, with `outline` (the enabled Outline of its object, if any) under it.
+    virtual void draw(render::DrawList& list, const Layout& layout, const Outline* outline) const;
+    Kind elementKind() const override { return Kind::Graphic; }
 
     engine::SceneObject& hitObject() const override { return object(); }
     bool hits(engine::Vec2 world) const override;

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/canvas/Layout.h"
-#include "platform/engine/Component.h"
+#include "platform/canvas/Element.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Vec.h"
 
@@ -15,7 +15,7 @@ namespace canvas {
 //
 // The layout runs each frame as the canvas draws and moves the object's transform to the
 // rectangle's centre; designBox() and size() work it out at once.
-class Rect : public engine::Component, public engine::HitOrderSource {
+class Rect : public Element, public engine::HitOrderSource {
 public:
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -38,6 +38,7 @@ public:
     // This rectangle inside its parent's layout, with the object's local scale.
     Layout place(const Layout& parent) const;
 
+    Kind elementKind() const override { return Kind::Rect; }
     int64_t hitOrder() const override;
     void dumpFields(nlohmann::json& fields) const override;
 

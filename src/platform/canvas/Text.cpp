@@ -25,11 +25,11 @@ render::TextVAlign vertical(Text::Alignment a) {
 
 } // namespace
 
-void Text::draw(render::DrawList& list, const Layout& layout) const {
+void Text::draw(render::DrawList& list, const Layout& layout, const Outline* outline) const {
     if (text.empty() || fontSize <= 0) return;
     const bool cut = verticalOverflow == VerticalOverflow::Truncate;
     if (cut) list.pushClip(layout.box());
-    Graphic::draw(list, layout);
+    Graphic::draw(list, layout, outline);
     if (cut) list.popClip();
 }
 

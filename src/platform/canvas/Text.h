@@ -27,7 +27,7 @@ public:
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
 
-    void draw(render::DrawList& list, const Layout& layout) const override;
+    void draw(render::DrawList& list, const Layout& layout, const Outline* outline) const override;
     void dumpFields(nlohmann::json& fields) const override;
 
 protected:
