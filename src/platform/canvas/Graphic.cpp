@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/Canvas.h"
-#include "platform/canvas/ColorJson.h"
+#include "platform/canvas/DumpValues.h"
 #include "platform/canvas/Outline.h"
 #include "platform/engine/Engine.h"
 
@@ -46,7 +46,7 @@ int64_t Graphic::hitOrder() const { return Canvas::hitOrderOf(object()); }
 
 void Graphic::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
-    fields["color"] = colorJson(color);
+    fields["color"] = dumpColor(color);
 }
 
 } // namespace canvas

@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/canvas/ColorJson.h"
+#include "platform/canvas/DumpValues.h"
 
 namespace canvas {
 
 void Outline::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
-    fields["color"] = colorJson(color);
-    fields["distance"] = {distance.x, distance.y};
+    fields["color"] = dumpColor(color);
+    fields["distance"] = dumpVec(distance);
 }
 
 } // namespace canvas

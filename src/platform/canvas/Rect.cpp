@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/DumpValues.h"
 #include "platform/engine/SceneObject.h"
 
 namespace canvas {
@@ -66,9 +67,9 @@ int64_t Rect::hitOrder() const { return Canvas::hitOrderOf(object()); }
 void Rect::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
     const engine::Vec2 s = size();
-    fields["width"] = s.x;
-    fields["height"] = s.y;
-    fields["anchoredPosition"] = {anchoredPosition.x, anchoredPosition.y};
+    fields["width"] = dumpNumber(s.x);
+    fields["height"] = dumpNumber(s.y);
+    fields["anchoredPosition"] = dumpVec(anchoredPosition);
 }
 
 } // namespace canvas

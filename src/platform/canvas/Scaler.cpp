@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/canvas/DumpValues.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -41,8 +42,8 @@ float Scaler::scaleFactor() const {
 
 void Scaler::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
-    fields["referenceResolution"] = {reference_.x, reference_.y};
-    fields["scaleFactor"] = scaleFactor();
+    fields["referenceResolution"] = dumpVec(reference_);
+    fields["scaleFactor"] = dumpNumber(scaleFactor());
 }
 
 } // namespace canvas

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/DumpValues.h"
 #include "platform/canvas/Rect.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -96,8 +97,8 @@ void Slider::updateRects() const {
 
 void Slider::dumpFields(nlohmann::json& fields) const {
     Selectable::dumpFields(fields);
-    fields["value"] = value_;
-    fields["maxValue"] = max_;
+    fields["value"] = dumpNumber(value_);
+    fields["maxValue"] = dumpNumber(max_);
 }
 
 } // namespace canvas

@@ -142,12 +142,12 @@ TEST_F(GraphicDrawTest, DumpsShowWhatThePlayerSees) {
     caption.addComponent<canvas::Rect>();
     auto& text = caption.addComponent<canvas::Text>();
     text.text = "继续游戏";
-    text.color = {0, 0, 0, 1};
+    text.color = {0, 0, 0, 0.6f};
     auto& toggle = addPanel(shell, "Toggle", {50, 50}).addComponent<canvas::Toggle>();
     toggle.setIsOn(false);
     auto& slider = addPanel(shell, "Slider", {300, 20}).addComponent<canvas::Slider>();
     slider.setMaxValue(10);
-    slider.setValue(6);
+    slider.setValue(7.9f);
     frame();
 
     auto fields = [](const engine::Component& c) {
@@ -166,9 +166,9 @@ TEST_F(GraphicDrawTest, DumpsShowWhatThePlayerSees) {
     EXPECT_EQ(fields(button)["interactable"], false);
     const nlohmann::json textFields = fields(text);
     EXPECT_EQ(textFields["text"], "继续游戏");
-    EXPECT_EQ(textFields["color"], nlohmann::json::array({0, 0, 0, 1}));
+    EXPECT_EQ(textFields["color"].dump(), "[0.0,0.0,0.0,0.6]");
     EXPECT_EQ(fields(toggle)["isOn"], false);
-    EXPECT_EQ(fields(slider)["value"], 6);
+    EXPECT_EQ(fields(slider)["value"].dump(), "7.9");   // as typed, not 7.900000095367432
     EXPECT_EQ(fields(slider)["maxValue"], 10);
     EXPECT_EQ(button.className(), "Button");
 }
