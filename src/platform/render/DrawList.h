@@ -18,6 +18,7 @@ struct Box {
 };
 
 enum class TextAlign : uint8_t { Left, Center, Right };
+enum class TextVAlign : uint8_t { Top, Middle, Bottom };
 
 // One thing to draw. Positions are in design space (720 x 1280, origin at the centre, y up);
 // renderers map design space to their pixels.
@@ -35,6 +36,7 @@ struct DrawCommand {
     bool bold = false;
     bool wrap = false;          // wrap inside box.width, else overflow on one line
     TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;   // where the block of lines sits in the box
     bool outline = false;       // a dark outline around the glyphs
 };
 
@@ -68,9 +70,10 @@ public:
         commands_.push_back(c);
     }
 
-    // box: the text's layout rectangle; align places lines inside it, vertically centred.
+    // box: the text's layout rectangle; align places lines inside it, valign the block of lines.
     void addText(std::string_view text, Box box, float fontSize, Color color, TextAlign align = TextAlign::Center,
-                 bool bold = false, bool wrap = false, bool outline = false) {
+                 bool bold = false, bool wrap = false, bool outline = false,
+                 TextVAlign valign = TextVAlign::Middle) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Text;
         c.box = box;
@@ -81,6 +84,7 @@ public:
         c.bold = bold;
         c.wrap = wrap;
         c.align = align;
+        c.valign = valign;
         c.outline = outline;
         text_.append(text);
         commands_.push_back(c);

@@ -1,0 +1,92 @@
+// The shell toolkit's share of a frame: laying out and drawing a canvas of N panels (an image
+// with a caption each, every other caption outlined), and finding the topmost panel under the
+// pointer. Time is per call; "allocations" counts heap allocations per call, which must stay 0
+// for drawing once the draw list has grown to fit.
+// GCC pairs the inlined std::free with the replaced operator new below and warns, though
+// malloc and free do match here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Outline.h"
+#include "platform/canvas/Rect.h"
+#include "platform/canvas/Scaler.h"
+#include "platform/canvas/Text.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+// Panels in rows of ten under row objects, so the walk goes three levels deep.
+void buildCanvas(engine::Engine& engine, int panels) {
+    engine::SceneObject& root = engine.createRoot("shell");
+    root.addComponent<canvas::Canvas>().setSortingOrder(10);
+    root.addComponent<canvas::Scaler>().setReferenceResolution({1280, 720});
+    root.addComponent<canvas::Rect>();
+    engine::SceneObject* row = nullptr;
+    for (int i = 0; i < panels; ++i) {
+        if (i % 10 == 0) {
+            row = &root.addChild("row");
+            auto& rect = row->addComponent<canvas::Rect>();
+            rect.anchorMin = {0, 0};
+            rect.anchorMax = {1, 0};
+            rect.sizeDelta = {0, 60};
+            rect.anchoredPosition = {0, static_cast<float>(i / 10 * 20)};
+        }
+        engine::SceneObject& panel = row->addChild("panel");
+        auto& rect = panel.addComponent<canvas::Rect>();
+        rect.placeAgainstEdge(canvas::Rect::Edge::Left, static_cast<float>(i % 10 * 120), 110);
+        panel.addComponent<canvas::Image>();
+        engine::SceneObject& caption = panel.addChild("Text");
+        caption.addComponent<canvas::Rect>();
+        auto& text = caption.addComponent<canvas::Text>();
+        text.text = "继续游戏 " + std::to_string(i);
+        if (i % 2 == 0) caption.addComponent<canvas::Outline>();
+    }
+}
+
+void DrawCanvas(benchmark::State& state) {
+    engine::Engine engine;
+    buildCanvas(engine, static_cast<int>(state.range(0)));
+    engine.buildDrawList();   // grows the list to fit
+    const long before = allocations.load();
+    for (auto _ : state) {
+        engine.buildDrawList();
+        benchmark::DoNotOptimize(engine.drawList().size());
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["commands"] = static_cast<double>(engine.drawList().size());
+}
+BENCHMARK(DrawCanvas)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void TopmostUnderPointer(benchmark::State& state) {
+    engine::Engine engine;
+    buildCanvas(engine, static_cast<int>(state.range(0)));
+    engine.buildDrawList();
+    for (auto _ : state) benchmark::DoNotOptimize(engine.topmostAt({-300, -600}));
+}
+BENCHMARK(TopmostUnderPointer)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
+
+// Counting replacements of the global allocator.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,9 @@
+#include "platform/canvas/Button.h"
+
+namespace canvas {
+
+void Button::onPointerClick(const engine::PointerEvent&) {
+    if (acceptsInput()) onClick.invoke();
+}
+
+} // namespace canvas

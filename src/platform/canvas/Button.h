@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/canvas/Event.h"
+#include "platform/canvas/Selectable.h"
+
+namespace canvas {
+
+// A control that runs its click listeners when the pointer is pressed and released on it
+// (on its object's graphic, or a child's). Switched off or not interactable, it ignores clicks.
+class Button : public Selectable {
+public:
+    Event<> onClick{"Button.onClick"};
+
+    void onPointerClick(const engine::PointerEvent& event) override;
+};
+
+} // namespace canvas

@@ -1,0 +1,163 @@
+#include "platform/canvas/Canvas.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/Outline.h"
+#include "platform/canvas/Rect.h"
+#include "platform/canvas/Scaler.h"
+#include "platform/engine/Engine.h"
+
+namespace canvas {
+namespace {
+
+// What one object holds for the canvas, read in one pass over its components.
+struct Held {
+    Canvas* canvas = nullptr;
+    const Rect* rect = nullptr;
+    const Outline* outline = nullptr;   // an enabled one
+    bool graphics = false;
+};
+
+Held heldBy(const engine::SceneObject& object) {
+    Held held;
+    for (const auto& component : object.components()) {
+        auto* element = dynamic_cast<Element*>(component.get());
+        if (!element || !element->isAlive()) continue;
+        switch (element->elementKind()) {
+        case Element::Kind::Canvas:
+            if (!held.canvas) held.canvas = static_cast<Canvas*>(element);
+            break;
+        case Element::Kind::Rect:
+            if (!held.rect) held.rect = static_cast<const Rect*>(element);
+            break;
+        case Element::Kind::Outline:
+            if (!held.outline && element->isActiveAndEnabled()) held.outline = static_cast<const Outline*>(element);
+            break;
+        case Element::Kind::Graphic:
+            held.graphics = true;
+            break;
+        }
+    }
+    return held;
+}
+
+// Counts objects in hierarchy order from `from` until `target`; true once it is reached.
+bool countUntil(const engine::SceneObject& from, const engine::SceneObject& target, int64_t& index) {
+    if (&from == &target) return true;
+    for (const auto& child : from.children()) {
+        ++index;
+        if (countUntil(*child, target, index)) return true;
+    }
+    return false;
+}
+
+// Puts the object's transform at its rectangle's centre, so world positions (and the script
+// runner's taps) find canvas objects where they are drawn.
+void placeTransform(engine::SceneObject& object, const Layout& layout) {
+    const render::Box box = layout.box();
+    engine::Transform& t = object.transform();
+    const engine::Vec3 now = t.position();
+    if (now.x != box.x || now.y != box.y) t.setPosition({box.x, box.y, now.z});
+}
+
+} // namespace
+
+Canvas::~Canvas() {
+    // The engine outlives every object it owns, so it can always be told.
+    if (isAttached()) engine().removeDrawSource(*this);
+}
+
+void Canvas::setSortingOrder(int order) {
+    order = std::clamp(order, kMinSortingOrder, kMaxSortingOrder);
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    if (!registered_) return;
+    // Joins its new layer on top, as if enabled now, so drawing and the pointer agree on ties.
+    engine().removeDrawSource(*this);
+    addToEngine();
+}
+
+void Canvas::addToEngine() {
+    static int64_t registrations = 0;
+    enableRank_ = ++registrations;
+    engine().addDrawSource(*this);
+    registered_ = true;
+}
+
+float Canvas::scaleFactor() const {
+    const Scaler* scaler = object().getComponent<Scaler>();
+    return scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
+}
+
+Layout Canvas::rootLayout() const {
+    const float s = scaleFactor();
+    const engine::Vec2 half{engine::Engine::kDesignWidth / s / 2, engine::Engine::kDesignHeight / s / 2};
+    Layout root;
+    root.scale = {s, s};
+    root.min = {-half.x, -half.y};
+    root.max = half;
+    return root;
+}
+
+Canvas* Canvas::of(const engine::SceneObject& object) {
+    for (const engine::SceneObject* o = &object; o; o = o->parent())
+        if (Canvas* c = heldBy(*o).canvas) return c;
+    return nullptr;
+}
+
+std::optional<Layout> Canvas::layoutOf(const engine::SceneObject& object) {
+    const Held held = heldBy(object);
+    if (held.canvas) return held.canvas->rootLayout();
+    if (!object.parent()) return std::nullopt;
+    std::optional<Layout> parent = layoutOf(*object.parent());
+    if (!parent) return std::nullopt;
+    if (held.rect) return held.rect->place(*parent);
+    return parent;
+}
+
+int64_t Canvas::hitOrderOf(const engine::SceneObject& object) {
+    const Canvas* c = of(object);
+    if (!c) return 0;
+    int64_t index = 0;
+    countUntil(c->object(), object, index);
+    constexpr int64_t objectMask = (int64_t{1} << kObjectBits) - 1;
+    constexpr int64_t rankMask = (int64_t{1} << kEnableRankBits) - 1;
+    return kHitOrderBase + (int64_t{c->sortingOrder_ - kMinSortingOrder} << kSortingOrderShift) +
+           ((c->enableRank_ & rankMask) << kObjectBits) + std::min(index, objectMask);
+}
+
+void Canvas::onEnable() { addToEngine(); }
+
+void Canvas::onDisable() {
+    engine().removeDrawSource(*this);
+    registered_ = false;
+}
+
+void Canvas::appendDraw(render::DrawList& list) {
+    const Layout root = rootLayout();
+    drawObject(object(), &root, list);
+}
+
+void Canvas::drawObject(engine::SceneObject& object, const Layout* parent, render::DrawList& list) const {
+    const Held held = heldBy(object);
+    if (held.canvas && held.canvas != this) return;   // a canvas of its own draws it
+    const Layout layout = held.rect && held.canvas != this ? held.rect->place(*parent) : *parent;
+    if (held.rect) placeTransform(object, layout);
+    if (held.graphics)
+        for (const auto& component : object.components())
+            if (const auto* element = dynamic_cast<const Element*>(component.get());
+                element && element->elementKind() == Kind::Graphic && element->isActiveAndEnabled())
+                static_cast<const Graphic*>(element)->draw(list, layout, held.outline);
+    for (const auto& child : object.children())
+        if (child->activeSelf()) drawObject(*child, &layout, list);
+}
+
+void Canvas::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["sortingOrder"] = sortingOrder_;
+}
+
+} // namespace canvas

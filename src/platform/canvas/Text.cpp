@@ -1,0 +1,50 @@
+#include "platform/canvas/Text.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace canvas {
+namespace {
+
+render::TextAlign horizontal(Text::Alignment a) {
+    switch (static_cast<int>(a) % 3) {
+    case 0: return render::TextAlign::Left;
+    case 2: return render::TextAlign::Right;
+    default: return render::TextAlign::Center;
+    }
+}
+
+render::TextVAlign vertical(Text::Alignment a) {
+    switch (static_cast<int>(a) / 3) {
+    case 0: return render::TextVAlign::Top;
+    case 2: return render::TextVAlign::Bottom;
+    default: return render::TextVAlign::Middle;
+    }
+}
+
+} // namespace
+
+void Text::draw(render::DrawList& list, const Layout& layout, const Outline* outline) const {
+    if (text.empty() || fontSize <= 0) return;
+    const bool cut = verticalOverflow == VerticalOverflow::Truncate;
+    if (cut) list.pushClip(layout.box());
+    Graphic::draw(list, layout, outline);
+    if (cut) list.popClip();
+}
+
+void Text::appendShape(render::DrawList& list, const Layout& layout, engine::Vec2 offset, render::Color color) const {
+    render::Box box = layout.box();
+    box.x += offset.x;
+    box.y += offset.y;
+    list.addText(text, box, static_cast<float>(fontSize) * std::abs(layout.scale.y), color, horizontal(alignment), bold,
+                 horizontalOverflow == HorizontalOverflow::Wrap, false, vertical(alignment));
+}
+
+void Text::dumpFields(nlohmann::json& fields) const {
+    Graphic::dumpFields(fields);
+    fields["text"] = text;
+    fields["fontSize"] = fontSize;
+}
+
+} // namespace canvas

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas/Graphic.h"
+
+namespace canvas {
+
+// A text laid out in the rectangle. Lines wrap at the rectangle's width or run past it;
+// text below the rectangle is cut off or runs past it.
+class Text : public Graphic {
+public:
+    enum class Alignment : uint8_t {
+        UpperLeft, UpperCenter, UpperRight,
+        MiddleLeft, MiddleCenter, MiddleRight,
+        LowerLeft, LowerCenter, LowerRight,
+    };
+    enum class HorizontalOverflow : uint8_t { Wrap, Overflow };
+    enum class VerticalOverflow : uint8_t { Truncate, Overflow };
+
+    Text() { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
+
+    std::string text;
+    int fontSize = 14;   // canvas units
+    bool bold = false;
+    Alignment alignment = Alignment::UpperLeft;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+
+    void draw(render::DrawList& list, const Layout& layout, const Outline* outline) const override;
+    void dumpFields(nlohmann::json& fields) const override;
+
+protected:
+    void appendShape(render::DrawList& list, const Layout& layout, engine::Vec2 offset,
+                     render::Color color) const override;
+};
+
+} // namespace canvas
