@@ -24,6 +24,7 @@ public:
     // The nearest enabled scroll view above `object`, or nullptr.
     static ScrollView* above(const engine::SceneObject& object);
 
+    bool clipsContent() const override { return true; }
     bool clipContains(engine::Vec2 world) const override;
     void onPointerDown(const engine::PointerEvent& e) override;
     void onPointerMove(const engine::PointerEvent& e) override;
