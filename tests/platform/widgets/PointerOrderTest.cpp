@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +64,22 @@ TEST_F(WidgetScene, ColliderWithoutWidgetTakesTheDepthOfThePictureBelowIt) {
 
     tap({0, 0});
     EXPECT_EQ(clicks, std::vector<std::string>{"Spinner"});
+}
+
+TEST_F(WidgetScene, AnythingOrderedFromTwoToTheThirtyFirstIsAboveEveryWidget) {
+    // The shell's canvases order their graphics from there up.
+    struct Overlay : engine::HitTarget {
+        engine::SceneObject* owner = nullptr;
+        engine::SceneObject& hitObject() const override { return *owner; }
+        bool hits(engine::Vec2) const override { return true; }
+        int64_t hitOrder() const override { return int64_t{1} << 31; }
+    } overlay;
+    overlay.owner = &engine.createRoot("overlay");
+    engine::SceneObject& widget = spriteAt("widget", {0, 0}, std::numeric_limits<int>::max());
+    engine.addHitTarget(overlay);
+    EXPECT_EQ(&engine.topmostAt({0, 0})->hitObject(), overlay.owner);
+    engine.removeHitTarget(overlay);
+    EXPECT_EQ(&engine.topmostAt({0, 0})->hitObject(), &widget);
 }
 
 TEST_F(WidgetScene, PressAndReleaseReachPressListenersAndADragIsNoTap) {

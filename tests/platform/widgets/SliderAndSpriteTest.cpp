@@ -11,6 +11,7 @@
 namespace {
 
 struct ClampCase {
+    const char* title;
     float given;
     float kept;
 };
@@ -33,10 +34,12 @@ TEST_P(SliderClamp, KeepsItsValueWithinZeroAndOneAndFillsTheBarByIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, SliderClamp,
-                         ::testing::Values(ClampCase{-0.5f, 0}, ClampCase{0, 0}, ClampCase{0.25f, 0.25f},
-                                           ClampCase{1, 1}, ClampCase{1.7f, 1},
-                                           ClampCase{std::numeric_limits<float>::quiet_NaN(), 0},
-                                           ClampCase{std::numeric_limits<float>::infinity(), 1}));
+                         ::testing::Values(ClampCase{"below_zero", -0.5f, 0}, ClampCase{"empty", 0, 0},
+                                           ClampCase{"a_quarter", 0.25f, 0.25f}, ClampCase{"full", 1, 1},
+                                           ClampCase{"past_full", 1.7f, 1},
+                                           ClampCase{"not_a_number", std::numeric_limits<float>::quiet_NaN(), 0},
+                                           ClampCase{"infinite", std::numeric_limits<float>::infinity(), 1}),
+                         CaseTitle());
 
 TEST_F(WidgetScene, PixelPerfectTakesThePicturesOwnSize) {
     picture("pp_wide", 156, 160);

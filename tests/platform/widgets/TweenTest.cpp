@@ -33,6 +33,7 @@ protected:
 };
 
 struct TimeCase {
+    const char* title;
     float seconds;   // game time since the tween started
     float x;
     bool enabled;
@@ -50,12 +51,13 @@ TEST_P(TweenTimeline, HoldsTheStartThroughTheDelayThenMovesToTheEndAndStops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, TweenTimeline,
-                         ::testing::Values(TimeCase{0, 0, true},        // enabled: at the start at once
-                                           TimeCase{0.25f, 0, true},    // in the delay
-                                           TimeCase{0.75f, 15, true},   // a quarter of the way
-                                           TimeCase{1.0f, 30, true},    // halfway
-                                           TimeCase{1.55f, 60, false},  // past the end: switched off
-                                           TimeCase{3.0f, 60, false}));
+                         ::testing::Values(TimeCase{"at_the_start_once_enabled", 0, 0, true},
+                                           TimeCase{"in_the_delay", 0.25f, 0, true},
+                                           TimeCase{"a_quarter_of_the_way", 0.75f, 15, true},
+                                           TimeCase{"halfway", 1.0f, 30, true},
+                                           TimeCase{"at_the_end_switched_off", 1.55f, 60, false},
+                                           TimeCase{"long_after", 3.0f, 60, false}),
+                         CaseTitle());
 
 TEST_F(Tweening, StandsStillWhileTheTimeScaleIsZero) {
     runTo(1.0f);
