@@ -2,7 +2,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +89,31 @@ void BM_DrawList1000Widgets(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("building the draw list allocated in steady state");
 }
 BENCHMARK(BM_DrawList1000Widgets)->Unit(benchmark::kMicrosecond);
+
+// The same with 50 sprites switched off or on before each build, as blinking lights do.
+void BM_DrawList1000WidgetsBlinking(benchmark::State& state) {
+    engine::Engine engine;
+    buildScene(engine);
+    std::vector<widgets::Sprite*> lights;
+    for (const auto& root : engine.roots()) root->getComponentsInChildren(lights);
+    lights.resize(std::min<std::size_t>(lights.size(), 50));
+    auto blink = [&] {
+        for (widgets::Sprite* s : lights) s->setEnabled(!s->enabled());
+        engine.buildDrawList();
+    };
+    for (int i = 0; i < 4; ++i) blink();
+
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        blink();
+        benchmark::DoNotOptimize(engine.drawList().size());
+    }
+    const long long allocations = g_allocations.load() - before;
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    if (allocations != 0) state.SkipWithError("building the draw list allocated in steady state");
+}
+BENCHMARK(BM_DrawList1000WidgetsBlinking)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

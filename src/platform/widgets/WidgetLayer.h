@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -67,7 +68,10 @@ private:
     engine::Engine& engine_;
     int users_ = 0;
     // Looked up for each component met on the walk: far cheaper than asking each its type.
-    std::unordered_set<const engine::Component*> widgets_;
+    // Its nodes come from a pool that keeps what it has handed out, so widgets shown and
+    // hidden (a blinking light) allocate nothing once the pool has grown.
+    std::pmr::unsynchronized_pool_resource widgetNodes_;
+    std::pmr::unordered_set<const engine::Component*> widgets_{&widgetNodes_};
     std::vector<Entry> entries_;
     std::vector<std::pair<int64_t, uint32_t>> order_;   // (key, entry): sorted without touching entries_
     std::vector<engine::Ref<Grid>> layouts_;
