@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "WidgetScene.h"
 #include "platform/widgets/Slider.h"
 
@@ -64,7 +64,7 @@ TEST_F(WidgetScene, UnknownSpriteLogsOnceDrawsNothingAndKeepsItsSize) {
     sprite.setSpriteName("no_such_picture");
     sprite.makePixelPerfect();
     frame(3);
-    EXPECT_EQ(log.lines, std::vector<std::string>{"no sprite named \"no_such_picture\""});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"no sprite named \"no_such_picture\""});
     EXPECT_TRUE(commands(render::DrawCommand::Kind::Sprite).empty());
     EXPECT_EQ(sprite.width(), 80);
     nlohmann::json fields;
