@@ -44,6 +44,8 @@ public:
 
     // Appends what the widget shows.
     virtual void draw(render::DrawList& list, const WidgetFrame& frame) const;
+    // A widget whose children draw clipped to its rectangle (a scroll view).
+    virtual bool clipsContent() const { return false; }
     // The widget's rectangle on screen and its colour with the alpha from above applied.
     render::Box boxIn(const WidgetFrame& frame) const;
     render::Color colorIn(const WidgetFrame& frame) const;
