@@ -8,12 +8,34 @@
 namespace engine {
 namespace {
 
-Engine* g_current = nullptr;
+// Engines in the order they were made; the newest is current. A list, not a saved
+// predecessor, so engines may end in any order without leaving a dangling current one.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
     for (const SceneObject* o = object; o; o = o->parent())
         if (o == ancestor) return true;
     return false;
+}
+
+// Depth-first over the roots, skipping inactive subtrees; no allocation, lookups may run per frame.
+template <class Match>
+SceneObject* firstActiveIn(SceneObject& o, const Match& match) {
+    if (!o.activeSelf()) return nullptr;
+    if (match(o)) return &o;
+    for (const auto& c : o.children())
+        if (SceneObject* found = firstActiveIn(*c, match)) return found;
+    return nullptr;
+}
+
+template <class Match>
+SceneObject* firstActiveWhere(const std::vector<std::unique_ptr<SceneObject>>& roots, const Match& match) {
+    for (const auto& root : roots)
+        if (SceneObject* found = firstActiveIn(*root, match)) return found;
+    return nullptr;
 }
 
 } // namespace
@@ -27,8 +49,8 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
     p.wakeAt = kind == WaitKind::RealSeconds ? e.time().realTime() + seconds : e.time().time() + seconds;
 }
 
-Engine::Engine() : previousCurrent_(g_current) {
-    g_current = this;
+Engine::Engine() {
+    liveEngines().push_back(this);
     assets_.setFolder(std::filesystem::path(SPINYARD_CONTENT_DIR) / "assets");
     startQueue_.reserve(64);
     startBatch_.reserve(64);
@@ -40,15 +62,15 @@ Engine::Engine() : previousCurrent_(g_current) {
 
 Engine::~Engine() {
     shutdown();
-    if (g_current == this) g_current = previousCurrent_;
+    std::erase(liveEngines(), this);
 }
 
 Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    if (liveEngines().empty()) throw std::logic_error("no engine is running");
+    return *liveEngines().back();
 }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
+bool Engine::hasCurrent() { return !liveEngines().empty(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -69,18 +91,7 @@ SceneObject* Engine::findObject(std::string_view name) const {
             }
         return nullptr;
     }
-    struct Search {
-        static SceneObject* in(SceneObject& o, std::string_view n) {
-            if (!o.activeSelf()) return nullptr;
-            if (o.name() == n) return &o;
-            for (const auto& c : o.children())
-                if (SceneObject* found = in(*c, n)) return found;
-            return nullptr;
-        }
-    };
-    for (const auto& root : roots_)
-        if (SceneObject* found = Search::in(*root, name)) return found;
-    return nullptr;
+    return firstActiveWhere(roots_, [name](const SceneObject& o) { return o.name() == name; });
 }
 
 void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
@@ -95,9 +106,7 @@ void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> found;
-    findAllWithTag(tag, found);
-    return found.empty() ? nullptr : found.front();
+    return firstActiveWhere(roots_, [tag](const SceneObject& o) { return o.tag() == tag; });
 }
 
 SceneObject* Engine::findRootOrObject(std::string_view name) const {
@@ -274,6 +283,9 @@ void Engine::replaceScene(int index) {
         Construction building(*this);
         entry->build(*this);
     }
+    // A later duplicate of a singleton destroys itself while the scene is built: it goes now,
+    // before anyone hears of the scene and before it could start or run a frame.
+    destroyPending();
     for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i) {
         if (!*sceneLoadedListeners_[i].ownerAlive) continue;
         auto call = sceneLoadedListeners_[i].call;
@@ -573,7 +585,7 @@ bool Engine::sendMessage(SceneObject& target, std::string_view method, const std
         for (const MessageEntry& entry : c.messages()) {
             if (entry.method != method) continue;
             answered = true;
-            guarded(c, entry.method.data(), [&] { entry.handler(c, value); });
+            guarded(c, entry.method, [&] { entry.handler(c, value); });
         }
     }
     if (!answered)

@@ -162,7 +162,7 @@ public:
     void syncActivation(SceneObject& object);
     // Runs a lifecycle step; a failure is logged and goes no further.
     template <class F>
-    void guarded(Component& component, const char* step, F&& call);
+    void guarded(Component& component, std::string_view step, F&& call);
     bool isConstructing() const { return constructionDepth_ > 0; }
     int64_t liveObjectCount() const;
     uint64_t endOfFrameStamp() const { return endOfFrameStamp_; }
@@ -247,17 +247,16 @@ private:
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;
     bool shutDown_ = false;
-    Engine* previousCurrent_ = nullptr;
 };
 
 template <class F>
-void Engine::guarded(Component& component, const char* step, F&& call) {
+void Engine::guarded(Component& component, std::string_view step, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::line(component.className() + "." + step + " failed: " + e.what());
+        Log::line(component.className() + "." + std::string(step) + " failed: " + e.what());
     } catch (...) {
-        Log::line(component.className() + "." + step + " failed");
+        Log::line(component.className() + "." + std::string(step) + " failed");
     }
 }
 
