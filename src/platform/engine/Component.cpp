@@ -55,6 +55,10 @@ void Component::scheduleCall(float seconds, std::function<void()> call) {
     engine().scheduleCall(*this, seconds, std::move(call));
 }
 
+void Component::scheduleOperation(float seconds, const StoredOperation& operation) {
+    engine().scheduleOperation(*this, seconds, operation);
+}
+
 void Component::cancelCalls() { engine().cancelCalls(*this); }
 
 } // namespace engine

@@ -123,10 +123,7 @@ void Engine::keepAcrossScenes(SceneObject& object) {
 
 void Engine::destroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds > 0) {
-        Ref<SceneObject> target(object);
-        scheduleCall(object, delaySeconds, [this, target] {
-            if (SceneObject* o = target.get()) destroy(*o);
-        });
+        addDelayedCall(object, delaySeconds, DelayedCall::Kind::Destroy);
         return;
     }
     if (object.destroyPending_) return;
@@ -434,34 +431,68 @@ bool Engine::isSequenceRunning(const Component& owner, std::string_view name) co
 
 // ---------------------------------------------------------------- delayed calls
 
+void Engine::addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind) {
+    DelayedCall& d = delayedCalls_.emplace_back();
+    d.ownerAlive = owner.aliveFlag();
+    d.owner = &owner;
+    d.due = time_.time() + seconds;
+    d.scheduledInFrame = time_.frameCount();
+    d.kind = kind;
+}
+
 void Engine::scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
-    delayedCalls_.push_back({owner.aliveFlag(), &owner, time_.time() + seconds, time_.frameCount(), std::move(call)});
+    addDelayedCall(owner, seconds, DelayedCall::Kind::Function);
+    delayedCalls_.back().call = std::move(call);
+}
+
+void Engine::scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
+    addDelayedCall(owner, seconds, DelayedCall::Kind::Operation);
+    delayedCalls_.back().operation = operation;
 }
 
 void Engine::cancelCalls(const Trackable& owner) {
     for (auto& d : delayedCalls_)
-        if (d.owner == &owner) d.call = nullptr;
+        if (d.owner == &owner) {
+            d.kind = DelayedCall::Kind::Done;
+            d.call = nullptr;
+        }
 }
 
 void Engine::runDueCalls() {
     const std::size_t count = delayedCalls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         DelayedCall& d = delayedCalls_[i];
-        if (!d.call) continue;
-        if (!*d.ownerAlive) {
-            d.call = nullptr;
-            continue;
-        }
-        if (d.due > time_.time() || d.scheduledInFrame >= time_.frameCount()) continue;
-        auto call = std::move(d.call);
+        if (d.kind == DelayedCall::Kind::Done) continue;
+        if (*d.ownerAlive && (d.due > time_.time() || d.scheduledInFrame >= time_.frameCount())) continue;
+        // Taken out first: the call may schedule more and move the list.
+        DelayedCall due = std::move(d);
+        d.kind = DelayedCall::Kind::Done;
         d.call = nullptr;
-        try {
-            call();
-        } catch (const std::exception& e) {
-            Log::line(std::string("delayed call failed: ") + e.what());
-        }
+        if (*due.ownerAlive) runDelayedCall(due);
     }
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return !d.call; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.kind == DelayedCall::Kind::Done; });
+}
+
+void Engine::runDelayedCall(DelayedCall& due) {
+    try {
+        switch (due.kind) {
+        case DelayedCall::Kind::Function: due.call(); break;
+        case DelayedCall::Kind::Operation: {
+            // The owner of an operation is always a component (see scheduleOperation).
+            auto& component = *static_cast<Component*>(const_cast<void*>(due.owner));
+            due.operation.invoke(component, due.operation);
+            break;
+        }
+        case DelayedCall::Kind::Destroy:
+            destroy(*static_cast<SceneObject*>(const_cast<void*>(due.owner)));
+            break;
+        case DelayedCall::Kind::Done: break;
+        }
+    } catch (const std::exception& e) {
+        Log::line(std::string("delayed call failed: ") + e.what());
+    } catch (...) {
+        Log::line("delayed call failed");
+    }
 }
 
 // ---------------------------------------------------------------- destruction

@@ -157,6 +157,7 @@ public:
     void stopSequences(Component& owner, std::string_view name = {});
     bool isSequenceRunning(const Component& owner, std::string_view name) const;
     void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call);
+    void scheduleOperation(Component& owner, float seconds, const StoredOperation& operation);
     void cancelCalls(const Trackable& owner);
     // Brings a subtree's components in line with its active state (create, enable, disable).
     void syncActivation(SceneObject& object);
@@ -178,13 +179,19 @@ private:
         bool running = false;
         bool cancelled = false;
     };
+    // A delayed call is one of three things; only the general kind may use the heap.
     struct DelayedCall {
+        enum class Kind : uint8_t { Function, Operation, Destroy, Done };
         std::shared_ptr<bool> ownerAlive;
         const void* owner;
         double due;
         int64_t scheduledInFrame;
-        std::function<void()> call;
+        Kind kind = Kind::Done;
+        std::function<void()> call;   // Function
+        StoredOperation operation;    // Operation: on the owner, a Component
     };
+    void addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind);
+    void runDelayedCall(DelayedCall& call);
     struct SceneLoadedListener {
         std::shared_ptr<bool> ownerAlive;
         std::function<void(int)> call;

@@ -92,7 +92,9 @@ TEST_F(EngineSceneLoad, AsyncLoadReportsProgressThenReplacesTheSceneKeepingSurvi
         frames(1);
         ++framesRun;
         EXPECT_GE(load->progress, last);
-        if (!load->isDone) EXPECT_LT(load->progress, 1);
+        if (!load->isDone) {
+            EXPECT_LT(load->progress, 1);
+        }
         last = load->progress;
     }
     ASSERT_TRUE(load->isDone);

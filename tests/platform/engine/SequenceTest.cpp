@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimedCase{"RealGoesOnAtScaleZero", engine::realSeconds(0.5f), 0, 4},
                       TimedCase{"RealIgnoresDoubleSpeed", engine::realSeconds(0.5f), 2, 4},
                       TimedCase{"ZeroSecondsIsTheNextFrame", engine::gameSeconds(0), 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EngineSequence, GameWaitResumesOnceTheScaleReturns) {
     engine.time().setTimeScale(0);
@@ -281,6 +281,37 @@ TEST_F(EngineSequence, DelayedCallGoesOnWhileItsObjectIsHidden) {
     object->setActive(false);
     frames(2);
     EXPECT_THAT(take(), ElementsAre("s.delayed"));
+}
+
+// Re-arms itself from inside the call, as the game's repeating timers do, and fails once.
+class Timer : public Sequencer {
+public:
+    using Sequencer::Sequencer;
+    void start() { callLater(0.25f, &Timer::Tick); }
+    void Tick() {
+        note("tick");
+        if (++ticks_ == 2) {
+            callLater(0.25f, &Timer::Tick);
+            throw std::runtime_error("tick two");
+        }
+        callLater(0.25f, &Timer::Tick);
+    }
+
+private:
+    int ticks_ = 0;
+};
+
+TEST_F(EngineSequence, DelayedCallMayRearmItselfAndAFailureLogsOneLine) {
+    auto& timer = object->addComponent<Timer>(journal, "t");
+    timer.start();
+    frames(6);
+    Journal seen = take();
+    std::erase_if(seen, [](const std::string& line) { return line != "t.tick"; });
+    EXPECT_EQ(seen.size(), 3u) << "every 0.25 s over 0.75 s";
+    EXPECT_THAT(log.lines, ElementsAre("delayed call failed: tick two"));
+    engine.destroy(timer);
+    frames(6);
+    EXPECT_THAT(take(), ::testing::Not(::testing::Contains("t.tick")));
 }
 
 } // namespace

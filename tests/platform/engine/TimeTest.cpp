@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"NegativeIsNothing", 1, -1, 0, 0},
                       FrameCase{"NaNIsNothing", 1, std::numeric_limits<float>::quiet_NaN(), 0, 0},
                       FrameCase{"InfinityIsClamped", 1, std::numeric_limits<float>::infinity(), kMax, kMax}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(EngineTime, NegativeScaleIsZeroAndTheClampCanBeSet) {
     engine::Time time;
