@@ -169,6 +169,7 @@ bool Engine::effectivelyActive(const SceneObject& object) {
 }
 
 void Engine::syncActivation(SceneObject& object) {
+    ++activationChanges_;
     if (constructionDepth_ > 0) {
         constructed_.emplace_back(object);
         return;
@@ -345,8 +346,16 @@ void Engine::runFrameCallbacks() {
     // nothing is freed before the end of the frame.
     frameComponents_.clear();
     for (const auto& root : roots_) collectFrameComponents(*root);
-    for (Component* c : frameComponents_)
-        if (c->isActiveAndEnabled()) guarded(*c, "onFrame", [&] { c->onFrame(); });
+    const uint64_t activation = activationChanges_;
+    const uint64_t frees = frees_;
+    for (Component* c : frameComponents_) {
+        // Only loading a scene at once or closing the app frees objects here; the rest of
+        // the snapshot may be gone, so the pass ends.
+        if (frees_ != frees) break;
+        // While nothing was shown, hidden, enabled or disabled, the snapshot still holds.
+        if (activationChanges_ != activation && !c->isActiveAndEnabled()) continue;
+        guarded(*c, "onFrame", [&] { c->onFrame(); });
+    }
 }
 
 // ---------------------------------------------------------------- sequences
@@ -536,6 +545,7 @@ struct TrackableAccess : Trackable {
 void Engine::destroyNow(SceneObject& object) {
     if (object.beingDestroyed_) return;
     object.beingDestroyed_ = true;
+    ++frees_;
     syncSubtree(object);      // onDisable below, sequences stopped
     callOnDestroy(object);
     markSubtreeDestroyed(object, &TrackableAccess::mark);
@@ -547,6 +557,8 @@ void Engine::destroyNow(SceneObject& object) {
 
 void Engine::destroyComponentNow(Component& component) {
     if (component.destroyed_) return;
+    ++frees_;
+    ++activationChanges_;
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
         guarded(component, "onDisable", [&] { component.onDisable(); });
@@ -580,6 +592,7 @@ void Engine::setAppPaused(bool paused) {
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    ++frees_;
     pendingLoad_.reset();
     // Everything disabled first, then everything destroyed: owners save when disabled.
     for (std::size_t i = 0; i < roots_.size(); ++i) {

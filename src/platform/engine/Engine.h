@@ -234,6 +234,8 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> startBatch_;
     std::vector<Component*> frameComponents_;
+    uint64_t activationChanges_ = 0;   // every show, hide, enable, disable, attach
+    uint64_t frees_ = 0;               // every object or component freed
     std::vector<SequenceSlot> sequences_;
     uint64_t endOfFrameStamp_ = 0;
     std::vector<DelayedCall> delayedCalls_;

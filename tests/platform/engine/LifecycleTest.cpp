@@ -215,6 +215,33 @@ TEST_F(EngineLifecycle, AppPauseReachesEveryCreatedComponentOnly) {
     EXPECT_THAT(take(), ElementsAre("live.pause", "off.pause", "live.resume", "off.resume"));
 }
 
+// Hides another object, or disables one of its components, from its onFrame.
+class Hider : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> hide;
+    engine::Ref<engine::Component> disable;
+
+protected:
+    void onFrame() override {
+        if (hide) hide->setActive(false);
+        if (disable) disable->setEnabled(false);
+    }
+};
+
+TEST_F(EngineLifecycle, ObjectHiddenOrDisabledEarlierInTheFrameGetsNoFrame) {
+    auto& hider = engine.createRoot("Hider").addComponent<Hider>();
+    auto& hidden = engine.createRoot("Hidden");
+    hidden.addComponent<Recorder>(journal, "hidden");
+    auto& off = engine.createRoot("Off").addComponent<Recorder>(journal, "off");
+    engine.createRoot("Stays").addComponent<Recorder>(journal, "stays");
+    frames(1);
+    take();
+    hider.hide = &hidden;
+    hider.disable = &off;
+    frames(1);
+    EXPECT_THAT(take(), ElementsAre("hidden.disable", "off.disable", "stays.frame"));
+}
+
 // A failing step is logged and goes no further: the next component still runs.
 class Failing : public engine::Component {
 protected:

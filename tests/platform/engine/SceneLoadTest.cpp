@@ -162,5 +162,28 @@ TEST_F(EngineSceneLoad, TemplateCopyIsBuiltUnderItsParentAndCreatedOnlyWhenActiv
     EXPECT_THAT(log.lines, ElementsAre("template missing: \"Nope\""));
 }
 
+// Loads a scene at once from inside its frame, which frees the objects the frame pass was about to visit.
+class LoadsNow : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void onFrame() override {
+        Recorder::onFrame();
+        engine().loadSceneNow(1);
+    }
+};
+
+TEST_F(EngineSceneLoad, LoadingAtOnceInsideAFrameEndsThatFramesPass) {
+    engine.createRoot("Loader").addComponent<LoadsNow>(journal, "loader");
+    engine.createRoot("Later").addComponent<Recorder>(journal, "later");
+    frames(1);
+    const Journal seen = take();
+    EXPECT_THAT(seen, Contains("later.destroy"));
+    EXPECT_THAT(seen, Not(Contains("later.frame")));
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_NE(engine.findObject("GameCtrl"), nullptr);
+}
+
 } // namespace
 } // namespace enginetest
