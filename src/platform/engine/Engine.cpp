@@ -662,9 +662,11 @@ HitTarget* Engine::topmostAt(Vec2 world, const SceneObject* excluded) const {
 
 void Engine::dispatchPointer(SceneObject* target, const PointerEvent& event,
                              void (PointerHandler::*step)(const PointerEvent&)) {
+    const uint64_t frees = frees_;
     for (SceneObject* o = target; o; o = o->parent()) {
         bool handled = false;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        // A handler that loads a scene at once may free this very object.
+        for (std::size_t i = 0; frees_ == frees && i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             auto* handler = dynamic_cast<PointerHandler*>(&c);
             if (!handler || !c.isActiveAndEnabled()) continue;

@@ -180,6 +180,25 @@ TEST_F(EnginePointer, ColliderFollowsItsObjectsScaleAndRotation) {
     EXPECT_EQ(engine.topmostAt({0, 90}, &o), nullptr) << "an excluded subtree is skipped";
 }
 
+// Loads another scene at once from its click, freeing its own object mid-dispatch.
+class LoadsOnClick : public engine::Component, public engine::PointerHandler {
+public:
+    void onPointerClick(const engine::PointerEvent&) override { engine().loadSceneNow(0); }
+};
+
+TEST_F(EnginePointer, HandlerThatReplacesTheSceneEndsTheDispatch) {
+    engine.scenes().add(0, "Start", [](engine::Engine& e) { e.createRoot("Fresh"); });
+    auto& button = target("Button", {0, 0}, 1);
+    button.addComponent<LoadsOnClick>();
+    button.addComponent<Clicks>(journal, "after");
+    frames(1);
+    tap({0, 0});
+    EXPECT_THAT(take(), ElementsAre("Button.down", "after.down", "Button.up", "after.up", "Button.click",
+                                    "Button.destroy", "after.destroy"))
+        << "the click stops at the handler that replaced the scene";
+    EXPECT_NE(engine.findObject("Fresh"), nullptr);
+}
+
 TEST(EngineScreen, ScreenAndWorldMapBothWays) {
     EXPECT_EQ(engine::Engine::screenToWorld({360, 640}), (engine::Vec2{0, 0}));
     EXPECT_EQ(engine::Engine::screenToWorld({0, 0}), (engine::Vec2{-360, 640})) << "screen y runs down";
