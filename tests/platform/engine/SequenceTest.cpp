@@ -51,6 +51,13 @@ public:
         co_await engine::nextFrame();
         note("never");
     }
+    // Starts many more from its own step, so the engine's list of sequences grows under it.
+    engine::Routine spawner(int count) {
+        note("spawner");
+        for (int i = 0; i < count; ++i) run("child", steps(engine::nextFrame(), engine::nextFrame()));
+        co_await engine::nextFrame();
+        note("spawner again");
+    }
     engine::Routine fails() {
         co_await engine::nextFrame();
         throw std::runtime_error("bad step");
@@ -235,6 +242,24 @@ TEST_F(EngineSequence, StopByNameStopAllAndStoppingItself) {
     EXPECT_FALSE(seq->running("self"));
     frames(2);
     EXPECT_THAT(take(), ElementsAre("s.frame", "s.frame"));
+}
+
+TEST_F(EngineSequence, SequencesStartedFromASequenceRunTheirFirstStepAtOnce) {
+    constexpr int kChildren = 300;
+    seq->run("spawner", seq->spawner(kChildren));
+    Journal seen = take();
+    ASSERT_EQ(seen.size(), 1u + kChildren);
+    EXPECT_EQ(seen.front(), "s.spawner");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "s.step1"), kChildren);
+    frames(1);
+    seen = take();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "s.step2"), kChildren);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "s.spawner again"), 1);
+    seq->stop("child");
+    EXPECT_FALSE(seq->running("child"));
+    frames(2);
+    seen = take();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "s.step3"), 0);
 }
 
 TEST_F(EngineSequence, DestroyingTheOwnerEndsItsSequences) {
