@@ -22,7 +22,9 @@ TEST(EngineClock, ParsesOnlyRealDatesInTheOneFormat) {
     for (const Case& c : cases) {
         const auto parsed = LocalDateTime::parse(c.text);
         EXPECT_EQ(parsed.has_value(), c.valid) << c.text;
-        if (parsed) EXPECT_EQ(parsed->toString(), c.text);
+        if (parsed) {
+            EXPECT_EQ(parsed->toString(), c.text);
+        }
     }
 }
 
