@@ -116,7 +116,6 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
-    void scheduleCall(float seconds, std::function<void()> call);
     void scheduleOperation(float seconds, const StoredOperation& operation);
 
     SceneObject* object_ = nullptr;
