@@ -68,6 +68,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // A toolkit marks its own components, so its per-frame walk finds them without a cast.
+    uint8_t toolkitMark() const { return toolkitMark_; }
     bool isActiveAndEnabled() const;
 
     // The class name dumps and logs show ("GameCtrl", "Sprite").
@@ -113,12 +115,16 @@ protected:
     }
     void cancelCalls();
 
+protected:
+    void setToolkitMark(uint8_t mark) { toolkitMark_ = mark; }
+
 private:
     friend class SceneObject;
     friend class Engine;
     void scheduleOperation(float seconds, const StoredOperation& operation);
 
     SceneObject* object_ = nullptr;
+    uint8_t toolkitMark_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

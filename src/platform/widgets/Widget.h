@@ -27,6 +27,10 @@ struct WidgetFrame {
 // are 32-bit, so every widget orders below 2^31; the shell's canvases order above that.
 class Widget : public engine::Component, public engine::HitOrderSource {
 public:
+    static constexpr uint8_t kToolkitMark = 1;
+    Widget() { setToolkitMark(kToolkitMark); }
+    // Whether the layer draws it (it is enabled on an object that has been created).
+    bool inLayer() const { return inLayer_; }
     int depth() const { return depth_; }
     void setDepth(int depth) { depth_ = depth; }
     render::Color color() const { return color_; }
@@ -55,6 +59,8 @@ protected:
     void onDisable() override;
 
 private:
+    friend class WidgetLayer;
+    bool inLayer_ = false;
     int depth_ = 0;
     int width_ = 100;
     int height_ = 100;

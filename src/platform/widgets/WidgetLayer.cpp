@@ -107,8 +107,9 @@ void WidgetLayer::collect(const engine::SceneObject& object, const Affine& paren
     bool alphaTaken = false;
     std::size_t clipEntry = std::numeric_limits<std::size_t>::max();
     for (const auto& c : object.components()) {
-        if (!widgets_.contains(c.get())) continue;
+        if (c->toolkitMark() != Widget::kToolkitMark) continue;
         const auto* w = static_cast<const Widget*>(c.get());
+        if (!w->inLayer()) continue;
         const bool clips = w->clipsContent();
         if (clips) clipEntry = entries_.size();
         entries_.push_back({w, {{world.tx, world.ty}, scale, rotation, alpha},
@@ -128,7 +129,9 @@ void WidgetLayer::emit(render::DrawList& list, uint32_t begin, uint32_t end) {
     const std::size_t first = order_.size();
     for (uint32_t i = begin; i < end; i = entries_[i].clips ? entries_[i].end : i + 1)
         order_.emplace_back(entries_[i].key, i);
-    std::sort(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
+    // Depths rarely change between frames: most frames the order is already right.
+    const auto from = order_.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(from, order_.end())) std::sort(from, order_.end());
     const std::size_t last = order_.size();
     for (std::size_t k = first; k < last; ++k) {
         const uint32_t index = order_[k].second;

@@ -37,8 +37,14 @@ public:
     void appendDraw(render::DrawList& list) override;
 
     // The widgets that are enabled on active objects; only these draw.
-    void addWidget(const Widget& widget) { widgets_.insert(&widget); }
-    void removeWidget(const Widget& widget) { widgets_.erase(&widget); }
+    void addWidget(Widget& widget) {
+        widgets_.insert(&widget);
+        widget.inLayer_ = true;
+    }
+    void removeWidget(Widget& widget) {
+        widgets_.erase(&widget);
+        widget.inLayer_ = false;
+    }
 
     // A grid enabled this frame lays out again just before drawing, so children added after
     // the enable are placed in the same frame.
