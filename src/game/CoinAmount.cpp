@@ -7,6 +7,7 @@
 namespace {
 
 __extension__ typedef unsigned __int128 uint128;
+__extension__ typedef __int128 int128;
 
 constexpr uint128 limit96 = uint128(1) << 96;
 
@@ -23,7 +24,7 @@ uint128 coefficientOf(const CoinAmount& a) {
     return uint128(a.hi()) << 64 | (uint64_t(a.mid()) << 32 | a.lo());
 }
 
-CoinAmount make(uint128 coefficient, int scale, bool negative) {
+[[gnu::always_inline]] inline CoinAmount make(uint128 coefficient, int scale, bool negative) {
     return CoinAmount(static_cast<uint32_t>(coefficient), static_cast<uint32_t>(coefficient >> 32),
                       static_cast<uint32_t>(coefficient >> 64), negative, static_cast<uint8_t>(scale));
 }
@@ -279,46 +280,6 @@ int compareMagnitude(const CoinAmount& a, const CoinAmount& b) {
     return wa.compare(wb);
 }
 
-CoinAmount addSigned(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
-    const int scale = std::max(a.scale(), b.scale());
-    const bool sameSign = a.isNegative() == bNegative;
-    uint128 ca = coefficientOf(a), cb = coefficientOf(b);
-    const int shiftA = scale - a.scale(), shiftB = scale - b.scale();
-    // Fast path: the operand of the smaller scale, aligned, stays inside 128 bits.
-    const int shift = shiftA + shiftB;  // one of them is zero
-    uint128& aligned = shiftA != 0 ? ca : cb;
-    if (shift <= 9 || (shift <= maxPow10In64 && (aligned >> 64) == 0)) {
-        aligned *= pow10[shift];
-        if (sameSign) {
-            const uint128 sum = ca + cb;
-            if (sum < limit96) return make(sum, scale, a.isNegative());
-        } else {
-            const bool aLarger = ca >= cb;
-            const uint128 difference = aLarger ? ca - cb : cb - ca;
-            if (difference < limit96) return make(difference, scale, aLarger ? a.isNegative() : bNegative);
-        }
-    }
-    Exact exact;
-    exact.scale = scale;
-    Wide wa = Wide::of(coefficientOf(a)), wb = Wide::of(coefficientOf(b));
-    wa.multiplyPow10(shiftA);
-    wb.multiplyPow10(shiftB);
-    if (sameSign) {
-        wa.add(wb);
-        exact.negative = a.isNegative();
-        exact.coefficient = wa;
-    } else if (wa.compare(wb) >= 0) {
-        wa.subtract(wb);
-        exact.negative = a.isNegative();
-        exact.coefficient = wa;
-    } else {
-        wb.subtract(wa);
-        exact.negative = bNegative;
-        exact.coefficient = wb;
-    }
-    return exact.finish();
-}
-
 // The coin amount nearest to the binary value mantissa * 2^exponent, rounded to
 // `digits` significant digits (half to even) with trailing zeros cut.
 CoinAmount fromBinary(bool negative, double magnitude, int digits) {
@@ -434,35 +395,48 @@ void appendDigits(Wide& value, std::string_view digits) {
 
 }  // namespace
 
-CoinAmount operator+(const CoinAmount& a, const CoinAmount& b) { return addSigned(a, b, b.isNegative()); }
-
-CoinAmount operator-(const CoinAmount& a, const CoinAmount& b) {
-    return addSigned(a, b, !b.isNegative() && !b.isZero());
-}
-
-CoinAmount operator*(const CoinAmount& a, const CoinAmount& b) {
-    const int scale = a.scale() + b.scale();
-    const bool negative = a.isNegative() != b.isNegative();
-    const uint128 ca = coefficientOf(a), cb = coefficientOf(b);
+// The exact sum in 192 bits, then rounded.
+CoinAmount CoinAmount::addRounded(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
+    const int scale = std::max(a.scale(), b.scale());
+    const int shiftA = scale - a.scale(), shiftB = scale - b.scale();
+    const bool sameSign = a.isNegative() == bNegative;
     Exact exact;
     exact.scale = scale;
-    exact.negative = negative;
-    if ((ca >> 64) == 0 && (cb >> 64) == 0) {
-        const uint128 product = ca * cb;
-        if (scale <= CoinAmount::maxScale && product < limit96) return make(product, scale, negative);
-        exact.coefficient = Wide::of(product);
+    Wide wa = Wide::of(coefficientOf(a)), wb = Wide::of(coefficientOf(b));
+    wa.multiplyPow10(shiftA);
+    wb.multiplyPow10(shiftB);
+    if (sameSign) {
+        wa.add(wb);
+        exact.negative = a.isNegative();
+        exact.coefficient = wa;
+    } else if (wa.compare(wb) >= 0) {
+        wa.subtract(wb);
+        exact.negative = a.isNegative();
+        exact.coefficient = wa;
     } else {
-        // (a1 * 2^64 + a0) * (b1 * 2^64 + b0) with a1, b1 below 2^32
-        const auto a0 = static_cast<uint64_t>(ca), a1 = static_cast<uint64_t>(ca >> 64);
-        const auto b0 = static_cast<uint64_t>(cb), b1 = static_cast<uint64_t>(cb >> 64);
-        exact.coefficient = Wide::of(uint128(a0) * b0);
-        Wide middle = Wide::of(uint128(a0) * b1 + uint128(a1) * b0);
-        middle.shiftLeft(64);
-        exact.coefficient.add(middle);
-        Wide top = Wide::of(uint128(a1) * b1);
-        top.shiftLeft(128);
-        exact.coefficient.add(top);
+        wb.subtract(wa);
+        exact.negative = bNegative;
+        exact.coefficient = wb;
     }
+    return exact.finish();
+}
+
+// The exact product in 192 bits, then rounded.
+CoinAmount CoinAmount::multiplyRounded(const CoinAmount& a, const CoinAmount& b) {
+    const uint128 ca = coefficientOf(a), cb = coefficientOf(b);
+    Exact exact;
+    exact.scale = a.scale() + b.scale();
+    exact.negative = a.isNegative() != b.isNegative();
+    // (a1 * 2^64 + a0) * (b1 * 2^64 + b0) with a1, b1 below 2^32
+    const auto a0 = static_cast<uint64_t>(ca), a1 = static_cast<uint64_t>(ca >> 64);
+    const auto b0 = static_cast<uint64_t>(cb), b1 = static_cast<uint64_t>(cb >> 64);
+    exact.coefficient = Wide::of(uint128(a0) * b0);
+    Wide middle = Wide::of(uint128(a0) * b1 + uint128(a1) * b0);
+    middle.shiftLeft(64);
+    exact.coefficient.add(middle);
+    Wide top = Wide::of(uint128(a1) * b1);
+    top.shiftLeft(128);
+    exact.coefficient.add(top);
     return exact.finish();
 }
 
