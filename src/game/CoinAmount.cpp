@@ -440,37 +440,86 @@ CoinAmount CoinAmount::multiplyRounded(const CoinAmount& a, const CoinAmount& b)
     return exact.finish();
 }
 
+namespace {
+
+// The largest values that can be multiplied by 10^k inside 128 bits.
+constexpr std::array<uint128, 39> maxTimesPow10 = [] {
+    std::array<uint128, 39> limits{};
+    for (std::size_t k = 0; k < limits.size(); ++k) limits[k] = ~uint128(0) / pow10[k];
+    return limits;
+}();
+
+// The machine's 128-by-64-bit division where there is one: the generic 128-bit division
+// costs a call and several tests more, and divisions are most of the time of a quotient.
+uint64_t divideWord(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder) {  // high < divisor
+#if defined(__x86_64__)
+    uint64_t quotient = 0;
+    __asm__("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [divisor] "rm"(divisor));
+    return quotient;
+#else
+    const uint128 dividend = uint128(high) << 64 | low;
+    const auto quotient = static_cast<uint64_t>(dividend / divisor);
+    remainder = static_cast<uint64_t>(dividend - uint128(quotient) * divisor);
+    return quotient;
+#endif
+}
+
+uint128 divideBy64(uint128 dividend, uint64_t divisor, uint128& remainder) {
+    const auto high = static_cast<uint64_t>(dividend >> 64);
+    const uint64_t quotientHigh = high / divisor;
+    uint64_t rest = 0;
+    const uint64_t quotientLow = divideWord(high % divisor, static_cast<uint64_t>(dividend), divisor, rest);
+    remainder = rest;
+    return uint128(quotientHigh) << 64 | quotientLow;
+}
+
+uint128 divide(uint128 dividend, uint128 divisor, uint128& remainder) {
+    if ((divisor >> 64) == 0) return divideBy64(dividend, static_cast<uint64_t>(divisor), remainder);
+    const uint128 quotient = dividend / divisor;
+    remainder = dividend - quotient * divisor;
+    return quotient;
+}
+
+// value * 10^exponent / divisor, with value and divisor below 2^96; false when the quotient
+// reaches 2^96. Plain 128-bit division when the product fits, which is nearly always.
+bool scaledQuotient(uint128 value, int exponent, uint128 divisor, uint128& quotient, uint128& remainder) {
+    if (value <= maxTimesPow10[exponent]) {
+        quotient = divide(value * pow10[exponent], divisor, remainder);
+        return quotient < limit96;
+    }
+    Wide dividend = Wide::of(value), wideQuotient, wideRemainder;
+    dividend.multiplyPow10(exponent);
+    divideWide(dividend, Wide::of(divisor), wideQuotient, wideRemainder);
+    quotient = wideQuotient.low128();
+    remainder = wideRemainder.low128();
+    return wideQuotient.fits96();
+}
+
+}  // namespace
+
 CoinAmount operator/(const CoinAmount& a, const CoinAmount& b) {
     if (b.isZero()) throw std::domain_error("CoinAmount: division by zero");
     const bool negative = a.isNegative() != b.isNegative();
     // The smallest scale allowed; a quotient exact there needs no more.
     const int minScale = std::max(a.scale() - b.scale(), 0);
     const uint128 divisor = coefficientOf(b);
-    const Wide wideDivisor = Wide::of(divisor);
-    Wide dividend = Wide::of(coefficientOf(a));
-    dividend.multiplyPow10(minScale - a.scale() + b.scale());
-    Wide quotient, remainder;
-    divideWide(dividend, wideDivisor, quotient, remainder);
-    if (!quotient.fits96()) throwOverflow();
-    uint128 q = quotient.low128();
-    if (remainder.isZero()) return make(q, minScale, negative);
+    uint128 q = 0, r = 0;
+    if (!scaledQuotient(coefficientOf(a), minScale - a.scale() + b.scale(), divisor, q, r)) throwOverflow();
+    if (r == 0) return make(q, minScale, negative);
 
     // Long division on: as many digits at once as surely fit (q * 10^more < 2^96) ...
     const int more = std::min(((96 - bitLength(q)) * 1233) >> 12, CoinAmount::maxScale - minScale);
     int scale = minScale + more;
-    Wide extended = remainder;
-    extended.multiplyPow10(more);
-    divideWide(extended, wideDivisor, quotient, remainder);
-    q = q * pow10[more] + quotient.low128();
-    uint128 r = remainder.low128();
+    uint128 digits = 0;
+    scaledQuotient(r, more, divisor, digits, r);
+    q = q * pow10[more] + digits;
     // ... then digit by digit while they still fit.
-    while (r != 0 && scale < CoinAmount::maxScale) {
-        const uint128 shifted = r * 10;
-        const uint128 digit = shifted / divisor;
-        const uint128 next = q * 10 + digit;
+    while (r != 0 && scale < CoinAmount::maxScale && q <= limit96 / 10) {
+        uint128 rest = 0;
+        const uint128 next = q * 10 + divide(r * 10, divisor, rest);
         if (next >= limit96) break;
         q = next;
-        r = shifted - digit * divisor;
+        r = rest;
         ++scale;
     }
     if (r == 0) {
