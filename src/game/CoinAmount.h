@@ -115,12 +115,12 @@ private:
     }
     constexpr uint128 coefficient() const { return uint128(high_) << 64 | low_; }
     // For results already known to fit: coefficient below 2^96, scale at most 28.
-    static constexpr CoinAmount fromParts(uint128 coefficient, int scale, bool negative) {
+    static constexpr CoinAmount fromParts(uint128 coefficient, int scale, bool negative, bool signIsExact = false) {
         CoinAmount result;
         result.low_ = static_cast<uint64_t>(coefficient);
         result.high_ = static_cast<uint32_t>(coefficient >> 64);
         result.scale_ = static_cast<uint8_t>(scale);
-        result.negative_ = negative & (coefficient != 0);
+        result.negative_ = signIsExact ? negative : negative & (coefficient != 0);
         return result;
     }
 
@@ -138,7 +138,8 @@ private:
             const auto sum = static_cast<uint128>(int128(ca) * factorA + int128(cb) * factorB);
             const auto sign = static_cast<uint128>(static_cast<int128>(sum) >> 127);
             const uint128 magnitude = (sum ^ sign) - sign;
-            if (magnitude < limit96) return fromParts(magnitude, scale, sign != 0);
+            // A negative sum is never zero, so the sign needs no zero test.
+            if (magnitude < limit96) return fromParts(magnitude, scale, sign != 0, true);
         }
         return addRounded(a, b, bNegative);
     }
