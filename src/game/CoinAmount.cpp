@@ -38,6 +38,21 @@ int bitLength(uint128 value) {
     return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
+// The machine's 128-by-64-bit division where there is one: the generic 128-bit division
+// costs a call and several tests more, and divisions are most of the time of a quotient.
+uint64_t divideWord(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder) {  // high < divisor
+#if defined(__x86_64__)
+    uint64_t quotient = 0;
+    __asm__("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [divisor] "rm"(divisor));
+    return quotient;
+#else
+    const uint128 dividend = uint128(high) << 64 | low;
+    const auto quotient = static_cast<uint64_t>(dividend / divisor);
+    remainder = static_cast<uint64_t>(dividend - uint128(quotient) * divisor);
+    return quotient;
+#endif
+}
+
 // A 192-bit unsigned integer: wide enough for any exact product of two coefficients, or a
 // coefficient aligned to another scale, before rounding brings it back to 96 bits.
 struct Wide {
@@ -77,12 +92,7 @@ struct Wide {
     }
     uint64_t divideSmall(uint64_t divisor) {
         uint64_t remainder = 0;
-        for (int i = 2; i >= 0; --i) {
-            const uint128 t = uint128(remainder) << 64 | w[i];
-            const auto q = static_cast<uint64_t>(t / divisor);
-            remainder = static_cast<uint64_t>(t - uint128(q) * divisor);
-            w[i] = q;
-        }
+        for (int i = 2; i >= 0; --i) w[i] = divideWord(remainder, w[i], divisor, remainder);
         return remainder;
     }
     void add(const Wide& other) {
@@ -211,22 +221,28 @@ struct Exact {
 
     void dropDigits(int count) {
         droppedRest = droppedRest || droppedDigit != 0;
-        for (int rest = count - 1; rest > 0;) {
-            const int step = std::min(rest, maxPow10In64);
-            droppedRest = coefficient.divideSmall(static_cast<uint64_t>(pow10[step])) != 0 || droppedRest;
-            rest -= step;
-        }
-        droppedDigit = static_cast<unsigned>(coefficient.divideSmall(10));
+        // Below the last step only whether anything was dropped matters.
+        int rest = count;
+        for (; rest > maxPow10In64; rest -= maxPow10In64 - 1)
+            droppedRest = coefficient.divideSmall(static_cast<uint64_t>(pow10[maxPow10In64 - 1])) != 0 || droppedRest;
+        const auto below = static_cast<uint64_t>(pow10[rest - 1]);
+        const uint64_t dropped = coefficient.divideSmall(below * 10);
+        droppedDigit = static_cast<unsigned>(dropped / below);
+        droppedRest = dropped % below != 0 || droppedRest;
         scale -= count;
     }
 
+    // A lower bound of the digits to drop so that the coefficient fits: log10(2) > 1233 / 4096.
+    int digitsAbove96() const { return std::max(1, ((coefficient.bitLength() - 97) * 1233) >> 12); }
+
     CoinAmount finish() {
-        if (scale > CoinAmount::maxScale) dropDigits(scale - CoinAmount::maxScale);
-        while (!coefficient.fits96()) {
-            // A lower bound of the digits to drop: log10(2) > 1233 / 4096.
-            const int count = std::max(1, ((coefficient.bitLength() - 97) * 1233) >> 12);
+        // One division for both limits where the estimate suffices, one more digit where not.
+        int count = scale - CoinAmount::maxScale;
+        while (count > 0 || !coefficient.fits96()) {
+            if (!coefficient.fits96()) count = std::max(count, digitsAbove96());
             if (count > scale) throwOverflow();
             dropDigits(count);
+            count = 0;
         }
         if (roundsUp(droppedDigit, droppedRest, coefficient.w[0] & 1)) {
             coefficient.increment();
@@ -448,21 +464,6 @@ constexpr std::array<uint128, 39> maxTimesPow10 = [] {
     for (std::size_t k = 0; k < limits.size(); ++k) limits[k] = ~uint128(0) / pow10[k];
     return limits;
 }();
-
-// The machine's 128-by-64-bit division where there is one: the generic 128-bit division
-// costs a call and several tests more, and divisions are most of the time of a quotient.
-uint64_t divideWord(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder) {  // high < divisor
-#if defined(__x86_64__)
-    uint64_t quotient = 0;
-    __asm__("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [divisor] "rm"(divisor));
-    return quotient;
-#else
-    const uint128 dividend = uint128(high) << 64 | low;
-    const auto quotient = static_cast<uint64_t>(dividend / divisor);
-    remainder = static_cast<uint64_t>(dividend - uint128(quotient) * divisor);
-    return quotient;
-#endif
-}
 
 uint128 divideBy64(uint128 dividend, uint64_t divisor, uint128& remainder) {
     const auto high = static_cast<uint64_t>(dividend >> 64);
