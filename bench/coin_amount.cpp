@@ -148,25 +148,43 @@ const std::array<CoinAmount, operandCount>& Amounts()
     return amounts;
 }
 
-void ToString(benchmark::State& state)
+template <typename Operation>
+void RunAmounts(benchmark::State& state, Operation operation)
 {
     const auto& amounts = Amounts();
     std::size_t k = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(amounts[k].toString());
+        auto result = operation(amounts[k]);
+        benchmark::DoNotOptimize(result);
         k = (k + 1) & (operandCount - 1);
     }
+}
+
+// What the loop around every benchmark costs by itself: the same loads and store, no work.
+template <typename T>
+void LoopOnly(benchmark::State& state)
+{
+    RunPairs<T>(state, sums, [](const T& a, const T&) { return a; });
+}
+
+void ToString(benchmark::State& state)
+{
+    RunAmounts(state, [](const CoinAmount& a) { return a.toString(); });
 }
 
 // The allocation-free form the labels use.
 void ToText(benchmark::State& state)
 {
-    const auto& amounts = Amounts();
-    std::size_t k = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(amounts[k].toText());
-        k = (k + 1) & (operandCount - 1);
-    }
+    RunAmounts(state, [](const CoinAmount& a) { return a.toText(); });
+}
+
+void ShortText(benchmark::State& state)
+{
+    CoinText text;
+    RunAmounts(state, [&text](const CoinAmount& a) {
+        ShortCoinText(a, text);
+        return text.length;
+    });
 }
 
 void Parse(benchmark::State& state)
@@ -181,20 +199,10 @@ void Parse(benchmark::State& state)
     }
 }
 
-void ShortText(benchmark::State& state)
-{
-    const auto& amounts = Amounts();
-    CoinText text;
-    std::size_t k = 0;
-    for (auto _ : state) {
-        ShortCoinText(amounts[k], text);
-        benchmark::DoNotOptimize(text);
-        k = (k + 1) & (operandCount - 1);
-    }
-}
-
 }  // namespace
 
+BENCHMARK_TEMPLATE(LoopOnly, CoinAmount);
+BENCHMARK_TEMPLATE(LoopOnly, Decimal128);
 BENCHMARK_TEMPLATE(Add, CoinAmount);
 BENCHMARK_TEMPLATE(Add, Decimal128);
 BENCHMARK_TEMPLATE(Subtract, CoinAmount);
@@ -207,7 +215,7 @@ BENCHMARK_TEMPLATE(Divide, CoinAmount);
 BENCHMARK_TEMPLATE(Divide, Decimal128);
 BENCHMARK(ToString);
 BENCHMARK(ToText);
-BENCHMARK(Parse);
 BENCHMARK(ShortText);
+BENCHMARK(Parse);
 
 BENCHMARK_MAIN();
