@@ -7,7 +7,6 @@
 namespace {
 
 __extension__ typedef unsigned __int128 uint128;
-__extension__ typedef __int128 int128;
 
 constexpr uint128 limit96 = uint128(1) << 96;
 

@@ -52,7 +52,8 @@ public:
     std::string toString() const;
     CoinText toText() const;
     // Reads the text form; also "," as the separator, surrounding blanks and a leading sign.
-    // Fraction digits beyond 28 are rounded away; anything else gives no value.
+    // Fraction digits beyond 28 are rounded away; anything else, and any value beyond the
+    // largest amount, gives no value.
     static std::optional<CoinAmount> parse(std::string_view text);
     // Two fraction digits, a halfway digit rounded away from zero.
     std::string toFixed2() const;
