@@ -136,15 +136,13 @@ void Canvas::onDisable() {
     registered_ = false;
 }
 
-void Canvas::appendDraw(render::DrawList& list) {
-    const Layout root = rootLayout();
-    drawObject(object(), &root, list);
-}
+void Canvas::appendDraw(render::DrawList& list) { drawObject(object(), rootLayout(), list); }
 
-void Canvas::drawObject(engine::SceneObject& object, const Layout* parent, render::DrawList& list) const {
+// `parent` is the parent's layout, or for the canvas object its own.
+void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList& list) const {
     const Held held = heldBy(object);
     if (held.canvas && held.canvas != this) return;   // a canvas of its own draws it
-    const Layout layout = held.rect && held.canvas != this ? held.rect->place(*parent) : *parent;
+    const Layout layout = held.rect && !held.canvas ? held.rect->place(parent) : parent;
     if (held.rect) placeTransform(object, layout);
     if (held.graphics)
         for (const auto& component : object.components())
@@ -152,7 +150,7 @@ void Canvas::drawObject(engine::SceneObject& object, const Layout* parent, rende
                 element && element->elementKind() == Kind::Graphic && element->isActiveAndEnabled())
                 static_cast<const Graphic*>(element)->draw(list, layout, held.outline);
     for (const auto& child : object.children())
-        if (child->activeSelf()) drawObject(*child, &layout, list);
+        if (child->activeSelf()) drawObject(*child, layout, list);
 }
 
 void Canvas::dumpFields(nlohmann::json& fields) const {

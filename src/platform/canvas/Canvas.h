@@ -69,7 +69,7 @@ protected:
 
 private:
     void addToEngine();
-    void drawObject(engine::SceneObject& object, const Layout* parent, render::DrawList& list) const;
+    void drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList& list) const;
 
     int sortingOrder_ = 0;
     bool registered_ = false;

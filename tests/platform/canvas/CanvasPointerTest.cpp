@@ -182,5 +182,23 @@ TEST_F(CanvasPointerTest, CanvasesDrawAboveOtherLayersInSortingOrder) {
     engine.removeDrawSource(widgets);
 }
 
+TEST_F(CanvasPointerTest, CanvasBelowAnotherIsALayerOfItsOwn) {
+    engine::SceneObject& outer = makeCanvas("outer", 5);
+    addPanel(outer, "outerPanel", {100, 100}).getComponent<canvas::Image>()->color = {1, 0, 0, 1};
+    engine::SceneObject& inner = outer.addChild("inner");
+    inner.addComponent<canvas::Canvas>().setSortingOrder(-5);
+    engine::SceneObject& innerPanel = addPanel(inner, "innerPanel", {100, 100});
+    innerPanel.getComponent<canvas::Image>()->color = {0, 1, 0, 1};
+    logClicks(innerPanel);
+    logClicks(*outer.child("outerPanel"));
+    frame();
+
+    std::vector<render::Color> drawn;
+    for (const render::DrawCommand& c : engine.drawList().commands()) drawn.push_back(c.color);
+    EXPECT_EQ(drawn, (std::vector<render::Color>{{0, 1, 0, 1}, {1, 0, 0, 1}}));   // once each, by order
+    tap({0, 0});
+    EXPECT_EQ(clicks, std::vector<std::string>{"outerPanel"});
+}
+
 } // namespace
 } // namespace canvas_test

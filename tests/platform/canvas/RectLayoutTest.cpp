@@ -96,6 +96,16 @@ TEST_F(RectLayoutTest, SettingTheSizeKeepsStretchedAnchors) {
     expectBox(rect.designBox(), 10, 20, 100, 120);
 }
 
+TEST_F(RectLayoutTest, ObjectWithoutARectTakesItsParentsRectangle) {
+    engine::SceneObject& group = panel().addChild("group");
+    auto& rect = group.addChild("child").addComponent<canvas::Rect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.sizeDelta = {0, 30};
+    expectBox(rect.designBox(), 10, -115, 400, 30);   // along the panel's bottom edge
+}
+
 TEST_F(RectLayoutTest, LocalScaleScalesTheSubtree) {
     engine::SceneObject& parent = panel();
     parent.transform().setLocalScale({2, 0.5f, 1});
