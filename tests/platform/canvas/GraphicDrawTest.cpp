@@ -131,6 +131,15 @@ TEST_F(GraphicDrawTest, ImageDrawsItsSpriteOrAPlainRectangle) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"Image: no sprite named \"no_such_picture\""});
 }
 
+TEST_F(GraphicDrawTest, EveryGraphicOfAnObjectIsDrawnInComponentOrder) {
+    engine::SceneObject& shell = makeCanvas("shell");
+    engine::SceneObject& o = addPanel(shell, "panel", {100, 100});
+    for (const float tone : {0.25f, 0.5f, 0.75f}) o.addComponent<canvas::Image>().color = {tone, 0, 0, 1};
+    std::vector<float> tones;
+    for (const render::DrawCommand& c : drawn()) tones.push_back(c.color.r);
+    EXPECT_EQ(tones, (std::vector<float>{1, 0.25f, 0.5f, 0.75f}));
+}
+
 TEST_F(GraphicDrawTest, DumpsShowWhatThePlayerSees) {
     render::SpriteCatalogue::shared().add({"canvas_test_button", 225, 75, 0, nullptr});
     engine::SceneObject& shell = makeCanvas("shell", 32767);
