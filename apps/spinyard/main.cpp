@@ -1,1 +1,65 @@
-int main() { return 0; }
+// spinyard                 the game in a window
+// spinyard script [...] F  the game headless, driven by a script (see README)
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "DesktopApp.h"
+#include "ScriptRunner.h"
+#include "platform/settings/SqliteSettings.h"
+
+namespace {
+
+int runScript(const std::string& file, app::ScriptRunner::Options options) {
+    app::ScriptRunner runner(std::move(options), std::cout);
+    if (file == "-") return runner.run(std::cin);
+    std::ifstream script(file);
+    if (!script) {
+        std::cout << R"({"error":"cannot read the script file"})" << '\n';
+        return 1;
+    }
+    return runner.run(script);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Spinyard: an idle merge game"};
+    cli.require_subcommand(0, 1);
+
+    CLI::App* script = cli.add_subcommand("script", "run the game headless from a script of commands");
+    std::string file;
+    uint64_t seed = 0x5eed;
+    std::string dataDir;
+    std::string hostName = "script";
+    float dt = 1.0f / 60.0f;
+    script->add_option("file", file, "the script, or - for standard input")->required();
+    script->add_option("--seed", seed, "seed of the game's random source");
+    script->add_option("--data-dir", dataDir, "keep the stored settings in this folder (default: in memory)");
+    script->add_option("--host", hostName, "host backend")->check(CLI::IsMember({"none", "script", "dev"}));
+    script->add_option("--dt", dt, "seconds of one frame")->check(CLI::Range(1e-4f, 1.0f));
+
+    std::string windowDataDir;
+    double closeAfter = 0;
+    cli.add_option("--data-dir", windowDataDir, "keep the stored settings in this folder (default: the user's data folder)");
+    cli.add_option("--close-after", closeAfter, "close by itself after this many seconds")->group("");
+
+    CLI11_PARSE(cli, argc, argv);
+
+    if (script->parsed()) {
+        app::ScriptRunner::Options options;
+        options.session.seed = seed;
+        if (!dataDir.empty()) options.session.dataFolder = dataDir;
+        options.session.host = *app::GameSession::parseHostKind(hostName);
+        options.frameSeconds = dt;
+        return runScript(file, std::move(options));
+    }
+
+    app::DesktopApp::Options options;
+    options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
+    if (closeAfter > 0) options.closeAfterSeconds = closeAfter;
+    options.session.audio = audio::AudioOutput::Kind::device;
+    options.session.host = app::GameSession::HostKind::Dev;
+    return app::DesktopApp(std::move(options)).run();
+}

@@ -1,0 +1,199 @@
+#include "DesktopApp.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "DrawListSignature.h"
+#include "SdlKeys.h"
+#include "platform/engine/Log.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace app {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+class StderrLog : public engine::ScopedLogSink {
+public:
+    void write(std::string_view line) override { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
+};
+
+// Everything SDL hands out, released in the right order however run() leaves.
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~SdlWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+// Pointer positions arrive in window points; the engine wants design-space screen pixels.
+engine::Vec2 toEngineScreen(const render::Viewport& viewport, SDL_Window* window, float x, float y) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    // HiDPI screens count window points, fewer than the output's pixels.
+    const float toPixels = w > 0 ? static_cast<float>(viewport.outputWidth) / static_cast<float>(w) : 1.0f;
+    const float toPixelsY = h > 0 ? static_cast<float>(viewport.outputHeight) / static_cast<float>(h) : 1.0f;
+    const render::Point design = viewport.toDesign({x * toPixels, y * toPixelsY});
+    return engine::Engine::worldToScreen({design.x, design.y});
+}
+
+class FrameFigures {
+public:
+    void note(double seconds) { average_ = average_ == 0 ? seconds : average_ * 0.95 + seconds * 0.05; }
+    // Kept in a fixed buffer: the overlay must not allocate each frame either.
+    std::string_view text(int64_t objects) {
+        const int n = std::snprintf(buffer_, sizeof buffer_, "%.2f ms  %lld objects", average_ * 1000.0,
+                                    static_cast<long long>(objects));
+        return {buffer_, n > 0 ? static_cast<std::size_t>(n) : 0};
+    }
+
+private:
+    double average_ = 0;
+    char buffer_[64] = {};
+};
+
+} // namespace
+
+int DesktopApp::run() {
+    StderrLog log;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::Log::line(std::string("the window cannot open: ") + SDL_GetError());
+        return 1;
+    }
+    SdlWindow sdl;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    sdl.window = SDL_CreateWindow("Spinyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl.window && !sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl.renderer) {
+        engine::Log::line(std::string("the window cannot open: ") + SDL_GetError());
+        return 1;
+    }
+
+    render::FontLibrary fonts;
+    std::string fontError;
+    if (!fonts.loadPattern(render::FontLibrary::kDefaultPattern, &fontError)) return 1;   // logged once
+
+    GameSession session(options_.session);
+    if (!session.ready()) return 1;
+    engine::Engine& engine = session.engine();
+    engine.loadSceneNow(options_.startScene);
+
+    render::SdlRenderer renderer(sdl.renderer, fonts);
+    FrameFigures figures;
+    bool showFigures = false;
+    bool redraw = true;
+    uint64_t lastSignature = 0;
+    bool minimised = false;
+    bool pointerDown = false;
+
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto lastFrame = started;
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT:   // the close button, and SDL's own SIGINT/SIGTERM handlers
+                running = false;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: session.setAppPaused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: session.setAppPaused(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimised = true; session.setAppPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED: minimised = false; session.setAppPaused(false); redraw = true; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: redraw = true; break;
+                default: break;
+                }
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+            case SDL_RENDER_TARGETS_RESET:
+                renderer.releaseTextures();
+                redraw = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    pointerDown = event.type == SDL_MOUSEBUTTONDOWN;
+                    engine.input().queuePointer({pointerDown ? engine::PointerInput::Type::Down : engine::PointerInput::Type::Up,
+                                                 toEngineScreen(renderer.viewport(), sdl.window, static_cast<float>(event.button.x),
+                                                                static_cast<float>(event.button.y))});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (pointerDown)
+                    engine.input().queuePointer({engine::PointerInput::Type::Move,
+                                                 toEngineScreen(renderer.viewport(), sdl.window, static_cast<float>(event.motion.x),
+                                                                static_cast<float>(event.motion.y))});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(sdl.window, &w, &h);
+                const auto type = event.type == SDL_FINGERDOWN ? engine::PointerInput::Type::Down
+                                  : event.type == SDL_FINGERUP  ? engine::PointerInput::Type::Up
+                                                                : engine::PointerInput::Type::Move;
+                engine.input().queuePointer(
+                    {type, toEngineScreen(renderer.viewport(), sdl.window, event.tfinger.x * static_cast<float>(w),
+                                          event.tfinger.y * static_cast<float>(h))});
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (event.key.repeat) break;
+                if (event.key.keysym.sym == SDLK_F3 && event.type == SDL_KEYDOWN) {
+                    showFigures = !showFigures;
+                    redraw = true;
+                }
+                if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL) && event.type == SDL_KEYDOWN) running = false;
+                if (const auto key = engineKey(event.key.keysym.sym)) engine.input().setKey(*key, event.type == SDL_KEYDOWN);
+                break;
+            default: break;
+            }
+        }
+        if (!running) break;
+
+        const auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - lastFrame).count();
+        if (options_.closeAfterSeconds && std::chrono::duration<double>(now - started).count() >= *options_.closeAfterSeconds) break;
+        if (elapsed + 0.0005 < kFrameSeconds) {
+            // Sleep in the queue: input wakes us at once, otherwise the next frame does.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>((kFrameSeconds - elapsed) * 1000.0));
+            continue;
+        }
+        lastFrame = now;
+        const auto work = Clock::now();
+        session.frame(static_cast<float>(elapsed));
+        if (engine.isShutDown()) break;
+        figures.note(std::chrono::duration<double>(Clock::now() - work).count());
+
+        if (minimised) continue;
+        render::DrawList& list = engine.drawList();
+        if (showFigures) list.addText(figures.text(engine.liveObjectCount()), {0, 610, 700, 40}, 24, {1, 1, 0.6f, 1},
+                                      render::TextAlign::Left, true, false, true);
+        const uint64_t signature = drawListSignature(list);
+        if (redraw || signature != lastSignature) {
+            renderer.draw(list);
+            SDL_RenderPresent(sdl.renderer);
+            lastSignature = signature;
+            redraw = false;
+        }
+    }
+    engine.shutdown();
+    return 0;
+}
+
+} // namespace app

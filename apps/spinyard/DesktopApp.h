@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+
+#include "GameSession.h"
+
+namespace app {
+
+// The game in an SDL2 window: the 720 x 1280 design space letterboxed into a resizable,
+// HiDPI-aware window; mouse and touch as the pointer; keys; vsync. Frames run at the
+// display's pace, but a frame that looks like the last one is neither drawn nor presented,
+// and the loop sleeps in the event queue until the next frame is due, so an idle game costs
+// little. Losing focus or minimising pauses the app; closing the window, Ctrl+C or SIGTERM
+// closes it as a user would (everything unloads, owners save). F3 shows frame figures.
+class DesktopApp {
+public:
+    struct Options {
+        GameSession::Options session;
+        int startScene = 0;
+        // Closes by itself after this many seconds (smoke tests).
+        std::optional<double> closeAfterSeconds;
+    };
+
+    explicit DesktopApp(Options options) : options_(std::move(options)) {}
+    // 0 on a clean close; 1 when the window, the font or the store could not be had.
+    int run();
+
+private:
+    Options options_;
+};
+
+} // namespace app

@@ -1,0 +1,54 @@
+#include "GameSession.h"
+
+#include "content/Content.h"
+#include "platform/host/DevHost.h"
+#include "platform/host/ScriptHost.h"
+#include "platform/settings/MemorySettings.h"
+#include "platform/settings/SqliteSettings.h"
+
+namespace app {
+
+GameSession::GameSession(const Options& options) {
+    if (options.dataFolder)
+        store_ = settings::SqliteSettings::open(*options.dataFolder);
+    else
+        store_ = std::make_unique<settings::MemorySettings>();
+    engine_.setSettings(store_.get());
+    engine_.random().setSeed(options.seed);
+    if (options.host == HostKind::Script) {
+        scriptHost_ = std::make_unique<host::ScriptHost>();
+        engine_.setHostProvider([this]() -> host::HostActivity* { return scriptHost_.get(); });
+    } else if (options.host == HostKind::Dev) {
+        // Its answers (rewards, settings) come from the content folder's configuration.
+        devHost_ = std::make_unique<host::DevHost>(engine_, host::DevHostConfig::load(engine_.assets().folder() / "devHost.json"));
+        engine_.setHostProvider([this]() -> host::HostActivity* { return devHost_.get(); });
+    }
+    audio_ = audio::AudioOutput::open(options.audio);
+    content::registerContent(engine_);
+}
+
+void GameSession::frame(float realSeconds) {
+    engine_.frame(realSeconds);
+    audio_->advance(realSeconds);
+}
+
+void GameSession::setAppPaused(bool paused) {
+    engine_.setAppPaused(paused);
+    audio_->setSuspended(paused);
+}
+
+GameSession::~GameSession() {
+    if (!engine_.isShutDown()) engine_.shutdown();
+    // The dev host draws through the engine: it goes first.
+    engine_.setHostProvider(nullptr);
+    devHost_.reset();
+}
+
+std::optional<GameSession::HostKind> GameSession::parseHostKind(std::string_view name) {
+    if (name == "none") return HostKind::None;
+    if (name == "script") return HostKind::Script;
+    if (name == "dev") return HostKind::Dev;
+    return std::nullopt;
+}
+
+} // namespace app

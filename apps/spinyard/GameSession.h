@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/engine/Engine.h"
+
+namespace settings {
+class StoredSettings;
+}
+namespace host {
+class DevHost;
+class HostActivity;
+class ScriptHost;
+}
+
+namespace app {
+
+// One running game: the engine with every authored scene and template registered, the
+// player's store and the host backend. The window and the script runner each make one.
+class GameSession {
+public:
+    enum class HostKind { None, Script, Dev };
+    struct Options {
+        uint64_t seed = 0x5eed;
+        // No folder: a memory store that goes with the session.
+        std::optional<std::filesystem::path> dataFolder;
+        HostKind host = HostKind::None;
+        // The window plays through the sound device; headless runs mix silently.
+        audio::AudioOutput::Kind audio = audio::AudioOutput::Kind::silent;
+    };
+
+    explicit GameSession(const Options& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // False when the store could not be opened (the reason is logged).
+    bool ready() const { return store_ != nullptr; }
+    engine::Engine& engine() { return engine_; }
+    settings::StoredSettings& store() { return *store_; }
+    // The script host, or nullptr with another backend.
+    host::ScriptHost* scriptHost() { return scriptHost_.get(); }
+
+    // One frame of the game and of its sound.
+    void frame(float realSeconds);
+    // The app went to the background or came back: components hear of it, sound holds still.
+    void setAppPaused(bool paused);
+
+    // Parses "none" / "script" / "dev".
+    static std::optional<HostKind> parseHostKind(std::string_view name);
+
+private:
+    engine::Engine engine_;
+    std::unique_ptr<settings::StoredSettings> store_;
+    std::unique_ptr<host::ScriptHost> scriptHost_;
+    std::unique_ptr<host::DevHost> devHost_;
+    std::unique_ptr<audio::AudioOutput> audio_;
+};
+
+} // namespace app

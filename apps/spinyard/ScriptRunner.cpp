@@ -1,0 +1,321 @@
+#include "ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "ObjectDump.h"
+#include "ScriptLine.h"
+#include "platform/engine/Log.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/ScriptHost.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Snapshot.h"
+#include "platform/settings/StoredSettings.h"
+
+namespace app {
+namespace {
+
+// A load that never completes is a fault of the scene, not a reason to spin for ever.
+constexpr int64_t kMaxLoadFrames = 100000;
+constexpr int kDragFrames = 10;
+
+template <class T>
+T parseNumber(const std::string& word, const char* what) {
+    T value{};
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || word.empty())
+        throw ScriptError("bad " + std::string(what) + " \"" + word + "\"");
+    return value;
+}
+
+void expectArguments(const std::vector<std::string>& words, std::size_t least, std::size_t most) {
+    const std::size_t given = words.size() - 1;
+    if (given < least || given > most)
+        throw ScriptError(words[0] + ": expected " +
+                          (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+                          " argument(s), got " + std::to_string(given));
+}
+
+std::string dumpLine(const nlohmann::ordered_json& line) {
+    // Log lines are the system's own texts; a stray byte must not stop the run.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+} // namespace
+
+// Every log line becomes {"t":T,"log":LINE}.
+class ScriptRunner::LogCapture : public engine::ScopedLogSink {
+public:
+    explicit LogCapture(ScriptRunner& runner) : runner_(runner) {}
+    void write(std::string_view line) override {
+        runner_.emit({{"t", runner_.now()}, {"log", std::string(line)}});
+    }
+
+private:
+    ScriptRunner& runner_;
+};
+
+ScriptRunner::ScriptRunner(Options options, std::ostream& out)
+    : options_(std::move(options)), out_(out), logCapture_(std::make_unique<LogCapture>(*this)) {}
+
+ScriptRunner::~ScriptRunner() {
+    // The session closes (owners save) while its log lines can still be shown.
+    session_.reset();
+    logCapture_.reset();
+}
+
+double ScriptRunner::now() const {
+    // The runner's real time is the sum of its fixed frame steps, so a run replays exactly.
+    const double t = session_ ? session_->engine().time().realTime() : 0.0;
+    return std::round(t * 1e4) / 1e4;
+}
+
+void ScriptRunner::emit(const nlohmann::ordered_json& line) { out_ << dumpLine(line) << '\n' << std::flush; }
+
+int ScriptRunner::run(std::istream& script) {
+    host::HostBridge::ScopedObserver hostCalls([this](std::string_view method, std::span<const std::string> args, bool ok) {
+        emit({{"t", now()}, {"host", std::string(method)}, {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
+    });
+    bool hadError = false;
+    std::string line;
+    for (int number = 1; !quit_ && !failedToStart_ && std::getline(script, line); ++number) {
+        const auto words = splitScriptLine(line);
+        try {
+            if (!words) throw ScriptError("a quote is left open");
+            if (!words->empty()) execute(*words);
+        } catch (const std::exception& e) {
+            hadError = true;
+            emit({{"error", "line " + std::to_string(number) + ": " + e.what()}});
+        }
+    }
+    if (failedToStart_) return 1;
+    if (session_ && !session_->engine().isShutDown()) session_->engine().shutdown();
+    return hadError ? 2 : 0;
+}
+
+GameSession& ScriptRunner::ensureSession() {
+    if (!session_) {
+        session_ = std::make_unique<GameSession>(options_.session);
+        if (!session_->ready()) {
+            failedToStart_ = true;
+            throw ScriptError("the stored settings could not be opened");
+        }
+    }
+    return *session_;
+}
+
+void ScriptRunner::execute(const Words& words) {
+    const std::string& command = words[0];
+    if (command == "seed" || command == "dt") {
+        expectArguments(words, 1, 1);
+        if (loaded_) throw ScriptError(command + " must come before the first load");
+        if (command == "seed") {
+            options_.session.seed = parseNumber<uint64_t>(words[1], "seed");
+            if (session_) session_->engine().random().setSeed(options_.session.seed);
+        } else {
+            const float dt = parseNumber<float>(words[1], "frame step");
+            if (!(dt > 0 && dt <= 1)) throw ScriptError("the frame step must be above 0 and at most 1 s");
+            options_.frameSeconds = dt;
+        }
+        return;
+    }
+    GameSession& session = ensureSession();
+    engine::Engine& engine = session.engine();
+    if (command == "set-int") {
+        expectArguments(words, 2, 2);
+        session.store().setInt(words[1], parseNumber<int>(words[2], "integer"));
+    } else if (command == "set-str") {
+        expectArguments(words, 2, 2);
+        session.store().setString(words[1], words[2]);
+    } else if (command == "clock") {
+        clock(words);
+    } else if (command == "load") {
+        load(words);
+    } else if (command == "frames") {
+        expectArguments(words, 1, 1);
+        const auto count = parseNumber<int64_t>(words[1], "frame count");
+        if (count < 0) throw ScriptError("bad frame count \"" + words[1] + "\"");
+        frames(count);
+    } else if (command == "wait") {
+        expectArguments(words, 1, 1);
+        const double seconds = parseNumber<double>(words[1], "number of seconds");
+        if (!(seconds >= 0) || seconds > 1e7) throw ScriptError("bad number of seconds \"" + words[1] + "\"");
+        frames(std::llround(seconds / options_.frameSeconds));
+    } else if (command == "tap") {
+        tap(words);
+    } else if (command == "press") {
+        expectArguments(words, 1, 1);
+        pointer(static_cast<int>(engine::PointerInput::Type::Down), words[1]);
+        frames(1);
+    } else if (command == "up") {
+        expectArguments(words, 0, 0);
+        engine.input().queuePointer({engine::PointerInput::Type::Up, lastPointer_});
+        frames(1);
+    } else if (command == "drag") {
+        drag(words);
+    } else if (command == "key") {
+        expectArguments(words, 1, 1);
+        keys(words, true);
+        frames(1);
+        keys(words, false);
+    } else if (command == "hold" || command == "unhold") {
+        if (words.size() < 2) throw ScriptError(command + ": expected at least one key");
+        keys(words, command == "hold");
+    } else if (command == "message") {
+        message(words);
+    } else if (command == "host-missing" || command == "host-present") {
+        hostMethods(words, command == "host-present");
+    } else if (command == "pause" || command == "resume") {
+        expectArguments(words, 0, 0);
+        session.setAppPaused(command == "pause");
+    } else if (command == "quit") {
+        expectArguments(words, 0, 0);
+        engine.shutdown();
+        quit_ = true;
+    } else if (command == "dump") {
+        expectArguments(words, 1, 1);
+        emit({{"dump", dumpObject(resolve(words[1]))}});
+    } else if (command == "settings") {
+        expectArguments(words, 0, 0);
+        dumpSettings();
+    } else if (command == "shot") {
+        expectArguments(words, 1, 1);
+        shot(words[1]);
+    } else {
+        throw ScriptError("unknown command \"" + command + "\"");
+    }
+}
+
+void ScriptRunner::frames(int64_t count) {
+    engine::Engine& engine = session_->engine();
+    for (int64_t i = 0; i < count && !engine.isShutDown(); ++i) session_->frame(options_.frameSeconds);
+}
+
+void ScriptRunner::load(const Words& words) {
+    expectArguments(words, 1, 1);
+    const int index = parseNumber<int>(words[1], "scene number");
+    engine::Engine& engine = session_->engine();
+    if (engine.scenes().find(index) == nullptr) throw ScriptError("no scene " + words[1] + " in the build list");
+    const auto loading = engine.loadSceneAsync(index);
+    loaded_ = true;
+    for (int64_t i = 0; i < kMaxLoadFrames && !loading->isDone && !engine.isShutDown(); ++i)
+        session_->frame(options_.frameSeconds);
+    if (!loading->isDone) throw ScriptError("scene " + words[1] + " did not finish loading");
+}
+
+engine::SceneObject& ScriptRunner::resolve(const std::string& path) {
+    std::size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    engine::SceneObject* object = head.empty() ? nullptr : session_->engine().findRootOrObject(head);
+    while (object != nullptr && slash != std::string::npos) {
+        const std::size_t next = path.find('/', slash + 1);
+        object = object->child(path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
+        slash = next;
+    }
+    if (object == nullptr) throw ScriptError("unknown object \"" + path + "\"");
+    return *object;
+}
+
+void ScriptRunner::pointer(int type, const std::string& path) {
+    const engine::Vec3 world = resolve(path).transform().position();
+    lastPointer_ = engine::Engine::worldToScreen({world.x, world.y});
+    session_->engine().input().queuePointer({static_cast<engine::PointerInput::Type>(type), lastPointer_});
+}
+
+void ScriptRunner::tap(const Words& words) {
+    expectArguments(words, 1, 1);
+    pointer(static_cast<int>(engine::PointerInput::Type::Down), words[1]);
+    frames(1);
+    session_->engine().input().queuePointer({engine::PointerInput::Type::Up, lastPointer_});
+    frames(1);
+}
+
+void ScriptRunner::drag(const Words& words) {
+    expectArguments(words, 2, 2);
+    const engine::Vec3 to3 = resolve(words[2]).transform().position();
+    pointer(static_cast<int>(engine::PointerInput::Type::Down), words[1]);
+    const engine::Vec2 from = lastPointer_;
+    const engine::Vec2 to = engine::Engine::worldToScreen({to3.x, to3.y});
+    frames(1);
+    engine::Input& input = session_->engine().input();
+    for (int step = 1; step <= kDragFrames; ++step) {
+        lastPointer_ = from + (to - from) * (static_cast<float>(step) / kDragFrames);
+        input.queuePointer({engine::PointerInput::Type::Move, lastPointer_});
+        frames(1);
+    }
+    input.queuePointer({engine::PointerInput::Type::Up, to});
+    frames(1);
+}
+
+void ScriptRunner::clock(const Words& words) {
+    expectArguments(words, 1, 1);
+    engine::Engine& engine = session_->engine();
+    const std::string& value = words[1];
+    if (!value.empty() && (value[0] == '+' || value[0] == '-')) {
+        // from_chars takes no leading "+".
+        const auto seconds = parseNumber<int64_t>(value[0] == '+' ? value.substr(1) : value, "number of seconds");
+        engine.clock().advance(seconds);
+        return;
+    }
+    const auto at = engine::LocalDateTime::parse(value);
+    if (!at) throw ScriptError("bad date and time \"" + value + "\" (YYYY-MM-DD HH:MM:SS)");
+    engine.clock().set(*at, engine.time().realTime());
+}
+
+void ScriptRunner::message(const Words& words) {
+    expectArguments(words, 2, 3);
+    // Delivered as host answers are: on the main thread at the start of the next frame.
+    session_->engine().postHostMessage({words[1], words[2], words.size() > 3 ? words[3] : std::string()});
+    frames(1);
+}
+
+void ScriptRunner::hostMethods(const Words& words, bool present) {
+    if (words.size() < 2) throw ScriptError(words[0] + ": expected a method name or *");
+    host::ScriptHost* scriptHost = session_->scriptHost();
+    if (scriptHost == nullptr) throw ScriptError(words[0] + " needs --host script");
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (present)
+            scriptHost->setPresent(words[i]);
+        else
+            scriptHost->setMissing(words[i]);
+    }
+}
+
+void ScriptRunner::keys(const Words& words, bool down) {
+    engine::Input& input = session_->engine().input();
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const auto key = engine::keyFromName(words[i]);
+        if (!key) throw ScriptError("unknown key \"" + words[i] + "\"");
+        input.setKey(*key, down);
+    }
+}
+
+void ScriptRunner::shot(const std::string& file) {
+    if (!snapshot_) {
+        // Fonts and the software renderer come up at the first shot: most scripts take none.
+        fonts_ = std::make_unique<render::FontLibrary>();
+        std::string why;
+        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &why)) {
+            fonts_.reset();
+            throw ScriptError("shot: no font (" + why + ")");
+        }
+        snapshot_ = std::make_unique<render::Snapshot>(*fonts_);
+    }
+    if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
+    std::string why;
+    if (!snapshot_->writePng(session_->engine().drawList(), file, &why)) throw ScriptError("shot: " + why);
+}
+
+void ScriptRunner::dumpSettings() {
+    nlohmann::ordered_json all = nlohmann::ordered_json::object();
+    for (const auto& entry : session_->store().entries())
+        std::visit([&](const auto& value) { all[entry.key] = value; }, entry.value);
+    emit({{"settings", std::move(all)}});
+}
+
+} // namespace app

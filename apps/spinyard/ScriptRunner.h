@@ -1,0 +1,81 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "GameSession.h"
+
+namespace render {
+class FontLibrary;
+class Snapshot;
+}
+
+namespace app {
+
+// Runs the game headless at a fixed frame step from a script of commands, one a line, and
+// prints what happens as JSON lines: log lines, host calls, dumps, stored settings, errors.
+// The commands and the output are a public interface: QA scripts are written against them.
+class ScriptRunner {
+public:
+    struct Options {
+        GameSession::Options session{.host = GameSession::HostKind::Script};
+        float frameSeconds = 1.0f / 60.0f;
+    };
+
+    ScriptRunner(Options options, std::ostream& out);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Runs every line. Returns 0, 2 when a line was bad (the run went on), 1 when the game
+    // could not start at all.
+    int run(std::istream& script);
+
+    // For the window-less tools built on the runner.
+    GameSession* session() { return session_.get(); }
+
+private:
+    class LogCapture;
+    using Words = std::vector<std::string>;
+
+    void execute(const Words& words);
+    GameSession& ensureSession();
+    void frames(int64_t count);
+    void pointer(int type, const std::string& path);
+    engine::SceneObject& resolve(const std::string& path);
+    void emit(const nlohmann::ordered_json& line);
+    double now() const;
+
+    void load(const Words& words);
+    void tap(const Words& words);
+    void drag(const Words& words);
+    void clock(const Words& words);
+    void message(const Words& words);
+    void hostMethods(const Words& words, bool present);
+    void keys(const Words& words, bool down);
+    void dumpSettings();
+    void shot(const std::string& file);
+
+    Options options_;
+    std::ostream& out_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<LogCapture> logCapture_;
+    std::unique_ptr<render::FontLibrary> fonts_;
+    std::unique_ptr<render::Snapshot> snapshot_;
+    bool loaded_ = false;
+    bool quit_ = false;
+    bool failedToStart_ = false;
+    engine::Vec2 lastPointer_;
+};
+
+// A bad script line: reported as {"error": ...} and the run goes on.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace app

@@ -1,0 +1,82 @@
+#include "ads/SDK.h"
+
+#include <string>
+
+#include "ads/OrvADManager.h"
+#include "game/GameCtrl.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+engine::Ref<SDK> SDK::_instance;
+
+void SDK::logHandler(const char* name) { engine::Log::line(std::string(39, '-') + name); }
+
+void SDK::ShowVideoAds() { OrvADManager::ShowVideo([] { CloseAllView(); }); }
+
+void SDK::OpenStoreAD() {
+    OrvADManager::ShowADOnPause();
+    CloseAllView();
+}
+
+void SDK::CloseAllView() {
+    // Ad answers may come before the game scene exists.
+    GameCtrl* game = GameCtrl::_instance.get();
+    if (game == nullptr) return;
+    game->isPlayingAD = true;
+    if (engine::SceneObject* window = game->object().child("Gain/GainWindow")) window->setActive(false);
+}
+
+void SDK::DoubleAdditionAD() { CloseAllView(); }
+void SDK::StoreFreeAD() { CloseAllView(); }
+void SDK::LoginAD() { CloseAllView(); }
+
+void SDK::OnAdShowSuccess() {
+    CloseAllView();
+    logHandler("OnAdShowSuccess");
+}
+
+void SDK::OnAdShowFailed() {
+    CloseAllView();
+    logHandler("OnAdShowFailed");
+}
+
+void SDK::OnAdComplete() {
+    CloseAllView();
+    logHandler("OnAdComplete");
+}
+
+void SDK::OnAdClose() {
+    engine().time().setTimeScale(1);
+    logHandler("OnAdClose");
+    CloseAllView();
+}
+
+void SDK::OnAdRewardSuccess() { logHandler("OnAdRewardSuccess"); }
+void SDK::OnPreloadAdSuccess() { logHandler("OnPreloadAdSuccess"); }
+void SDK::OnPreloadAdFailed() { logHandler("OnPreloadAdFailed"); }
+void SDK::OnVideoAdLoaded() { logHandler("OnVideoAdLoaded"); }
+void SDK::onRewardedVideoShownEvent() { engine().time().setTimeScale(0); }
+void SDK::onRewardedVideoClosedEvent() {}
+
+void SDK::OnHideGamo(const std::string& isGameShown) {
+    const bool shown = isGameShown == "true" || isGameShown == "True" || isGameShown == "1";
+    engine().time().setTimeScale(shown ? 1.0f : 0.0f);
+}
+
+std::span<const engine::MessageEntry> SDK::messages() const {
+    static const engine::MessageEntry entries[] = {
+        {"OnAdShowSuccess", engine::messageHandler<&SDK::OnAdShowSuccess>()},
+        {"OnAdShowFailed", engine::messageHandler<&SDK::OnAdShowFailed>()},
+        {"OnAdComplete", engine::messageHandler<&SDK::OnAdComplete>()},
+        {"OnAdClose", engine::messageHandler<&SDK::OnAdClose>()},
+        {"OnAdRewardSuccess", engine::messageHandler<&SDK::OnAdRewardSuccess>()},
+        {"OnPreloadAdSuccess", engine::messageHandler<&SDK::OnPreloadAdSuccess>()},
+        {"OnPreloadAdFailed", engine::messageHandler<&SDK::OnPreloadAdFailed>()},
+        {"OnVideoAdLoaded", engine::messageHandler<&SDK::OnVideoAdLoaded>()},
+        {"onRewardedVideoShownEvent", engine::messageHandler<&SDK::onRewardedVideoShownEvent>()},
+        {"onRewardedVideoClosedEvent", engine::messageHandler<&SDK::onRewardedVideoClosedEvent>()},
+        {"OnHideGamo", engine::messageHandler<&SDK::OnHideGamo>()},
+        {"InitCallback", engine::messageHandler<&SDK::InitCallback>()},
+    };
+    return entries;
+}

@@ -1,0 +1,138 @@
+#include "content/game/GameScene.h"
+
+#include "ads/SDK.h"
+#include "content/ContentKit.h"
+#include "content/art/SpriteNames.h"
+#include "content/game/GameViews.h"
+#include "game/BoxCtrl.h"
+#include "game/GameCtrl.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/TweenScale.h"
+
+namespace content {
+namespace {
+
+using namespace kit;
+
+constexpr int kBackDepth = -20;
+constexpr int kHudDepth = 10;
+constexpr float kTopRow = 560;
+constexpr float kBottomRow = -510;
+
+void buildTopBar(engine::SceneObject& root) {
+    engine::SceneObject& levelBar = child(root, "LevelBar", -150, kTopRow);
+    engine::SceneObject& bg = child(levelBar, "bg", 30, 0);
+    auto& bar = bg.addComponent<widgets::Slider>();
+    bar.setTrackSprite(sprites::kBarBack);
+    bar.setFillSprite(sprites::kBarFill);
+    bar.setSize(260, 34);
+    bar.setDepth(kHudDepth);
+    engine::SceneObject& badge = child(bg, "Badge", -150, 0);
+    sprite(badge, sprites::kLevelBadge, kHudDepth + 1, 78, 78);
+    engine::SceneObject& levelText = child(bg, "Label", -150, 0);
+    auto& number = label(levelText, "1", 34, kWhite, kHudDepth + 2, 80, 50);
+    number.bold = true;
+    number.outline = true;
+
+    // The experience stars fly here; the board shares its frame, so their start lines up.
+    engine::SceneObject& star = child(root, "Star", -300, kTopRow);
+    star.setTag("Star");
+
+    engine::SceneObject& coinBar = child(root, "CoinBar", 190, kTopRow);
+    sprite(coinBar, sprites::kCoinBar, kHudDepth, 280, 64);
+    engine::SceneObject& coinIcon = child(root, "CoinIcon", 70, kTopRow);
+    sprite(coinIcon, sprites::kCoin, kHudDepth + 1, 56, 56);
+    engine::SceneObject& coinText = child(root, "CoinText", 205, kTopRow);
+    auto& balance = label(coinText, "0.00", 36, kWhite, kHudDepth + 2, 220, 56);
+    balance.bold = true;
+    balance.outline = true;
+    auto& pop = coinText.addComponent<widgets::TweenScale>();
+    pop.duration = 0.1f;
+    pop.setEnabled(false);
+}
+
+void buildBoard(engine::SceneObject& root) {
+    engine::SceneObject& boardBack = child(root, "BoardBg", 0, 45);
+    sprite(boardBack, sprites::kBoardBackground, kBackDepth + 1, 700, 890);
+    // At the scene's origin: points' local positions are then the stars' frame too.
+    engine::SceneObject& landing = child(root, "LandingPoints", 0, 0);
+    auto& grid = landing.addComponent<widgets::Grid>();
+    grid.cellWidth = 210;
+    grid.cellHeight = 240;
+    grid.cellsPerLine = 3;
+    grid.centred = true;
+}
+
+void buildBottomRow(engine::SceneObject& root) {
+    engine::SceneObject& dropper = child(root, "boxCtrl", -70, kBottomRow);
+    auto& boxCtrl = dropper.addComponent<BoxCtrl>();
+    engine::SceneObject& button = child(dropper, "DropBtn", 0, 20);
+    sprite(button, sprites::kDropper, kHudDepth);
+    engine::Ref<BoxCtrl> dropperRef(boxCtrl);
+    onTap(button, 150, 150, [dropperRef] {
+        if (BoxCtrl* d = dropperRef.get()) d->SubTime();
+    });
+    engine::SceneObject& bg = child(dropper, "bg", 0, -78);
+    auto& fill = bg.addComponent<widgets::Slider>();
+    fill.setTrackSprite(sprites::kBarBack);
+    fill.setFillSprite(sprites::kBarFillGold);
+    fill.setSize(180, 30);
+    fill.setDepth(kHudDepth + 1);
+    engine::SceneObject& countdown = child(bg, "Label");
+    auto& seconds = label(countdown, "10", 26, kWhite, kHudDepth + 2, 160, 34);
+    seconds.bold = true;
+    seconds.outline = true;
+    engine::SceneObject& hand = child(dropper, "Hand", 50, -20);
+    sprite(hand, sprites::kHand, kHudDepth + 5).setEnabled(false);
+
+    engine::SceneObject& trash = child(root, "Trash", -275, kBottomRow);
+    trash.setTag("Trash");
+    sprite(trash, sprites::kTrash, kHudDepth);
+    trash.addComponent<physics::BoxCollider2D>().size = {120, 130};
+
+    engine::SceneObject& store = child(root, "StoreBtn", 275, kBottomRow);
+    store.setTag("StoreBtn");
+    sprite(store, sprites::kButtonStore, kHudDepth);
+    store.addComponent<physics::BoxCollider2D>().size = {120, 120};
+
+    engine::SceneObject& video = child(root, "VideoBtn", 125, kBottomRow);
+    sprite(video, sprites::kButtonVideo, kHudDepth);
+    video.addComponent<physics::BoxCollider2D>().size = {120, 120};
+}
+
+void buildWindows(engine::SceneObject& root) {
+    engine::SceneObject& newtop = child(root, "NewtopView");
+    buildNewtopView(newtop);
+    newtop.setActive(false);
+    engine::SceneObject& sorry = child(root, "SorryView");
+    buildSorryView(sorry);
+    sorry.setActive(false);
+    engine::SceneObject& help = child(root, "HelpView");
+    buildHelpView(help);
+    engine::SceneObject& hand = child(root, "HelpHand");
+    sprite(hand, sprites::kHand, 50).setEnabled(false);
+}
+
+} // namespace
+
+void buildGameScene(engine::Engine& engine) {
+    engine::SceneObject& root = engine.createRoot("GameCtrl");
+    engine::SceneObject& back = child(root, "Background");
+    sprite(back, sprites::kGameBackground, kBackDepth, 720, 1280);
+    buildTopBar(root);
+    buildBoard(root);
+    buildBottomRow(root);
+    buildWindows(root);
+    // Added last: at its creation the children it looks up are all in place.
+    auto& game = root.addComponent<GameCtrl>();
+    game.AdditionTime = 300;
+
+    engine.createRoot("SDK").addComponent<SDK>();
+}
+
+} // namespace content

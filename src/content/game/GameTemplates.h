@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+// The game scene's object templates: "Point", "Spinner", "CoinUp", "MergeLight", "ExpStar",
+// "Box", "GiftBox" and "CollectanView".
+void registerGameTemplates(engine::Engine& engine);
+
+} // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+// The windows of the game scene: a shade that takes every tap below it, a panel, a title,
+// and a close control bound to CloseParent.
+engine::SceneObject& buildWindow(engine::SceneObject& view, const char* title, int width, int height);
+void addCloseButton(engine::SceneObject& view, const char* caption, float y, bool destroyView);
+
+void buildNewtopView(engine::SceneObject& view);
+void buildSorryView(engine::SceneObject& view);
+void buildCollectanView(engine::SceneObject& view);
+void buildHelpView(engine::SceneObject& view);
+
+} // namespace content

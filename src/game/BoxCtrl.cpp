@@ -1,0 +1,118 @@
+#include "game/BoxCtrl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/OrvADManager.h"
+#include "game/BoxItem.h"
+#include "game/FloatText.h"
+#include "game/GameCtrl.h"
+#include "game/PointItem.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
+
+namespace {
+
+constexpr int kGiftFill = 11;
+constexpr int kTapsPerAd = 25;
+constexpr float kHintSeconds = 3;
+
+bool boxStepOfTutorial(int step) { return step >= 1 && step <= 4; }
+
+} // namespace
+
+void BoxCtrl::onCreate() {
+    if (engine::SceneObject* bg = object().child("bg")) {
+        slider = bg->getComponent<widgets::Slider>();
+        if (engine::SceneObject* label = bg->child("Label")) num = label->getComponent<widgets::Label>();
+    }
+    if (engine::SceneObject* h = object().child("Hand")) hand = h->getComponent<widgets::Sprite>();
+}
+
+void BoxCtrl::Init() { startSequence("CreateBoxCtrl", CreateBoxCtrl()); }
+
+engine::Routine BoxCtrl::CreateBoxCtrl() {
+    if (slider) slider->setValue(0);
+    while (true) {
+        GameCtrl* game = GameCtrl::_instance.get();
+        widgets::Slider* bar = slider.get();
+        if (game && bar) {
+            if (PointItem* free = game->GetRandmPoint()) {
+                if (bar->value() < 1) {
+                    if (!boxStepOfTutorial(game->isHelp)) bar->setValue(bar->value() + engine().time().deltaTime() / timeSize);
+                } else {
+                    bar->setValue(0);
+                    if (++CreateNumber >= kGiftFill) {
+                        CreateNumber = 0;
+                        giftFill();
+                    } else {
+                        CreateBox(1, *free);
+                    }
+                }
+                if (widgets::Label* label = num.get())
+                    label->setText(FloatText(timeSize - std::trunc(bar->value() * timeSize)));
+            } else if (widgets::Label* label = num.get()) {
+                label->setText(kFullText);
+            }
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+void BoxCtrl::giftFill() {
+    GameCtrl& game = *GameCtrl::_instance;
+    int giftLevel = 0;
+    if (game.MaxID < 6) return;   // the fill is spent
+    if (game.MaxID <= 10)
+        giftLevel = engine().random().range(2, game.MaxID - 4);
+    else
+        giftLevel = game.MaxID - 4 - engine().random().range(1, 5);
+    if (PointItem* free = game.GetRandmPoint()) CreateGiftBox(giftLevel, *free);
+}
+
+void BoxCtrl::SubTime() {
+    if (adNum <= kTapsPerAd - 1) ++adNum;
+    if (adNum == kTapsPerAd) {
+        adNum = 0;
+        OrvADManager::ShowADOnPlay();
+    }
+    if (widgets::Slider* bar = slider.get()) bar->setValue(bar->value() + 1 / timeSize);
+    if (widgets::Sprite* h = hand.get()) h->setEnabled(false);
+    t = 0;
+}
+
+void BoxCtrl::onFrame() {
+    t += engine().time().deltaTime();
+    const GameCtrl* game = GameCtrl::_instance.get();
+    const int step = game ? game->isHelp : 0;
+    if ((step == 0 || step == 5 || step == 6) && t > kHintSeconds) {
+        t = 0;
+        if (widgets::Sprite* h = hand.get()) h->setEnabled(true);
+    }
+}
+
+void BoxCtrl::placeBox(const char* templateName, int level, PointItem& point) {
+    engine::SceneObject* copy = point.engine().instantiate(templateName, &point.object());
+    if (copy == nullptr) return;
+    if (BoxItem* box = copy->getComponent<BoxItem>()) box->Init(level, point);
+}
+
+void BoxCtrl::CreateBox(int _sl, PointItem& _point) { placeBox("Box", _sl, _point); }
+
+void BoxCtrl::CreateGiftBox(int _sl, PointItem& _point) {
+    const GameCtrl* game = GameCtrl::_instance.get();
+    int level = std::max(_sl, game ? game->MaxID - 9 : _sl);
+    if (level < 2) level = 1;
+    placeBox("GiftBox", level, _point);
+}
+
+void BoxCtrl::dumpFields(nlohmann::json& fields) const {
+    fields["CreateNumber"] = CreateNumber;
+    fields["adNum"] = adNum;
+    fields["t"] = t;
+    fields["timeSize"] = timeSize;
+}

@@ -1,0 +1,624 @@
+#include "game/CoinAmount.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+__extension__ typedef unsigned __int128 uint128;
+
+constexpr uint128 limit96 = uint128(1) << 96;
+
+constexpr std::array<uint128, 39> makePowersOfTen() {
+    std::array<uint128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}
+constexpr std::array<uint128, 39> pow10 = makePowersOfTen();
+constexpr int maxPow10In64 = 19;
+
+uint128 coefficientOf(const CoinAmount& a) {
+    return uint128(a.hi()) << 64 | (uint64_t(a.mid()) << 32 | a.lo());
+}
+
+CoinAmount make(uint128 coefficient, int scale, bool negative) {
+    return CoinAmount(static_cast<uint32_t>(coefficient), static_cast<uint32_t>(coefficient >> 32),
+                      static_cast<uint32_t>(coefficient >> 64), negative, static_cast<uint8_t>(scale));
+}
+
+[[noreturn]] void throwOverflow() { throw std::overflow_error("CoinAmount: value out of range"); }
+
+int bitLength(uint128 value) {
+    const auto high = static_cast<uint64_t>(value >> 64);
+    if (high != 0) return 128 - __builtin_clzll(high);
+    const auto low = static_cast<uint64_t>(value);
+    return low == 0 ? 0 : 64 - __builtin_clzll(low);
+}
+
+// A 192-bit unsigned integer: wide enough for any exact product of two coefficients, or a
+// coefficient aligned to another scale, before rounding brings it back to 96 bits.
+struct Wide {
+    std::array<uint64_t, 3> w{};  // least significant first
+
+    static Wide of(uint128 value) {
+        return {{static_cast<uint64_t>(value), static_cast<uint64_t>(value >> 64), 0}};
+    }
+    bool isZero() const { return (w[0] | w[1] | w[2]) == 0; }
+    bool fits96() const { return w[2] == 0 && (w[1] >> 32) == 0; }
+    uint128 low128() const { return uint128(w[1]) << 64 | w[0]; }
+    int bitLength() const {
+        for (int i = 2; i >= 0; --i)
+            if (w[i] != 0) return 64 * i + 64 - __builtin_clzll(w[i]);
+        return 0;
+    }
+    int compare(const Wide& other) const {
+        for (int i = 2; i >= 0; --i)
+            if (w[i] != other.w[i]) return w[i] < other.w[i] ? -1 : 1;
+        return 0;
+    }
+    // Callers keep every product inside 192 bits.
+    void multiplySmall(uint64_t factor) {
+        uint128 carry = 0;
+        for (auto& word : w) {
+            const uint128 t = uint128(word) * factor + carry;
+            word = static_cast<uint64_t>(t);
+            carry = t >> 64;
+        }
+    }
+    void multiplyPow10(int exponent) {
+        while (exponent > 0) {
+            const int step = std::min(exponent, maxPow10In64);
+            multiplySmall(static_cast<uint64_t>(pow10[step]));
+            exponent -= step;
+        }
+    }
+    uint64_t divideSmall(uint64_t divisor) {
+        uint64_t remainder = 0;
+        for (int i = 2; i >= 0; --i) {
+            const uint128 t = uint128(remainder) << 64 | w[i];
+            const auto q = static_cast<uint64_t>(t / divisor);
+            remainder = static_cast<uint64_t>(t - uint128(q) * divisor);
+            w[i] = q;
+        }
+        return remainder;
+    }
+    void add(const Wide& other) {
+        uint64_t carry = 0;
+        for (int i = 0; i < 3; ++i) {
+            const uint128 t = uint128(w[i]) + other.w[i] + carry;
+            w[i] = static_cast<uint64_t>(t);
+            carry = static_cast<uint64_t>(t >> 64);
+        }
+    }
+    void subtract(const Wide& other) {  // requires *this >= other
+        uint64_t borrow = 0;
+        for (int i = 0; i < 3; ++i) {
+            const uint64_t next = w[i] < other.w[i] || (w[i] == other.w[i] && borrow) ? 1 : 0;
+            w[i] = w[i] - other.w[i] - borrow;
+            borrow = next;
+        }
+    }
+    void increment() { add(of(1)); }
+    void shiftLeft(int bits) {
+        while (bits >= 64) {
+            w = {0, w[0], w[1]};
+            bits -= 64;
+        }
+        if (bits == 0) return;
+        w[2] = w[2] << bits | w[1] >> (64 - bits);
+        w[1] = w[1] << bits | w[0] >> (64 - bits);
+        w[0] <<= bits;
+    }
+};
+
+// Schoolbook long division on 32-bit digits (Knuth's algorithm D).
+void divideWide(const Wide& dividend, const Wide& divisor, Wide& quotient, Wide& remainder) {
+    if (dividend.w[2] == 0 && divisor.w[2] == 0) {
+        const uint128 n = dividend.low128(), d = divisor.low128();
+        quotient = Wide::of(n / d);
+        remainder = Wide::of(n - quotient.low128() * d);
+        return;
+    }
+    std::array<uint32_t, 6> u{}, v{};
+    for (int i = 0; i < 3; ++i) {
+        u[2 * i] = static_cast<uint32_t>(dividend.w[i]);
+        u[2 * i + 1] = static_cast<uint32_t>(dividend.w[i] >> 32);
+        v[2 * i] = static_cast<uint32_t>(divisor.w[i]);
+        v[2 * i + 1] = static_cast<uint32_t>(divisor.w[i] >> 32);
+    }
+    int m = 6, n = 6;
+    while (m > 0 && u[m - 1] == 0) --m;
+    while (n > 0 && v[n - 1] == 0) --n;
+    std::array<uint32_t, 6> q{}, r{};
+    constexpr uint64_t base = uint64_t(1) << 32;
+    if (m < n) {
+        r = u;
+    } else if (n == 1) {
+        uint64_t carry = 0;
+        for (int j = m - 1; j >= 0; --j) {
+            const uint64_t current = carry * base + u[j];
+            q[j] = static_cast<uint32_t>(current / v[0]);
+            carry = current - uint64_t(q[j]) * v[0];
+        }
+        r[0] = static_cast<uint32_t>(carry);
+    } else {
+        const int shift = __builtin_clz(v[n - 1]);
+        std::array<uint32_t, 6> vn{};
+        std::array<uint32_t, 7> un{};
+        for (int i = n - 1; i > 0; --i)
+            vn[i] = static_cast<uint32_t>(uint64_t(v[i]) << shift | uint64_t(v[i - 1]) >> (32 - shift));
+        vn[0] = v[0] << shift;
+        un[m] = static_cast<uint32_t>(uint64_t(u[m - 1]) >> (32 - shift));
+        for (int i = m - 1; i > 0; --i)
+            un[i] = static_cast<uint32_t>(uint64_t(u[i]) << shift | uint64_t(u[i - 1]) >> (32 - shift));
+        un[0] = u[0] << shift;
+        for (int j = m - n; j >= 0; --j) {
+            const uint64_t top = uint64_t(un[j + n]) * base + un[j + n - 1];
+            uint64_t qhat = top / vn[n - 1];
+            uint64_t rhat = top - qhat * vn[n - 1];
+            while (qhat >= base || qhat * vn[n - 2] > base * rhat + un[j + n - 2]) {
+                --qhat;
+                rhat += vn[n - 1];
+                if (rhat >= base) break;
+            }
+            int64_t borrow = 0;
+            int64_t t = 0;
+            for (int i = 0; i < n; ++i) {
+                const uint64_t product = qhat * vn[i];
+                t = int64_t(un[i + j]) - borrow - int64_t(product & 0xFFFFFFFFu);
+                un[i + j] = static_cast<uint32_t>(t);
+                borrow = int64_t(product >> 32) - (t >> 32);
+            }
+            t = int64_t(un[j + n]) - borrow;
+            un[j + n] = static_cast<uint32_t>(t);
+            q[j] = static_cast<uint32_t>(qhat);
+            if (t < 0) {  // qhat was one too large: add the divisor back
+                --q[j];
+                uint64_t carry = 0;
+                for (int i = 0; i < n; ++i) {
+                    const uint64_t sum = uint64_t(un[i + j]) + vn[i] + carry;
+                    un[i + j] = static_cast<uint32_t>(sum);
+                    carry = sum >> 32;
+                }
+                un[j + n] = static_cast<uint32_t>(un[j + n] + carry);
+            }
+        }
+        for (int i = 0; i < n; ++i)
+            r[i] = static_cast<uint32_t>(uint64_t(un[i]) >> shift | uint64_t(un[i + 1]) << (32 - shift));
+    }
+    for (int i = 0; i < 3; ++i) {
+        quotient.w[i] = uint64_t(q[2 * i + 1]) << 32 | q[2 * i];
+        remainder.w[i] = uint64_t(r[2 * i + 1]) << 32 | r[2 * i];
+    }
+}
+
+bool roundsUp(unsigned droppedDigit, bool droppedRest, bool odd) {
+    return droppedDigit > 5 || (droppedDigit == 5 && (droppedRest || odd));
+}
+
+// An exact value, or one already cut below `scale` with the first dropped digit and whether
+// any later dropped digit was non-zero. `finish` rounds it half to even to the largest scale
+// at or below its own that fits 96 bits and 28 digits.
+struct Exact {
+    Wide coefficient;
+    int scale = 0;
+    bool negative = false;
+    unsigned droppedDigit = 0;
+    bool droppedRest = false;
+
+    void dropDigits(int count) {
+        droppedRest = droppedRest || droppedDigit != 0;
+        for (int rest = count - 1; rest > 0;) {
+            const int step = std::min(rest, maxPow10In64);
+            droppedRest = coefficient.divideSmall(static_cast<uint64_t>(pow10[step])) != 0 || droppedRest;
+            rest -= step;
+        }
+        droppedDigit = static_cast<unsigned>(coefficient.divideSmall(10));
+        scale -= count;
+    }
+
+    CoinAmount finish() {
+        if (scale > CoinAmount::maxScale) dropDigits(scale - CoinAmount::maxScale);
+        while (!coefficient.fits96()) {
+            // A lower bound of the digits to drop: log10(2) > 1233 / 4096.
+            const int count = std::max(1, ((coefficient.bitLength() - 97) * 1233) >> 12);
+            if (count > scale) throwOverflow();
+            dropDigits(count);
+        }
+        if (roundsUp(droppedDigit, droppedRest, coefficient.w[0] & 1)) {
+            coefficient.increment();
+            if (!coefficient.fits96()) {
+                // Rounded up to exactly 2^96: one digit less, 2^96 / 10 rounded.
+                if (scale == 0) throwOverflow();
+                coefficient = Wide::of(limit96 / 10 + 1);
+                --scale;
+            }
+        }
+        return make(coefficient.low128(), scale, negative);
+    }
+};
+
+// Divides by 10^digits when that is exact; `D` below 2^32 keeps every step a 64-bit division
+// by a constant. Requires value < 2^96.
+template <uint32_t D>
+bool divideIfExact(uint128& value) {
+    const auto word2 = static_cast<uint64_t>(value >> 64);
+    const uint64_t word1 = static_cast<uint32_t>(value >> 32);
+    const uint64_t word0 = static_cast<uint32_t>(value);
+    const uint64_t q2 = word2 / D;
+    uint64_t current = (word2 % D) << 32 | word1;
+    const uint64_t q1 = current / D;
+    current = (current % D) << 32 | word0;
+    const uint64_t q0 = current / D;
+    if (current % D != 0) return false;
+    value = uint128(q2) << 64 | uint128(q1) << 32 | q0;
+    return true;
+}
+
+// Cuts trailing zeros while the scale stays at or above minScale.
+void stripTrailingZeros(uint128& coefficient, int& scale, int minScale) {
+    int room = scale - minScale;
+    while (room >= 8 && divideIfExact<100000000>(coefficient)) room -= 8;
+    if (room >= 4 && divideIfExact<10000>(coefficient)) room -= 4;
+    if (room >= 2 && divideIfExact<100>(coefficient)) room -= 2;
+    if (room >= 1 && divideIfExact<10>(coefficient)) room -= 1;
+    scale = minScale + room;
+}
+
+// Compares |a| and |b| by value.
+int compareMagnitude(const CoinAmount& a, const CoinAmount& b) {
+    const uint128 ca = coefficientOf(a), cb = coefficientOf(b);
+    if (a.scale() == b.scale()) return ca == cb ? 0 : (ca < cb ? -1 : 1);
+    Wide wa = Wide::of(ca), wb = Wide::of(cb);
+    if (a.scale() < b.scale())
+        wa.multiplyPow10(b.scale() - a.scale());
+    else
+        wb.multiplyPow10(a.scale() - b.scale());
+    return wa.compare(wb);
+}
+
+CoinAmount addSigned(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
+    const int scale = std::max(a.scale(), b.scale());
+    const bool sameSign = a.isNegative() == bNegative;
+    uint128 ca = coefficientOf(a), cb = coefficientOf(b);
+    const int shiftA = scale - a.scale(), shiftB = scale - b.scale();
+    // Fast path: the operand of the smaller scale, aligned, stays inside 128 bits.
+    const int shift = shiftA + shiftB;  // one of them is zero
+    uint128& aligned = shiftA != 0 ? ca : cb;
+    if (shift <= 9 || (shift <= maxPow10In64 && (aligned >> 64) == 0)) {
+        aligned *= pow10[shift];
+        if (sameSign) {
+            const uint128 sum = ca + cb;
+            if (sum < limit96) return make(sum, scale, a.isNegative());
+        } else {
+            const bool aLarger = ca >= cb;
+            const uint128 difference = aLarger ? ca - cb : cb - ca;
+            if (difference < limit96) return make(difference, scale, aLarger ? a.isNegative() : bNegative);
+        }
+    }
+    Exact exact;
+    exact.scale = scale;
+    Wide wa = Wide::of(coefficientOf(a)), wb = Wide::of(coefficientOf(b));
+    wa.multiplyPow10(shiftA);
+    wb.multiplyPow10(shiftB);
+    if (sameSign) {
+        wa.add(wb);
+        exact.negative = a.isNegative();
+        exact.coefficient = wa;
+    } else if (wa.compare(wb) >= 0) {
+        wa.subtract(wb);
+        exact.negative = a.isNegative();
+        exact.coefficient = wa;
+    } else {
+        wb.subtract(wa);
+        exact.negative = bNegative;
+        exact.coefficient = wb;
+    }
+    return exact.finish();
+}
+
+// The coin amount nearest to the binary value mantissa * 2^exponent, rounded to
+// `digits` significant digits (half to even) with trailing zeros cut.
+CoinAmount fromBinary(bool negative, double magnitude, int digits) {
+    if (!std::isfinite(magnitude)) throw std::overflow_error("CoinAmount: not a finite number");
+    if (magnitude == 0) return CoinAmount::zero;
+    if (magnitude >= 79228162514264337593543950336.0) throwOverflow();
+    // Below half of 10^-28 nothing survives even the finest scale.
+    if (magnitude < 4e-29) return CoinAmount::zero;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int exponent = binaryExponent - 53;  // magnitude == mantissa * 2^exponent exactly
+    int decimalDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const auto smallest = Wide::of(pow10[digits - 1]), largest = Wide::of(pow10[digits]);
+    for (;;) {
+        // quotient of mantissa * 2^exponent * 10^scale, as numerator over denominator
+        const int scale = std::min(CoinAmount::maxScale, digits - decimalDigits);
+        Wide numerator = Wide::of(mantissa), denominator = Wide::of(1);
+        if (exponent > 0) numerator.shiftLeft(exponent);
+        if (exponent < 0) denominator.shiftLeft(-exponent);
+        if (scale > 0) numerator.multiplyPow10(scale);
+        if (scale < 0) denominator.multiplyPow10(-scale);
+        Wide quotient, remainder;
+        divideWide(numerator, denominator, quotient, remainder);
+        // log10 can miss by one next to a power of ten
+        if (quotient.compare(largest) >= 0) {
+            ++decimalDigits;
+            continue;
+        }
+        if (scale < CoinAmount::maxScale && quotient.compare(smallest) < 0) {
+            --decimalDigits;
+            continue;
+        }
+        Wide rest = denominator;
+        rest.subtract(remainder);
+        const int half = remainder.compare(rest);
+        if (half > 0 || (half == 0 && (quotient.w[0] & 1))) quotient.increment();
+        uint128 coefficient = quotient.low128();
+        if (coefficient == 0) return CoinAmount::zero;
+        if (scale < 0) {
+            const Wide whole = [&] {
+                Wide value = quotient;
+                value.multiplyPow10(-scale);
+                return value;
+            }();
+            if (!whole.fits96()) throwOverflow();
+            return make(whole.low128(), 0, negative);
+        }
+        int finalScale = scale;
+        stripTrailingZeros(coefficient, finalScale, 0);
+        return make(coefficient, finalScale, negative);
+    }
+}
+
+// Writes the digits of value (below 2^128) and returns their count.
+std::size_t writeDigits(uint128 value, char* out) {
+    char buffer[40];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    constexpr auto chunk = static_cast<uint64_t>(pow10[maxPow10In64]);
+    while (value >> 64 != 0) {
+        const uint128 high = value / chunk;
+        auto low = static_cast<uint64_t>(value - high * chunk);
+        for (int i = 0; i < maxPow10In64; ++i, low /= 10) *--p = static_cast<char>('0' + low % 10);
+        value = high;
+    }
+    auto low = static_cast<uint64_t>(value);
+    do {
+        *--p = static_cast<char>('0' + low % 10);
+        low /= 10;
+    } while (low != 0);
+    const auto count = static_cast<std::size_t>(end - p);
+    std::copy(p, end, out);
+    return count;
+}
+
+// Text of coefficient / 10^scale with the given separator.
+CoinText formatDecimal(uint128 coefficient, int scale, bool negative, char separator) {
+    CoinText text;
+    char digits[40];
+    const std::size_t count = writeDigits(coefficient, digits);
+    char* out = text.chars.data();
+    if (negative && coefficient != 0) *out++ = '-';
+    const auto fraction = static_cast<std::size_t>(scale);
+    if (count > fraction) {
+        out = std::copy(digits, digits + count - fraction, out);
+    } else {
+        *out++ = '0';
+    }
+    if (fraction > 0) {
+        *out++ = separator;
+        if (count < fraction) out = std::fill_n(out, fraction - count, '0');
+        const std::size_t shown = std::min(count, fraction);
+        out = std::copy(digits + count - shown, digits + count, out);
+    }
+    text.length = static_cast<std::size_t>(out - text.chars.data());
+    return text;
+}
+
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+void appendDigits(Wide& value, std::string_view digits) {
+    while (!digits.empty()) {
+        const std::size_t step = std::min<std::size_t>(digits.size(), maxPow10In64);
+        uint64_t chunk = 0;
+        for (std::size_t i = 0; i < step; ++i) chunk = chunk * 10 + static_cast<uint64_t>(digits[i] - '0');
+        value.multiplySmall(static_cast<uint64_t>(pow10[step]));
+        value.add(Wide::of(chunk));
+        digits.remove_prefix(step);
+    }
+}
+
+}  // namespace
+
+CoinAmount operator+(const CoinAmount& a, const CoinAmount& b) { return addSigned(a, b, b.isNegative()); }
+
+CoinAmount operator-(const CoinAmount& a, const CoinAmount& b) {
+    return addSigned(a, b, !b.isNegative() && !b.isZero());
+}
+
+CoinAmount operator*(const CoinAmount& a, const CoinAmount& b) {
+    const int scale = a.scale() + b.scale();
+    const bool negative = a.isNegative() != b.isNegative();
+    const uint128 ca = coefficientOf(a), cb = coefficientOf(b);
+    Exact exact;
+    exact.scale = scale;
+    exact.negative = negative;
+    if ((ca >> 64) == 0 && (cb >> 64) == 0) {
+        const uint128 product = ca * cb;
+        if (scale <= CoinAmount::maxScale && product < limit96) return make(product, scale, negative);
+        exact.coefficient = Wide::of(product);
+    } else {
+        // (a1 * 2^64 + a0) * (b1 * 2^64 + b0) with a1, b1 below 2^32
+        const auto a0 = static_cast<uint64_t>(ca), a1 = static_cast<uint64_t>(ca >> 64);
+        const auto b0 = static_cast<uint64_t>(cb), b1 = static_cast<uint64_t>(cb >> 64);
+        exact.coefficient = Wide::of(uint128(a0) * b0);
+        Wide middle = Wide::of(uint128(a0) * b1 + uint128(a1) * b0);
+        middle.shiftLeft(64);
+        exact.coefficient.add(middle);
+        Wide top = Wide::of(uint128(a1) * b1);
+        top.shiftLeft(128);
+        exact.coefficient.add(top);
+    }
+    return exact.finish();
+}
+
+CoinAmount operator/(const CoinAmount& a, const CoinAmount& b) {
+    if (b.isZero()) throw std::domain_error("CoinAmount: division by zero");
+    const bool negative = a.isNegative() != b.isNegative();
+    // The smallest scale allowed; a quotient exact there needs no more.
+    const int minScale = std::max(a.scale() - b.scale(), 0);
+    const uint128 divisor = coefficientOf(b);
+    const Wide wideDivisor = Wide::of(divisor);
+    Wide dividend = Wide::of(coefficientOf(a));
+    dividend.multiplyPow10(minScale - a.scale() + b.scale());
+    Wide quotient, remainder;
+    divideWide(dividend, wideDivisor, quotient, remainder);
+    if (!quotient.fits96()) throwOverflow();
+    uint128 q = quotient.low128();
+    if (remainder.isZero()) return make(q, minScale, negative);
+
+    // Long division on: as many digits at once as surely fit (q * 10^more < 2^96) ...
+    const int more = std::min(((96 - bitLength(q)) * 1233) >> 12, CoinAmount::maxScale - minScale);
+    int scale = minScale + more;
+    Wide extended = remainder;
+    extended.multiplyPow10(more);
+    divideWide(extended, wideDivisor, quotient, remainder);
+    q = q * pow10[more] + quotient.low128();
+    uint128 r = remainder.low128();
+    // ... then digit by digit while they still fit.
+    while (r != 0 && scale < CoinAmount::maxScale) {
+        const uint128 shifted = r * 10;
+        const uint128 digit = shifted / divisor;
+        const uint128 next = q * 10 + digit;
+        if (next >= limit96) break;
+        q = next;
+        r = shifted - digit * divisor;
+        ++scale;
+    }
+    if (r == 0) {
+        stripTrailingZeros(q, scale, minScale);
+        return make(q, scale, negative);
+    }
+    const uint128 rest = divisor - r;
+    if (r > rest || (r == rest && (q & 1))) ++q;
+    if (q == limit96) {
+        if (scale == 0) throwOverflow();
+        q = limit96 / 10 + 1;
+        --scale;
+    }
+    return make(q, scale, negative);
+}
+
+std::weak_ordering operator<=>(const CoinAmount& a, const CoinAmount& b) {
+    if (a.isZero() && b.isZero()) return std::weak_ordering::equivalent;
+    if (a.isNegative() != b.isNegative())
+        return a.isNegative() ? std::weak_ordering::less : std::weak_ordering::greater;
+    int order = compareMagnitude(a, b);
+    if (a.isNegative()) order = -order;
+    return order < 0 ? std::weak_ordering::less
+                     : (order > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent);
+}
+
+CoinAmount CoinAmount::fromFloat(float value) { return fromBinary(std::signbit(value), std::fabs(double(value)), 7); }
+
+CoinAmount CoinAmount::fromDouble(double value) { return fromBinary(std::signbit(value), std::fabs(value), 15); }
+
+float CoinAmount::toFloat() const {
+    const CoinText text = toText();
+    double value = 0;
+    std::from_chars(text.chars.data(), text.chars.data() + text.length, value);
+    return static_cast<float>(value);
+}
+
+CoinText CoinAmount::toText() const { return formatDecimal(coefficientOf(*this), scale_, negative_, '.'); }
+
+std::string CoinAmount::toString() const { return toText().str(); }
+
+CoinText CoinAmount::toFixed2Text() const {
+    uint128 coefficient = coefficientOf(*this);
+    if (scale_ > 2) {
+        const uint128 divisor = pow10[scale_ - 2];
+        const uint128 quotient = coefficient / divisor;
+        const uint128 remainder = coefficient - quotient * divisor;
+        coefficient = quotient + (remainder >= divisor - remainder ? 1 : 0);
+    } else {
+        coefficient *= pow10[2 - scale_];
+    }
+    return formatDecimal(coefficient, 2, negative_, '.');
+}
+
+std::string CoinAmount::toFixed2() const { return toFixed2Text().str(); }
+
+std::optional<CoinAmount> CoinAmount::parse(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const auto digitsAt = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && isDigit(text[end])) ++end;
+        return end;
+    };
+    const std::size_t integerEnd = digitsAt(0);
+    if (integerEnd == 0) return std::nullopt;
+    std::string_view integer = text.substr(0, integerEnd), fraction;
+    if (integerEnd < text.size()) {
+        // "," is what a device writing its own decimal separator left behind
+        if (text[integerEnd] != '.' && text[integerEnd] != ',') return std::nullopt;
+        const std::size_t fractionEnd = digitsAt(integerEnd + 1);
+        if (fractionEnd != text.size() || fractionEnd == integerEnd + 1) return std::nullopt;
+        fraction = text.substr(integerEnd + 1);
+    }
+    while (integer.size() > 1 && integer.front() == '0') integer.remove_prefix(1);
+    if (integer.size() > 29) return std::nullopt;  // above the largest amount whatever follows
+
+    Exact exact;
+    exact.negative = negative;
+    const std::size_t kept = std::min<std::size_t>(fraction.size(), maxScale);
+    exact.scale = static_cast<int>(kept);
+    appendDigits(exact.coefficient, integer);
+    appendDigits(exact.coefficient, fraction.substr(0, kept));
+    if (fraction.size() > kept) {
+        exact.droppedDigit = static_cast<unsigned>(fraction[kept] - '0');
+        const std::string_view rest = fraction.substr(kept + 1);
+        exact.droppedRest = rest.find_first_not_of('0') != std::string_view::npos;
+    }
+    try {
+        return exact.finish();
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
+void ShortCoinText(const CoinAmount& coin, CoinText& out) {
+    struct Step {
+        CoinAmount threshold;
+        char suffix;
+    };
+    static constexpr std::array<Step, 3> steps{{
+        {CoinAmount(1000000000), 'G'},
+        {CoinAmount(1000000), 'M'},
+        {CoinAmount(1000), 'K'},
+    }};
+    for (const Step& step : steps) {
+        if (coin > step.threshold) {
+            out = (coin / step.threshold).toFixed2Text();
+            out.chars[out.length++] = step.suffix;
+            return;
+        }
+    }
+    out = coin.toFixed2Text();
+}
+
+std::string ShortCoinText(const CoinAmount& coin) {
+    CoinText text;
+    ShortCoinText(coin, text);
+    return text.str();
+}

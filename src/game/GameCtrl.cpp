@@ -1,0 +1,348 @@
+#include "game/GameCtrl.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "game/BoxCtrl.h"
+#include "game/PointItem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/settings/StoredSettings.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/TweenScale.h"
+
+engine::Ref<GameCtrl> GameCtrl::_instance;
+
+namespace {
+
+constexpr int kCreationPoints = 6;
+
+// A stored integer the game could never have written falls back to the nearest sound value.
+int storedAtLeast(settings::StoredSettings& store, const char* key, int defaultValue, int lowest) {
+    const int value = store.getInt(key, defaultValue);
+    if (value >= lowest) return value;
+    engine::Log::line(std::string("stored ") + key + " = " + std::to_string(value) + " is out of range; using " +
+                      std::to_string(lowest));
+    return lowest;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- progress
+
+void GameCtrl::LoadData() {
+    settings::StoredSettings& store = engine().settings();
+    isHelp = store.getInt(kIsHelpKey, 0);
+    level_ = storedAtLeast(store, kLevelKey, kFirstLevel, 1);
+    experience_ = storedAtLeast(store, kExperienceKey, 0, 0);
+    UpdateLevelBay();
+    MaxID = storedAtLeast(store, kMaxIdKey, 0, 0);
+    const std::string coins = store.getString(kNumCoinKey, "");
+    if (!coins.empty()) {
+        if (const auto parsed = CoinAmount::parse(coins)) {
+            numCoin = *parsed;
+        } else {
+            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0");
+            numCoin = CoinAmount();
+        }
+    }
+}
+
+void GameCtrl::SaveData() {
+    settings::StoredSettings& store = engine().settings();
+    store.setInt(kIsHelpKey, isHelp);
+    store.setInt(kLevelKey, level_);
+    store.setInt(kExperienceKey, experience_);
+    store.setInt(kMaxIdKey, MaxID);
+    store.setString(kNumCoinKey, numCoin.toString());
+}
+
+void GameCtrl::AddCoin(const CoinAmount& n) {
+    numCoin = numCoin + n * CoinAmount::fromFloat(addition);
+    if (widgets::Label* label = objCoinText.get()) UpdateText(numCoin, *label);
+}
+
+void GameCtrl::UpdateText(const CoinAmount& _coin, widgets::Label& _uiLabel) {
+    tempUIlabel = &_uiLabel;
+    if (auto* pop = _uiLabel.object().getComponent<widgets::TweenScale>()) {
+        pop->to = {1.1f, 1.1f, 1.1f};
+        pop->duration = 0.1f;
+        pop->play();
+    }
+    _uiLabel.setText(ShortCoinText(_coin));
+}
+
+void GameCtrl::StopTextAnim() {
+    widgets::Label* label = tempUIlabel.get();
+    if (label == nullptr) return;
+    if (auto* pop = label->object().getComponent<widgets::TweenScale>()) {
+        pop->to = {1, 1, 1};
+        pop->play();
+    }
+}
+
+void GameCtrl::TestAddPoints() {
+    AddPoints(testI);
+    relayOutBoard();
+    MaxID = testI;
+    ++testI;
+}
+
+// ---------------------------------------------------------------- creation
+
+void GameCtrl::onCreate() {
+    _instance = this;
+    LoadData();
+
+    engine::SceneObject* landing = engine().findObject("LandingPoints");
+    points.clear();
+    for (int i = 0; i < kCreationPoints && landing; ++i)
+        if (engine::SceneObject* copy = engine().instantiate("Point", landing)) points.emplace_back(copy->getComponent<PointItem>());
+    relayOutBoard();
+
+    std::vector<PointItem*> found;
+    if (engine::SceneObject* below = landingPoints()) below->getComponentsInChildren<PointItem>(found);
+    points.assign(found.begin(), found.end());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i]->Init(static_cast<int>(i) + 1);
+        pointsCtrl.push_back(points[i]);
+    }
+
+    if (engine::SceneObject* o = object().child("boxCtrl")) boxCtrl_ = o->getComponent<BoxCtrl>();
+    if (engine::SceneObject* o = object().child("CoinText")) objCoinText = o->getComponent<widgets::Label>();
+    objStore = object().child("StoreWindow");
+    objNewtop = object().child("NewtopView");
+    objSorry = object().child("SorryView");
+    helpView = object().child("HelpView");
+
+    for (int id = 2; id <= level_; ++id) {
+        AddPoints(id);
+        relayOutBoard();
+    }
+    // From here on a level check may grow the board: it exists now.
+    boardBuilt_ = true;
+    UpdateLevelBay();
+}
+
+void GameCtrl::onStart() {
+    if (BoxCtrl* dropper = boxCtrl_.get()) dropper->Init();
+    engine::Log::line("ShowHandisHelp" + std::to_string(isHelp));
+    if (isHelp != 2)
+        if (engine::SceneObject* first = helpPanel(1)) first->setActive(false);
+}
+
+void GameCtrl::onDisable() { SaveData(); }
+
+void GameCtrl::onDestroy() {
+    if (_instance == this) _instance.reset();
+}
+
+void GameCtrl::onAppPause(bool) { SaveData(); }
+
+engine::SceneObject* GameCtrl::landingPoints() const { return object().child("LandingPoints"); }
+
+engine::SceneObject* GameCtrl::helpPanel(int number) const {
+    engine::SceneObject* view = helpView.get();
+    return view ? view->child("View_" + std::to_string(number)) : nullptr;
+}
+
+engine::SceneObject* GameCtrl::helpHand() const { return object().child("HelpHand"); }
+
+// ---------------------------------------------------------------- the board
+
+void GameCtrl::relayOutBoard() {
+    engine::SceneObject* landing = landingPoints();
+    widgets::Grid* grid = landing ? landing->getComponent<widgets::Grid>() : nullptr;
+    if (grid == nullptr) return;
+    // Enabling the grid is what makes it lay out again, also when it is still on.
+    grid->setEnabled(false);
+    grid->setEnabled(true);
+}
+
+PointItem& GameCtrl::makePoint(int id) {
+    engine::SceneObject* copy = engine().instantiate("Point", engine().findObject("LandingPoints"));
+    PointItem& point = *copy->getComponent<PointItem>();
+    point.Init(id);
+    pointsCtrl.emplace_back(point);
+    return point;
+}
+
+void GameCtrl::showBoardPosition(std::size_t position) {
+    if (position < pointsCtrl.size())
+        if (PointItem* p = pointsCtrl[position].get()) p->object().setActive(true);
+}
+
+void GameCtrl::AddPoints(int id) {
+    const int T = tempoffid;
+    const float S = scF;
+    engine::Log::line("AddPoints" + std::to_string(id) + "tempoffid" + std::to_string(T));
+    engine::SceneObject* landing = landingPoints();
+    widgets::Grid* grid = landing ? landing->getComponent<widgets::Grid>() : nullptr;
+    // Sizes are worked in single precision and cut toward zero.
+    const auto sized = [&](PointItem& p, float factor) {
+        return std::pair{static_cast<int>(S * static_cast<float>(p.width) * factor),
+                         static_cast<int>(S * static_cast<float>(p.height) * factor)};
+    };
+    const auto sizeEvery = [&](float factor) {
+        for (const auto& ref : pointsCtrl)
+            if (PointItem* p = ref.get()) {
+                const auto [w, h] = sized(*p, factor);
+                p->setSpriteSize(w, h);
+            }
+    };
+    const auto makeAt = [&](int pointId, int sibling, bool visible) -> PointItem& {
+        PointItem& p = makePoint(pointId);
+        if (sibling >= 0) p.object().setSiblingIndex(sibling);
+        if (!visible) p.object().setActive(false);
+        return p;
+    };
+    const auto makeSized = [&](int pointId, float factor) {
+        PointItem& p = makeAt(pointId, -1, true);
+        const auto [w, h] = sized(p, factor);
+        p.setSpriteSize(w, h);
+    };
+
+    if (id == 7 - T) {
+        if (grid) {
+            grid->cellHeight *= S;
+            grid->cellWidth *= S * 1.2f;
+        }
+        makeAt(7, 0, false);
+        makeAt(8, 0, true);
+        makeAt(9, 0, false);
+        sizeEvery(1.3f);
+    } else if (id == 8 - T) {
+        showBoardPosition(8);
+    } else if (id == 9 - T) {
+        showBoardPosition(6);
+    } else if (id >= 10 - T && id <= 12 - T) {
+        makeSized(id + T, 1.3f);
+    } else if (id == 13 - T) {
+        if (grid) {
+            grid->cellHeight *= 0.8f;
+            grid->cellWidth *= 0.85f;
+            grid->cellsPerLine = 4;
+        }
+        relayOutBoard();
+        makeAt(id + T, 3, true);
+        makeAt(id + T + 1, 7, false);
+        makeAt(id + T + 2, 11, false);
+        makeAt(id + T + 3, 15, false);
+        sizeEvery(1.0f);
+    } else if (id >= 14 - T && id <= 16 - T) {
+        showBoardPosition(static_cast<std::size_t>(id + T - 1));
+    } else if (id == 17 - T) {
+        if (grid) grid->cellHeight *= 0.9f;
+        relayOutBoard();
+        for (int k = 0; k < 4; ++k) {
+            PointItem& p = makeAt(id + T + k, k, k == 0);
+            const auto [w, h] = sized(p, 1.0f);
+            p.setSpriteSize(w, h);
+        }
+    } else if (id >= 18 - T && id <= 20 - T) {
+        showBoardPosition(static_cast<std::size_t>(id + T - 1));
+    } else if (id >= 21 - T && id <= 24 - T) {
+        makeSized(id + T, 1.0f);
+    }
+    relayOutBoard();
+}
+
+PointItem* GameCtrl::GetRandmPoint() {
+    std::vector<PointItem*>& free = freePoints_;
+    free.clear();
+    for (const auto& ref : pointsCtrl)
+        if (PointItem* p = ref.get(); p && p->isHaveItem == PointItem::kEmpty && p->object().activeSelf()) free.push_back(p);
+    if (free.empty()) return nullptr;
+    return free[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(free.size())))];
+}
+
+// ---------------------------------------------------------------- levels
+
+float GameCtrl::ExperienceNeed(int level) {
+    if (level <= 1) return 40.0f;
+    const float L = static_cast<float>(level);
+    return L * (L + 1) * (L + 11) / 6.0f + 14.0f * L + 7.0f;
+}
+
+void GameCtrl::UpdateLevelBay() {
+    const float need = ExperienceNeed(level_);
+    const float filled = static_cast<float>(experience_) / need;
+    engine::SceneObject* bar = object().child("LevelBar/bg");
+    if (bar)
+        if (auto* slider = bar->getComponent<widgets::Slider>()) slider->setValue(filled);
+    // Before the board exists a level-up could not grow it: the check at the end of
+    // creation catches up.
+    if (filled > 1 && boardBuilt_) {
+        ++level_;
+        experience_ = 0;
+        _instance->AddPoints(level_);
+        UpdateLevelBay();
+    }
+    if (bar)
+        if (engine::SceneObject* text = bar->child("Label"))
+            if (auto* label = text->getComponent<widgets::Label>()) label->setText(std::to_string(level_));
+}
+
+void GameCtrl::AddExperience(int _e) {
+    experience_ += _e;
+    callLater(1.2f, &GameCtrl::UpdateLevelBay);
+}
+
+void GameCtrl::OpenNewtopView() {
+    engine::SceneObject* view = objNewtop.get();
+    if (view == nullptr) return;
+    if (engine::SceneObject* icon = view->child("icon"))
+        if (auto* sprite = icon->getComponent<widgets::Sprite>()) sprite->setSpriteName("Spinner_" + std::to_string(MaxID));
+    view->setActive(true);
+}
+
+void GameCtrl::OpenSorryView() {
+    if (engine::SceneObject* view = objSorry.get()) view->setActive(true);
+}
+
+void GameCtrl::OpenCollectView(int _id) {
+    OpenCollectView_id = _id;
+    engine::SceneObject* view = engine().instantiate("CollectanView", &object());
+    objCollectan = view;
+    if (view == nullptr) return;
+    view->setActive(true);
+    startSequence("RandomSpinner", RandomSpinner());
+}
+
+engine::Routine GameCtrl::RandomSpinner() {
+    int i = 1;
+    float t = 0;
+    while (true) {
+        t += engine().time().deltaTime();
+        engine::SceneObject* view = objCollectan.get();
+        if (view == nullptr) co_return;   // closed before the reveal ended
+        engine::SceneObject* iconObject = view->child("icon");
+        widgets::Sprite* icon = iconObject ? iconObject->getComponent<widgets::Sprite>() : nullptr;
+        if (icon) icon->setSpriteName("black_" + std::to_string(i));
+        if (++i > 8) i = 1;
+        if (t > 1) {
+            for (const char* hidden : {"what", "ligt2"})
+                if (engine::SceneObject* o = view->child(hidden)) o->setActive(false);
+            if (engine::SceneObject* o = view->child("ligt1")) o->setActive(true);
+            if (icon) icon->setSpriteName("Spinner_" + std::to_string(OpenCollectView_id));
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+void GameCtrl::dumpFields(nlohmann::json& fields) const {
+    fields["level"] = level_;
+    fields["experience"] = experience_;
+    fields["MaxID"] = MaxID;
+    fields["numCoin"] = numCoin.toString();
+    fields["isHelp"] = isHelp;
+    fields["rotateSpeed"] = rotateSpeed;
+    fields["addition"] = addition;
+    fields["isOpenStore"] = isOpenStore;
+    fields["pointsCtrl"] = pointsCtrl.size();
+}

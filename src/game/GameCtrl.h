@@ -1,0 +1,109 @@
+#pragma once
+#include <vector>
+
+#include "game/CoinAmount.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace widgets {
+class Label;
+}
+
+class BoxCtrl;
+class PointItem;
+
+// The game scene's controller: the balance, the player's level and experience, the highest
+// spinner level, the tutorial step and the board list. Every game component reaches them
+// through _instance. It saves the progress when disabled and at every pause or resume.
+class GameCtrl : public engine::Component {
+public:
+    static engine::Ref<GameCtrl> _instance;
+
+    float rotateSpeed = 1;
+    int MaxID = 1;
+    CoinAmount numCoin;
+    std::vector<engine::Ref<PointItem>> pointsCtrl;
+    std::vector<engine::Ref<PointItem>> points;
+    int numberPoints = 0;
+    float addition = 1;
+    float AdditionTime = 0;
+    int tempoffid = 0;
+    engine::Ref<widgets::Label> objCoinText;
+    engine::Ref<widgets::Label> objStoreCoinText;
+    bool isOpenStore = false;
+    bool isBig = false;
+    bool isGoodsFreeBtnHaveOne = false;
+    bool isGoodsAD = false;
+    bool isPlayingAD = false;
+    int isHelp = 0;
+    bool isHandClickLowBox = true;
+
+    // Stored keys of the progress.
+    static constexpr const char* kIsHelpKey = "isHelp";
+    static constexpr const char* kLevelKey = "level";
+    static constexpr const char* kExperienceKey = "experience";
+    static constexpr const char* kMaxIdKey = "MaxID";
+    static constexpr const char* kNumCoinKey = "numCoin";
+    static constexpr int kFirstLevel = 7;
+    static constexpr int kHighestSpinnerLevel = 39;
+
+    void LoadData();
+    void SaveData();
+    void AddCoin(const CoinAmount& n);
+    void UpdateText(const CoinAmount& _coin, widgets::Label& _uiLabel);
+    void StopTextAnim();
+    void TestAddPoints();
+
+    // The board.
+    void AddPoints(int id);
+    PointItem* GetRandmPoint();
+
+    // Levels and the views that greet new spinner levels.
+    void UpdateLevelBay();
+    void AddExperience(int _e);
+    void OpenNewtopView();
+    void OpenSorryView();
+    void OpenCollectView(int _id);
+    // Experience a player level needs (single precision, as the bar computes it).
+    static float ExperienceNeed(int level);
+
+    int level() const { return level_; }
+    int experience() const { return experience_; }
+    BoxCtrl* boxCtrl() const { return boxCtrl_.get(); }
+    engine::SceneObject* landingPoints() const;
+    // Enables the board's grid, which lays the points out again.
+    void relayOutBoard();
+    // The help view's panel "View_N", when the scene has one.
+    engine::SceneObject* helpPanel(int number) const;
+    engine::SceneObject* helpHand() const;
+
+    void dumpFields(nlohmann::json& fields) const override;
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onDisable() override;
+    void onDestroy() override;
+    void onAppPause(bool paused) override;
+
+private:
+    engine::Routine RandomSpinner();
+    PointItem& makePoint(int id);
+    void showBoardPosition(std::size_t position);
+
+    engine::Ref<BoxCtrl> boxCtrl_;
+    int level_ = 1;
+    int experience_ = 0;
+    int testI = 1;
+    engine::Ref<widgets::Label> tempUIlabel;
+    engine::Ref<engine::SceneObject> objStore;
+    engine::Ref<engine::SceneObject> objCollectan;
+    engine::Ref<engine::SceneObject> objNewtop;
+    engine::Ref<engine::SceneObject> objSorry;
+    engine::Ref<engine::SceneObject> helpView;
+    float scF = 0.75f;
+    int OpenCollectView_id = 0;
+    // The level check waits until the board exists (see LoadData).
+    bool boardBuilt_ = false;
+    std::vector<PointItem*> freePoints_;   // reused: the dropper asks every frame
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+class SpinnerItem;
+
+// One slot of the board: empty (-1), holding a box (0) or a spinner of level n (n >= 1).
+// It keeps its state under "Point_" + ID, so the board comes back as it was.
+class PointItem : public engine::Component {
+public:
+    static constexpr int kEmpty = -1;
+    static constexpr int kBox = 0;
+
+    int ID = 0;
+    int isHaveItem = 0;
+    int width = 160;
+    int height = 165;
+    engine::Ref<SpinnerItem> spinner;
+
+    void Init(int _id);
+    void UpdateShow();
+    void SetPointState(int _state);
+    void SetPointState(int _state, SpinnerItem& _spinner);
+
+    // The slot picture: "3" at rest, "3_1" while a matching spinner is dragged.
+    void setSpriteName(const char* name);
+    void setSpriteSize(int spriteWidth, int spriteHeight);
+
+    static std::string StoredKey(int id) { return "Point_" + std::to_string(id); }
+    void dumpFields(nlohmann::json& fields) const override;
+
+protected:
+    void onDisable() override;
+    void onAppPause(bool paused) override;
+
+private:
+    void store() const;
+};

@@ -1,0 +1,31 @@
+#include "platform/audio/SoundLibrary.h"
+
+#include <mutex>
+#include <string>
+
+#include "platform/audio/MusicSynth.h"
+#include "platform/engine/Log.h"
+
+namespace audio {
+namespace {
+
+using Render = std::shared_ptr<const AudioClip> (*)();
+constexpr std::array<Render, SoundLibrary::names.size()> renderers{
+    &MusicSynth::backgroundMusic, &MusicSynth::merge, &MusicSynth::coin, &MusicSynth::click, &MusicSynth::boxOpen};
+
+} // namespace
+
+std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
+    static std::mutex mutex;
+    static std::array<std::shared_ptr<const AudioClip>, names.size()> rendered;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != name) continue;
+        std::lock_guard lock(mutex);
+        if (!rendered[i]) rendered[i] = renderers[i]();
+        return rendered[i];
+    }
+    engine::Log::line("Audio: no sound named \"" + std::string(name) + "\"; nothing plays");
+    return nullptr;
+}
+
+} // namespace audio

@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+
+namespace audio {
+
+// The game's sounds by name, for content to hand to its audio sources. Each is synthesised on
+// its first request (the music takes a moment) and shared from then on.
+class SoundLibrary {
+public:
+    static constexpr std::string_view backgroundMusic = "BackgroundMusic";
+    static constexpr std::string_view merge = "Merge";
+    static constexpr std::string_view coin = "Coin";
+    static constexpr std::string_view click = "Click";
+    static constexpr std::string_view boxOpen = "BoxOpen";
+    static constexpr std::array<std::string_view, 5> names{backgroundMusic, merge, coin, click, boxOpen};
+
+    // The clip of that name (its name() is the same); nullptr and one log line for an unknown name.
+    static std::shared_ptr<const AudioClip> clip(std::string_view name);
+};
+
+} // namespace audio

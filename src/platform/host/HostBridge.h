@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// The one way game code calls the host: the activity is obtained afresh from the running
+// engine at each call and every failure is caught here, so a broken or missing host never
+// reaches a component. Callers log their own failure lines from the result.
+class HostBridge {
+public:
+    // True when the host took the call.
+    static bool call(std::string_view method, std::initializer_list<std::string> args = {});
+    static bool call(std::string_view method, std::span<const std::string> args);
+
+    // Sees every call and whether it went through (the script runner prints them).
+    using Observer = std::function<void(std::string_view method, std::span<const std::string> args, bool ok)>;
+    class ScopedObserver {
+    public:
+        explicit ScopedObserver(Observer observer);
+        ~ScopedObserver();
+        ScopedObserver(const ScopedObserver&) = delete;
+        ScopedObserver& operator=(const ScopedObserver&) = delete;
+
+    private:
+        Observer previous_;
+    };
+
+    static constexpr std::size_t kMaxArguments = 3;
+};
+
+} // namespace host

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace render {
+
+// Owning handles for SDL objects, so every exit path releases them.
+struct SdlDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
+using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+
+} // namespace render

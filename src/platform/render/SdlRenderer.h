@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SdlHandles.h"
+#include "platform/render/SpriteCatalogue.h"
+#include "platform/render/SpriteTextures.h"
+#include "platform/render/TextTextures.h"
+#include "platform/render/Viewport.h"
+
+namespace render {
+
+// Draws a DrawList into an SDL_Renderer: a window's accelerated renderer or a software
+// renderer on a surface, with the same code, so shots match the window. The design space is
+// letterboxed into the output; pictures and texts are made at the output's pixel scale and
+// kept as textures, so a steady frame makes no new ones.
+//
+// In a window: a window made with SDL_WINDOW_ALLOW_HIGHDPI, SDL_CreateRenderer on it (no
+// logical size), then each frame draw(list) and SDL_RenderPresent. The output's pixel size is
+// read every frame, so resizes and HiDPI screens need nothing more.
+class SdlRenderer {
+public:
+    struct Stats {
+        std::size_t spriteTextures = 0;  // textures held now
+        std::size_t textTextures = 0;
+        uint64_t texturesCreated = 0;    // made since the start (a steady frame adds none)
+    };
+
+    // `target` must outlive this object; so must `fonts` and `sprites`.
+    SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites = SpriteCatalogue::shared());
+
+    // Clears the output (bars and design area) and draws the list. Does not present.
+    // False when the output cannot be drawn to (reported once).
+    bool draw(const DrawList& list);
+
+    // The mapping of the last frame drawn (input maps pointer positions back with it).
+    const Viewport& viewport() const { return viewport_; }
+    // Drops every texture: after SDL_RENDER_DEVICE_RESET, or when sprites were replaced.
+    void releaseTextures();
+    Stats stats() const;
+
+    void setBackground(Color c) { background_ = c; }
+    void setLetterbox(Color c) { letterbox_ = c; }
+
+    // Texts unused for this many frames lose their textures.
+    static constexpr uint64_t kKeepTextFrames = 120;
+
+private:
+    void drawSprite(const DrawCommand& c);
+    void drawQuad(const DrawCommand& c);
+    void drawText(const DrawList& list, const DrawCommand& c);
+    void pushClip(const Box& box);
+    void popClip();
+    void applyClip();
+    void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, float rotation, SDL_FPoint pivot);
+    void reportOnce(bool& reported, const char* what);
+
+    SDL_Renderer* target_;
+    const SpriteCatalogue& catalogue_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    Viewport viewport_;
+    std::vector<SDL_Rect> clips_;  // [0] is the design area
+    uint64_t frame_ = 0;
+    bool clipEmpty_ = false;
+    Color background_{0.10f, 0.11f, 0.14f, 1};
+    Color letterbox_{0.03f, 0.03f, 0.04f, 1};
+    bool reportedOutput_ = false, reportedDraw_ = false, reportedClip_ = false;
+};
+
+} // namespace render

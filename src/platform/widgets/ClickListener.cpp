@@ -1,0 +1,30 @@
+#include "platform/widgets/ClickListener.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/ScrollView.h"
+
+namespace widgets {
+
+ClickListener& ClickListener::get(engine::SceneObject& object) {
+    if (auto* existing = object.getComponent<ClickListener>()) return *existing;
+    return object.addComponent<ClickListener>();
+}
+
+void ClickListener::onPointerDown(const engine::PointerEvent& e) {
+    if (ScrollView* view = ScrollView::above(object())) view->onPointerDown(e);
+    if (onPress) onPress(object(), true);
+}
+
+void ClickListener::onPointerMove(const engine::PointerEvent& e) {
+    if (ScrollView* view = ScrollView::above(object())) view->onPointerMove(e);
+}
+
+void ClickListener::onPointerUp(const engine::PointerEvent&) {
+    if (onPress) onPress(object(), false);
+}
+
+void ClickListener::onPointerClick(const engine::PointerEvent&) {
+    if (onClick) onClick(object());
+}
+
+} // namespace widgets

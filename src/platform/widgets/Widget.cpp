@@ -1,0 +1,42 @@
+#include "platform/widgets/Widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/widgets/WidgetLayer.h"
+
+namespace widgets {
+
+void Widget::setSize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+}
+
+void Widget::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["width"] = width_;
+    fields["height"] = height_;
+    fields["depth"] = depth_;
+    fields["color"] = {color_.r, color_.g, color_.b, color_.a};
+}
+
+void Widget::draw(render::DrawList&, const WidgetFrame&) const {}
+
+render::Box Widget::boxIn(const WidgetFrame& frame) const {
+    return {frame.centre.x, frame.centre.y, static_cast<float>(width_) * std::abs(frame.scale.x),
+            static_cast<float>(height_) * std::abs(frame.scale.y)};
+}
+
+render::Color Widget::colorIn(const WidgetFrame& frame) const {
+    render::Color c = color_;
+    c.a *= frame.alpha;
+    return c;
+}
+
+void Widget::onEnable() { WidgetLayer::acquire(engine()); }
+void Widget::onDisable() { WidgetLayer::release(engine()); }
+
+} // namespace widgets

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/DrawSource.h"
+#include "platform/engine/Ref.h"
+#include "platform/widgets/Widget.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}
+
+namespace widgets {
+
+class Grid;
+
+// Draws every widget of one engine, below all of the shell's canvases. It exists while
+// anything of the toolkit is live in that engine (widgets, grids waiting to lay out,
+// dragged items) and leaves the engine's draw sources when the last of them goes.
+//
+// Each frame it walks the scene in hierarchy order, skipping inactive objects, and draws
+// the enabled widgets by depth. A scroll view's content is drawn, clipped, right after the
+// scroll view itself and sorted among itself. A dragged item draws above its neighbours.
+class WidgetLayer : public engine::DrawSource {
+public:
+    explicit WidgetLayer(engine::Engine& engine) : engine_(engine) {}
+
+    static WidgetLayer& acquire(engine::Engine& engine);
+    static void release(engine::Engine& engine);
+    static WidgetLayer* find(const engine::Engine& engine);
+
+    int drawLayer() const override;
+    void appendDraw(render::DrawList& list) override;
+
+    // A grid enabled this frame lays out again just before drawing, so children added after
+    // the enable are placed in the same frame.
+    void requestLayout(Grid& grid);
+    void cancelLayout(const Grid& grid);
+    // A dragged item and everything below it draw above the other widgets of its group.
+    void lift(engine::SceneObject& object);
+    void unlift(const engine::SceneObject& object);
+
+private:
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    };
+    struct Entry {
+        const Widget* widget;
+        WidgetFrame frame;
+        int64_t key;
+        uint32_t end;    // a scroll view: one past the entries of its content
+        bool clips;
+    };
+
+    void collect(const engine::SceneObject& object, const Affine& parent, float rotation, engine::Vec2 scale,
+                 float alpha, bool lifted);
+    void emit(render::DrawList& list, uint32_t begin, uint32_t end);
+    bool isLifted(const engine::SceneObject& object) const;
+
+    engine::Engine& engine_;
+    int users_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> order_;
+    std::vector<engine::Ref<Grid>> layouts_;
+    std::vector<engine::Ref<engine::SceneObject>> lifted_;
+};
+
+} // namespace widgets

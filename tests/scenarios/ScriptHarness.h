@@ -1,0 +1,70 @@
+#pragma once
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "spinyard/ScriptRunner.h"
+
+// Runs a script through the real runner, as `spinyard script` does, and keeps its JSON lines.
+struct ScriptResult {
+    int status = 0;
+    std::vector<nlohmann::json> lines;
+
+    std::vector<std::string> logs() const {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.contains("log")) out.push_back(l["log"]);
+        return out;
+    }
+    std::vector<nlohmann::json> withKey(const char* key) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& l : lines)
+            if (l.contains(key)) out.push_back(l);
+        return out;
+    }
+    // References into the kept lines, so they can be iterated directly.
+    const nlohmann::json& lastDump() const { return last("dump"); }
+    const nlohmann::json& lastSettings() const { return last("settings"); }
+    const nlohmann::json& last(const char* key) const {
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->contains(key)) return (*it)[key];
+        static const nlohmann::json none;
+        return none;
+    }
+};
+
+inline ScriptResult runScript(const std::string& script, app::ScriptRunner::Options options = {}) {
+    std::ostringstream out;
+    std::istringstream in(script);
+    ScriptResult result;
+    {
+        app::ScriptRunner runner(std::move(options), out);
+        result.status = runner.run(in);
+    }
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) result.lines.push_back(nlohmann::json::parse(line));
+    return result;
+}
+
+// A child of a dumped node by name, or nullptr.
+inline const nlohmann::json* dumpChild(const nlohmann::json& node, std::string_view name) {
+    for (const auto& c : node["children"])
+        if (c["name"] == name) return &c;
+    return nullptr;
+}
+
+// How many children of a dumped node carry that name.
+inline int countChildren(const nlohmann::json& node, std::string_view name) {
+    int n = 0;
+    for (const auto& c : node["children"]) n += c["name"] == name;
+    return n;
+}
+
+// The host methods called during the run, in order.
+inline std::vector<std::string> hostCalls(const ScriptResult& r) {
+    std::vector<std::string> out;
+    for (const auto& l : r.withKey("host")) out.push_back(l["host"]);
+    return out;
+}
