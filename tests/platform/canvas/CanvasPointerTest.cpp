@@ -3,13 +3,14 @@
 
 #include "CanvasFixture.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/widgets/Widget.h"
 
 namespace canvas_test {
 namespace {
 
 using engine::Vec2;
 
-// Stands in for a game toolkit widget's depth.
+// Any other pointer target's order.
 class FixedOrder : public engine::Component, public engine::HitOrderSource {
 public:
     explicit FixedOrder(int64_t order) : order_(order) {}
@@ -73,11 +74,15 @@ TEST_F(CanvasPointerTest, CanvasesOfEqualOrderTakeThePointerAsTheyDraw) {
 }
 
 TEST_F(CanvasPointerTest, CanvasIsAboveAColliderAtAnyDepth) {
-    const int64_t depths[] = {0, -5, int64_t{1} << 31, canvas::Canvas::kHitOrderBase - 1};
+    // Game toolkit depths, then the highest order any other target may take.
+    const int64_t depths[] = {0, -5, std::numeric_limits<int>::max(), canvas::Canvas::kHitOrderBase - 1};
     for (const int64_t depth : depths) {
         SCOPED_TRACE(depth);
         engine::SceneObject& widget = engine.createRoot("widget");
-        widget.addComponent<FixedOrder>(depth);
+        if (depth <= std::numeric_limits<int>::max())
+            widget.addComponent<widgets::Widget>().setDepth(static_cast<int>(depth));
+        else
+            widget.addComponent<FixedOrder>(depth);
         widget.addComponent<physics::BoxCollider2D>().size = {400, 400};
         logClicks(widget);
         engine::SceneObject& shell = makeCanvas("shell", canvas::Canvas::kMinSortingOrder);
