@@ -106,6 +106,16 @@ TEST_F(CanvasControlsTest, ButtonTintShowsPressedAndDisabled) {
     EXPECT_EQ(button.object().getComponent<canvas::Image>()->color, (render::Color{1, 1, 1, 1}));   // as authored
 }
 
+TEST_F(CanvasControlsTest, GraphicAddedAfterItsControlStillShowsTheState) {
+    engine::SceneObject& shell = makeCanvas("shell");
+    engine::SceneObject& o = shell.addChild("late");
+    o.addComponent<canvas::Rect>();
+    o.addComponent<canvas::Button>().setInteractable(false);
+    o.addComponent<canvas::Image>();
+    frame();
+    EXPECT_EQ(drawnColorOf(o), canvas::Selectable::kDisabledTint);
+}
+
 TEST_F(CanvasControlsTest, ListenerOfADestroyedOwnerIsDropped) {
     auto& button = makeControl<canvas::Button>();
     engine::SceneObject& owner = engine.createRoot("owner");

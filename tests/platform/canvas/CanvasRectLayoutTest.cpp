@@ -133,23 +133,30 @@ TEST_F(CanvasRectLayoutTest, TheTransformFollowsTheRectangleOnEachFrame) {
 
 struct ScalerCase {
     const char* name;
-    Vec2 reference;   // {0, 0}: no scaler
+    Vec2 reference;        // {0, 0}: none
+    float constantScale;   // 0: none
     float factor;
 };
 
 TEST_F(CanvasRectLayoutTest, ScalerFitsTheReferenceResolutionIntoTheScreen) {
     const ScalerCase cases[] = {
-        {"no scaler", {0, 0}, 1},
-        {"the design size", {720, 1280}, 1},
-        {"landscape reference", {1280, 720}, 0.5625f},
-        {"twice the design size", {1440, 2560}, 0.5f},
-        {"narrow: the height decides", {360, 1280}, 1},
-        {"a phone's pixels", {1080, 1920}, 2.0f / 3},
+        {"no scaler", {0, 0}, 0, 1},
+        {"the design size", {720, 1280}, 0, 1},
+        {"landscape reference", {1280, 720}, 0, 0.5625f},
+        {"twice the design size", {1440, 2560}, 0, 0.5f},
+        {"narrow: the height decides", {360, 1280}, 0, 1},
+        {"a phone's pixels", {1080, 1920}, 0, 2.0f / 3},
+        {"constant scale", {0, 0}, 2, 2},
+        {"constant scale after a reference", {1280, 720}, 0.5f, 0.5f},
     };
     for (const ScalerCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine::SceneObject& shell = makeCanvas("shell");
-        if (c.reference.x > 0) shell.addComponent<canvas::Scaler>().setReferenceResolution(c.reference);
+        if (c.reference.x > 0 || c.constantScale > 0) {
+            auto& scaler = shell.addComponent<canvas::Scaler>();
+            if (c.reference.x > 0) scaler.setReferenceResolution(c.reference);
+            if (c.constantScale > 0) scaler.setConstantScale(c.constantScale);
+        }
         const auto& canvas = *shell.getComponent<canvas::Canvas>();
         EXPECT_NEAR(canvas.scaleFactor(), c.factor, 1e-5f);
 
@@ -164,7 +171,7 @@ TEST_F(CanvasRectLayoutTest, ScalerFitsTheReferenceResolutionIntoTheScreen) {
         expectBox(full.designBox(), 0, 0, 720, 1280);
 
         // A rectangle of the reference size fits the screen whole and touches it on one axis.
-        if (c.reference.x > 0) {
+        if (c.reference.x > 0 && c.constantScale == 0) {
             auto& reference = shell.addChild("reference").addComponent<canvas::Rect>();
             reference.sizeDelta = c.reference;
             const render::Box box = reference.designBox();
