@@ -86,7 +86,7 @@ int DesktopApp::run() {
     GameSession session(options_.session);
     if (!session.ready()) return 1;
     engine::Engine& engine = session.engine();
-    engine.loadSceneNow(options_.startScene);
+    if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
     render::SdlRenderer renderer(sdl.renderer, fonts);
     FrameFigures figures;
