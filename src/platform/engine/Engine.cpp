@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/settings/MemorySettings.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -733,8 +735,9 @@ void Engine::buildDrawList() {
 }
 
 settings::StoredSettings& Engine::settings() const {
-    if (!settings_) throw std::logic_error("no stored settings are attached to the engine");
-    return *settings_;
+    if (settings_) return *settings_;
+    if (!ownSettings_) ownSettings_ = std::make_unique<settings::MemorySettings>();
+    return *ownSettings_;
 }
 
 } // namespace engine

@@ -122,6 +122,8 @@ public:
     Clock& clock() { return clock_; }
     Input& input() { return input_; }
     render::DrawList& drawList() { return drawList_; }
+    // The player's store; until one is attached, a memory store of the engine's own, so
+    // nothing that saves can fail for want of one.
     settings::StoredSettings& settings() const;
     void setSettings(settings::StoredSettings* store) { settings_ = store; }
     // The host activity, obtained afresh at each call; nullptr when there is none.
@@ -227,6 +229,7 @@ private:
     Input input_;
     render::DrawList drawList_;
     settings::StoredSettings* settings_ = nullptr;
+    mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
     HostMessageQueue hostMessages_;
     std::vector<HostMessage> deliveringMessages_;
