@@ -47,7 +47,7 @@ void buildSpinner(engine::SceneObject& root) {
 void buildCoinUp(engine::SceneObject& root) {
     engine::SceneObject& coin = child(root, "0", -30, 0);
     sprite(coin, sprites::kCoin, kEffectDepth, 34, 34);
-    engine::SceneObject& amount = child(root, "1", 66, 0);
+    engine::SceneObject& amount = child(root, "1", 80, 0);   // left edge just past the coin
     auto& text = label(amount, "0", 24, kGold, kEffectDepth, 180, 36);
     text.outline = true;
     text.bold = true;
