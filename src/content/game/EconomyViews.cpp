@@ -46,7 +46,7 @@ constexpr float kRowPitch = 150;
 constexpr float kIconX = -215;
 constexpr float kButtonX = 195;
 constexpr int kButtonWidth = 150;
-constexpr int kButtonHeight = 84;
+constexpr int kButtonHeight = 90;
 
 // The game controller's operation, once the controller exists (it is added after its children).
 template <class F>
@@ -165,7 +165,7 @@ void buildGainView(engine::SceneObject& gain) {
     engine::SceneObject& window = child(gain, "GainWindow");
     buildWindow(window, "离线收益", 560, 700);
     engine::SceneObject& message = child(window, "Message", 0, 170);
-    auto& words = label(message, "你不在的时候，转盘一直在为你赚钱", 30, kInk, kWindowText, 460, 90);
+    auto& words = label(message, "离开期间，转盘为你赚到了", 32, kInk, kWindowText, 460, 90);
     words.wrap = true;
     engine::SceneObject& coin = child(window, "Coin", -140, 50);
     sprite(coin, sprites::kCoinPile, kWindowText, 96, 96);
@@ -205,8 +205,9 @@ void buildVideoButton(engine::SceneObject& button) {
 
     // While a boost runs the cover shows the time left and takes the button's taps.
     engine::SceneObject& cover = child(button, "zhezhao");
-    auto& dim = sprite(cover, sprites::kShade, 12, 112, 112);
-    dim.setColor({0, 0, 0, 0.6f});
+    // The button's own disc, darkened, so the cover has its shape.
+    auto& dim = sprite(cover, sprites::kButtonVideo, 12);
+    dim.setColor({0, 0, 0, 0.55f});
     cover.addComponent<physics::BoxCollider2D>().size = {120, 120};
     widgets::ClickListener::get(cover);
     engine::SceneObject& left = child(cover, "Label");
