@@ -397,9 +397,8 @@ void GameCtrl::FreeGoods(int _id) {
     if (GetRandmPoint() != nullptr) {
         row->isAD = false;
         BoxCtrl::CreateBox(_id, *GetRandmPoint());
+        // Not found when the window was closed before the reward came; the offer re-arms all the same.
         if (engine::SceneObject* offer = engine().findWithTag("Free")) offer->setActive(false);
-        // Also when the window was closed before the reward came (the tag finds shown objects only).
-        if (engine::SceneObject* own = row->object().child("free")) own->setActive(false);
         callLater(kFreeOfferPause, &GameCtrl::OpenGoodsAD);
     } else {
         OpenSorryView();

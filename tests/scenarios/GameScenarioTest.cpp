@@ -13,9 +13,6 @@ namespace {
 
 const char* const kBoard = "GameCtrl/LandingPoints";
 
-// The player left a moment ago: no offline earnings window and no boxes for time away.
-const std::string kJustLeft = "clock \"2026-06-01 12:00:00\"\nset-str leaveTime \"2026-06-01 12:00:00\"\n";
-
 json gameFields(const json& dump) { return dump["components"]["GameCtrl"]; }
 
 int count(const std::vector<std::string>& lines, const std::string& line) {
