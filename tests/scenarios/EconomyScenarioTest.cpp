@@ -331,6 +331,45 @@ TEST(Store, TheFreeOfferGivesItsSpinnerWithoutChargeWhenTheVideoRewards) {
     }
 }
 
+TEST(Store, RowsBelowTheListsWindowTakeNoTapUntilScrolledIntoIt) {
+    const ScriptResult r = runScript(kJustLeft + "set-int MaxID 14\nset-str numCoin \"100000000\"\nload 1\ntap StoreBtn\n"
+                                                 "tap Goods_10/BuyBtn\nsettings\n"
+                                                 "drag Goods_6/BuyBtn GameCtrl/StoreWindow/Title\ntap Goods_10/BuyBtn\nsettings\n");
+    const auto stored = r.withKey("settings");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_FALSE(stored[0]["settings"].contains("BuyNum_10"));
+    EXPECT_EQ(stored[1]["settings"]["BuyNum_10"], 1);
+    EXPECT_FALSE(stored[1]["settings"].contains("BuyNum_6"));   // the drag bought nothing
+}
+
+TEST(Store, TheStoreEndsTheTutorial) {
+    const struct {
+        const char* name;
+        int step;
+        const char* balance;
+        bool buys;
+        int stepAfter;
+        bool handKept;
+    } cases[] = {
+        {"opening at the merge step with more than 1000", 4, "1000.01", false, 5, true},
+        {"opening at the merge step with 1000", 4, "1000", false, 4, true},
+        {"opening at another step", 3, "5000", false, 3, true},
+        {"a purchase at the store step", 5, "5000", true, 0, false},
+        {"a failed purchase at the store step", 5, "10", true, 0, false},
+        {"a purchase at another step", 3, "5000", true, 3, true},
+    };
+    for (const auto& c : cases) {
+        const ScriptResult r = runScript(kJustLeft + "set-int isHelp " + std::to_string(c.step) + "\nset-str numCoin \"" + c.balance +
+                                         "\"\nload 1\ntap StoreBtn\n" + (c.buys ? "tap Goods_2/BuyBtn\n" : "") +
+                                         "settings\ndump GameCtrl\n");
+        const json& game = r.lastDump();
+        EXPECT_EQ(gameFields(game)["isHelp"], c.stepAfter) << c.name;
+        EXPECT_EQ(dumpChild(game, "HelpHand") != nullptr, c.handKept) << c.name;
+        // Ending the tutorial is stored at once; the other steps wait for the next save.
+        EXPECT_EQ(r.lastSettings()["isHelp"], c.stepAfter == 0 ? 0 : c.step) << c.name;
+    }
+}
+
 // ---------------------------------------------------------------- offline earnings
 
 TEST(Offline, ThreeHoursAwayWithOneLevelTwoSpinnerAndEachWayToTakeThem) {

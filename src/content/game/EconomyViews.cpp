@@ -77,7 +77,7 @@ void buildStoreWindow(engine::SceneObject& view) {
     view.addComponent<GoodsCtrl>();
 
     engine::SceneObject& bar = child(view, "StoreCoinBar", 0, 420);
-    sprite(bar, sprites::kCoinBar, kWindowText - 2, 300, 60);
+    sprite(bar, sprites::kCoinBar, kWindowText - 2, 300, 64);
     engine::SceneObject& coin = child(view, "StoreCoinIcon", -120, 420);
     sprite(coin, sprites::kCoin, kWindowText - 1, 52, 52);
     engine::SceneObject& balance = child(view, "StoreCoinText", 20, 420);
@@ -111,7 +111,7 @@ void buildGoodsBar(engine::SceneObject& row) {
     sprite(grey, sprites::kGreyBox, kRowPicture, 104, 104);
 
     engine::SceneObject& plate = child(row, "bg", -10, 0);
-    sprite(plate, sprites::kCoinBar, kRowPicture, 210, 56);
+    sprite(plate, sprites::kCoinBar, kRowPicture, 210, 64);
     engine::SceneObject& coin = child(plate, "coin", -82, 0);
     sprite(coin, sprites::kCoin, kRowPicture + 1, 44, 44);
     plate.setActive(false);
