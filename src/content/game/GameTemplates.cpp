@@ -2,6 +2,7 @@
 
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "content/game/EconomyViews.h"
 #include "content/game/GameViews.h"
 #include "game/BoxItem.h"
 #include "game/PointItem.h"
@@ -85,6 +86,8 @@ void registerGameTemplates(engine::Engine& engine) {
         buildBox(root, sprites::kGiftBox);
     });
     templates.add("CollectanView", buildCollectanView);
+    templates.add("GoodsBar", buildGoodsBar);
+    templates.add("DoubleGoldView", buildDoubleGoldView);
 }
 
 } // namespace content
