@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -147,6 +148,14 @@ TEST(Window, TheMouseDragsOneSpinnerOntoAnotherAndTheyMerge) {
         ASSERT_NE(store, nullptr);
         store->setInt("Point_1", 1);
         store->setInt("Point_2", 1);
+        // A leaving time ahead of the clock counts as no time away: no offline-earnings window
+        // comes up over the board.
+        const std::time_t now = std::time(nullptr) + 3600;
+        std::tm local{};
+        ::localtime_r(&now, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        store->setString("leaveTime", text);
     }
     const pid_t pid = startWindow(display.name(), data, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
