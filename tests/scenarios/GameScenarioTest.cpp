@@ -300,3 +300,14 @@ TEST(GameScene, ARestartWithADataFolderBringsTheGameBack) {
               pointStates(*dumpChild(first.lastDump(), "LandingPoints")));
     std::filesystem::remove_all(folder);
 }
+
+TEST(GameScene, TheBalanceLabelPopsOnAPayment) {
+    // Payment on the frame where more than 3 s have gathered; the pop lasts 0.1 s.
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 1\nload 1\nwait 2.9\ndump GameCtrl/CoinText\n"
+                                                 "wait 0.15\ndump GameCtrl/CoinText\n");
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_FALSE(dumps[0]["dump"]["components"]["TweenScale"]["enabled"]);
+    EXPECT_EQ(dumps[1]["dump"]["components"]["Label"]["text"], "4.00");
+    EXPECT_TRUE(dumps[1]["dump"]["components"]["TweenScale"]["enabled"]);
+}

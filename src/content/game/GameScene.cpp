@@ -55,6 +55,13 @@ void buildTopBar(engine::SceneObject& root) {
     auto& pop = coinText.addComponent<widgets::TweenScale>();
     pop.duration = 0.1f;
     pop.setEnabled(false);
+    // The pop's end settles the label again (StopTextAnim aims the same tween back at 1).
+    engine::Ref<widgets::TweenScale> popRef(pop);
+    pop.onFinished = [popRef] {
+        const widgets::TweenScale* tween = popRef.get();
+        GameCtrl* game = GameCtrl::_instance.get();
+        if (tween && game && !(tween->to == engine::Vec3::one())) game->StopTextAnim();
+    };
 }
 
 void buildBoard(engine::SceneObject& root) {
