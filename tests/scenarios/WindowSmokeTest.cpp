@@ -12,7 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ScriptHarness.h"
+#include "game/CoinAmount.h"
 #include "platform/settings/SqliteSettings.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -47,9 +52,12 @@ private:
     bool ready_ = false;
 };
 
-pid_t startWindow(const std::string& display, const fs::path& data, int scene) {
+// Starts the real program in a window on `display`; its log lines go to `log` when given.
+pid_t startWindow(const std::string& display, const fs::path& data, int scene, const fs::path& log = {}) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (!log.empty())
+            if (FILE* file = std::fopen(log.c_str(), "w")) ::dup2(::fileno(file), STDERR_FILENO);
         ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         const std::string folder = data.string(), sceneNumber = std::to_string(scene);
@@ -87,6 +95,16 @@ WindowRun runWindowThenTerminate(const std::string& display, const fs::path& dat
     const pid_t pid = startWindow(display, data, scene);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     return terminate(pid);
+}
+
+// The local time `offset` seconds from now, as the game stores moments.
+std::string localTimeText(std::time_t offset) {
+    const std::time_t at = std::time(nullptr) + offset;
+    std::tm local{};
+    ::localtime_r(&at, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
 }
 
 std::string capture(const std::string& command) {
@@ -150,12 +168,7 @@ TEST(Window, TheMouseDragsOneSpinnerOntoAnotherAndTheyMerge) {
         store->setInt("Point_2", 1);
         // A leaving time ahead of the clock counts as no time away: no offline-earnings window
         // comes up over the board.
-        const std::time_t now = std::time(nullptr) + 3600;
-        std::tm local{};
-        ::localtime_r(&now, &local);
-        char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-        store->setString("leaveTime", text);
+        store->setString("leaveTime", localTimeText(3600));
     }
     const pid_t pid = startWindow(display.name(), data, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -180,5 +193,102 @@ TEST(Window, TheMouseDragsOneSpinnerOntoAnotherAndTheyMerge) {
     EXPECT_EQ(store->getInt("Point_1", 0), -1);
     EXPECT_EQ(store->getInt("Point_2", 0), 2);
     EXPECT_EQ(store->getInt("MaxID", 0), 2);
+    fs::remove_all(data);
+}
+
+namespace {
+
+// Turns design-space positions into clicks on the window, wherever it sits on the screen.
+class WindowMouse {
+public:
+    WindowMouse(std::string display, const std::map<std::string, int>& geometry) : display_(std::move(display)) {
+        scale_ = std::min(geometry.at("WIDTH") / 720.0, geometry.at("HEIGHT") / 1280.0);
+        left_ = geometry.at("X") + (geometry.at("WIDTH") - 720 * scale_) / 2;
+        top_ = geometry.at("Y") + (geometry.at("HEIGHT") - 1280 * scale_) / 2;
+    }
+    // A click on the design point, then a pause for the game to answer.
+    bool click(engine::Vec2 at, double pauseSeconds = 0.4) const {
+        const std::string command = "DISPLAY=" + display_ + " xdotool mousemove " +
+                                    std::to_string(static_cast<int>(left_ + (at.x + 360) * scale_)) + " " +
+                                    std::to_string(static_cast<int>(top_ + (640 - at.y) * scale_)) + " click 1 sleep " +
+                                    std::to_string(pauseSeconds);
+        return std::system(command.c_str()) == 0;
+    }
+
+private:
+    std::string display_;
+    double scale_ = 1, left_ = 0, top_ = 0;
+};
+
+// Where the game's own layout puts these objects, read from a headless run of the same scene.
+std::map<std::string, engine::Vec2> designPositions(const std::vector<std::string>& paths) {
+    std::string script = "load 1\nframes 2\n";
+    for (const auto& path : paths) script += "dump " + path + "\n";
+    const ScriptResult r = runScript(script);
+    std::map<std::string, engine::Vec2> out;
+    for (const auto& line : r.withKey("dump"))
+        out[line["dump"]["path"]] = {line["dump"]["pos"][0].get<float>(), line["dump"]["pos"][1].get<float>()};
+    return out;
+}
+
+} // namespace
+
+TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
+    VirtualDisplay display;
+    if (!display.ready() || capture("command -v xdotool").empty()) GTEST_SKIP() << "Xvfb or xdotool is not available";
+    const fs::path data = fs::temp_directory_path() / ("spinyard-player-" + std::to_string(::getpid()));
+    const fs::path log = data / "game.log";
+    fs::remove_all(data);
+    {
+        auto store = settings::SqliteSettings::open(data);
+        ASSERT_NE(store, nullptr);
+        // Six level-3 spinners, one free point (Point8), three hours away; tutorial step 1 keeps
+        // the dropper and the boxes for time away out of the way.
+        for (int id = 1; id <= 6; ++id) store->setInt("Point_" + std::to_string(id), 3);
+        store->setInt("isHelp", 1);
+        store->setString("leaveTime", localTimeText(-3 * 3600 - 60));
+    }
+    const std::string board = "GameCtrl/", buy = "GameCtrl/StoreWindow/GoodsList/GoodsScrollView/Goods_2/BuyBtn";
+    const auto at = designPositions({board + "Gain/GainWindow/GainDoubleBtn", board + "StoreBtn", buy,
+                                     board + "StoreWindow/CloseBtn", board + "LandingPoints/Point8", board + "VideoBtn"});
+    ASSERT_EQ(at.size(), 6u);
+
+    const pid_t pid = startWindow(display.name(), data, 1, log);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto geometry = windowGeometry(display.name());
+    ASSERT_TRUE(geometry.contains("WIDTH") && geometry.at("WIDTH") > 0) << "no window found";
+    const WindowMouse mouse(display.name(), geometry);
+    EXPECT_TRUE(mouse.click(at.at(board + "Gain/GainWindow/GainDoubleBtn")));   // the offline earnings, doubled
+    EXPECT_TRUE(mouse.click(at.at(board + "StoreBtn")));                         // the store, and the host's pause ad
+    EXPECT_TRUE(mouse.click({0, 0}));                                            // closes the ad's stand-in
+    EXPECT_TRUE(mouse.click(at.at(buy)));                                        // a level-2 spinner for 1000
+    EXPECT_TRUE(mouse.click(at.at(board + "StoreWindow/CloseBtn"), 0.8));        // the box falls meanwhile
+    EXPECT_TRUE(mouse.click(at.at(board + "LandingPoints/Point8")));             // opens it
+    EXPECT_TRUE(mouse.click(at.at(board + "VideoBtn"), 4.0));                    // the video plays 3 s, then rewards
+    const WindowRun run = terminate(pid);
+    EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+
+    std::ifstream file(log);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string lines = text.str();
+    const std::size_t pauseAd = lines.find("dev host: ShowADOnPause()");
+    const std::size_t purchase = lines.find("商品价格1000点Point8");
+    const std::size_t video = lines.find("dev host: ShowVideo(\"Orv_RewardManager\", \"RewardCallBack\", \"\")");
+    const std::size_t closed = lines.find("---------------------------------------OnAdClose", video == std::string::npos ? 0 : video);
+    EXPECT_NE(pauseAd, std::string::npos) << lines;
+    EXPECT_NE(purchase, std::string::npos) << lines;
+    EXPECT_NE(video, std::string::npos) << lines;
+    EXPECT_NE(closed, std::string::npos) << lines;
+    EXPECT_LT(pauseAd, purchase);
+    EXPECT_LT(purchase, video);
+
+    const auto store = settings::SqliteSettings::open(data);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("BuyNum_2", 0), 1);
+    EXPECT_EQ(store->getInt("Point_8", -9), 2);   // the bought box opened into its spinner
+    const auto balance = CoinAmount::parse(store->getString("numCoin", ""));
+    ASSERT_TRUE(balance);
+    EXPECT_GT(*balance, CoinAmount(1000));   // three hours of earnings, doubled, less the price
     fs::remove_all(data);
 }
