@@ -270,10 +270,13 @@ void Engine::replaceScene(int index) {
     destroyPending();
 
     activeScene_ = index;
+    ++activeSceneSerial_;
+    activeSceneLoaded_ = false;
     {
         Construction building(*this);
         entry->build(*this);
     }
+    activeSceneLoaded_ = true;
     for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i) {
         if (!*sceneLoadedListeners_[i].ownerAlive) continue;
         auto call = sceneLoadedListeners_[i].call;
