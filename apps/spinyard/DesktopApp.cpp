@@ -37,10 +37,7 @@ struct SdlWindow {
 engine::Vec2 toEngineScreen(const render::Viewport& viewport, SDL_Window* window, float x, float y) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    // HiDPI screens count window points, fewer than the output's pixels.
-    const float toPixels = w > 0 ? static_cast<float>(viewport.outputWidth) / static_cast<float>(w) : 1.0f;
-    const float toPixelsY = h > 0 ? static_cast<float>(viewport.outputHeight) / static_cast<float>(h) : 1.0f;
-    const render::Point design = viewport.toDesign({x * toPixels, y * toPixelsY});
+    const render::Point design = viewport.windowToDesign({x, y}, w, h);
     return engine::Engine::worldToScreen({design.x, design.y});
 }
 
@@ -86,7 +83,7 @@ int DesktopApp::run() {
     GameSession session(options_.session);
     if (!session.ready()) return 1;
     engine::Engine& engine = session.engine();
-    engine.loadSceneNow(options_.startScene);
+    if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
     render::SdlRenderer renderer(sdl.renderer, fonts);
     FrameFigures figures;

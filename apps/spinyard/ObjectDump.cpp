@@ -1,5 +1,6 @@
 #include "ObjectDump.h"
 
+#include "ObjectPosition.h"
 #include "platform/engine/SceneObject.h"
 
 namespace app {
@@ -10,7 +11,7 @@ nlohmann::ordered_json dumpObject(const engine::SceneObject& object) {
     node["path"] = object.path();
     node["active"] = object.activeInHierarchy();
     node["tag"] = object.tag();
-    const engine::Vec3 position = object.transform().position();
+    const engine::Vec2 position = designPositionOf(object);
     node["pos"] = {position.x, position.y};
     nlohmann::ordered_json components = nlohmann::ordered_json::object();
     for (const auto& component : object.components()) {

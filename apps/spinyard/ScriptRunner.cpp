@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ObjectDump.h"
+#include "ObjectPosition.h"
 #include "ScriptLine.h"
 #include "platform/engine/Log.h"
 #include "platform/host/HostBridge.h"
@@ -222,8 +223,7 @@ engine::SceneObject& ScriptRunner::resolve(const std::string& path) {
 }
 
 void ScriptRunner::pointer(int type, const std::string& path) {
-    const engine::Vec3 world = resolve(path).transform().position();
-    lastPointer_ = engine::Engine::worldToScreen({world.x, world.y});
+    lastPointer_ = engine::Engine::worldToScreen(designPositionOf(resolve(path)));
     session_->engine().input().queuePointer({static_cast<engine::PointerInput::Type>(type), lastPointer_});
 }
 
@@ -237,10 +237,9 @@ void ScriptRunner::tap(const Words& words) {
 
 void ScriptRunner::drag(const Words& words) {
     expectArguments(words, 2, 2);
-    const engine::Vec3 to3 = resolve(words[2]).transform().position();
+    const engine::Vec2 to = engine::Engine::worldToScreen(designPositionOf(resolve(words[2])));
     pointer(static_cast<int>(engine::PointerInput::Type::Down), words[1]);
     const engine::Vec2 from = lastPointer_;
-    const engine::Vec2 to = engine::Engine::worldToScreen({to3.x, to3.y});
     frames(1);
     engine::Input& input = session_->engine().input();
     for (int step = 1; step <= kDragFrames; ++step) {

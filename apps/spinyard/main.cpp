@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     double closeAfter = 0;
     cli.add_option("--data-dir", windowDataDir, "keep the stored settings in this folder (default: the user's data folder)");
     cli.add_option("--close-after", closeAfter, "close by itself after this many seconds")->group("");
+    int startScene = 0;
+    cli.add_option("--scene", startScene, "scene of the build list to start in (0 start, 1 game, 2 gallery)");
 
     CLI11_PARSE(cli, argc, argv);
 
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     app::DesktopApp::Options options;
     options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
     if (closeAfter > 0) options.closeAfterSeconds = closeAfter;
+    options.startScene = startScene;
     options.session.audio = audio::AudioOutput::Kind::device;
     options.session.host = app::GameSession::HostKind::Dev;
     return app::DesktopApp(std::move(options)).run();

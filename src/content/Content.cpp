@@ -5,6 +5,7 @@
 
 #include "content/art/GameArt.h"
 #include "content/demo/DemoScene.h"
+#include "content/gallery/GalleryScene.h"
 #include "content/game/GameScene.h"
 #include "content/game/GameTemplates.h"
 #include "content/start/StartScene.h"
@@ -20,6 +21,7 @@ void registerContent(engine::Engine& engine) {
     registerGameTemplates(engine);
     engine.scenes().add(0, "Start", buildStartScene);
     engine.scenes().add(1, "Game", buildGameScene);
+    engine.scenes().add(2, "Gallery", buildGalleryScene);
     engine.scenes().add(3, "Demo", buildDemoScene);
     registerShellTemplates(engine);
     engine.scenes().add(4, "AdsCheck", buildAdsCheckScene);

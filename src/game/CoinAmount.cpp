@@ -23,7 +23,7 @@ uint128 coefficientOf(const CoinAmount& a) {
     return uint128(a.hi()) << 64 | (uint64_t(a.mid()) << 32 | a.lo());
 }
 
-CoinAmount make(uint128 coefficient, int scale, bool negative) {
+[[gnu::always_inline]] inline CoinAmount make(uint128 coefficient, int scale, bool negative) {
     return CoinAmount(static_cast<uint32_t>(coefficient), static_cast<uint32_t>(coefficient >> 32),
                       static_cast<uint32_t>(coefficient >> 64), negative, static_cast<uint8_t>(scale));
 }
@@ -35,6 +35,21 @@ int bitLength(uint128 value) {
     if (high != 0) return 128 - __builtin_clzll(high);
     const auto low = static_cast<uint64_t>(value);
     return low == 0 ? 0 : 64 - __builtin_clzll(low);
+}
+
+// The machine's 128-by-64-bit division where there is one: the generic 128-bit division
+// costs a call and several tests more, and divisions are most of the time of a quotient.
+uint64_t divideWord(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder) {  // high < divisor
+#if defined(__x86_64__)
+    uint64_t quotient = 0;
+    __asm__("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [divisor] "rm"(divisor));
+    return quotient;
+#else
+    const uint128 dividend = uint128(high) << 64 | low;
+    const auto quotient = static_cast<uint64_t>(dividend / divisor);
+    remainder = static_cast<uint64_t>(dividend - uint128(quotient) * divisor);
+    return quotient;
+#endif
 }
 
 // A 192-bit unsigned integer: wide enough for any exact product of two coefficients, or a
@@ -76,12 +91,7 @@ struct Wide {
     }
     uint64_t divideSmall(uint64_t divisor) {
         uint64_t remainder = 0;
-        for (int i = 2; i >= 0; --i) {
-            const uint128 t = uint128(remainder) << 64 | w[i];
-            const auto q = static_cast<uint64_t>(t / divisor);
-            remainder = static_cast<uint64_t>(t - uint128(q) * divisor);
-            w[i] = q;
-        }
+        for (int i = 2; i >= 0; --i) w[i] = divideWord(remainder, w[i], divisor, remainder);
         return remainder;
     }
     void add(const Wide& other) {
@@ -210,22 +220,28 @@ struct Exact {
 
     void dropDigits(int count) {
         droppedRest = droppedRest || droppedDigit != 0;
-        for (int rest = count - 1; rest > 0;) {
-            const int step = std::min(rest, maxPow10In64);
-            droppedRest = coefficient.divideSmall(static_cast<uint64_t>(pow10[step])) != 0 || droppedRest;
-            rest -= step;
-        }
-        droppedDigit = static_cast<unsigned>(coefficient.divideSmall(10));
+        // Below the last step only whether anything was dropped matters.
+        int rest = count;
+        for (; rest > maxPow10In64; rest -= maxPow10In64 - 1)
+            droppedRest = coefficient.divideSmall(static_cast<uint64_t>(pow10[maxPow10In64 - 1])) != 0 || droppedRest;
+        const auto below = static_cast<uint64_t>(pow10[rest - 1]);
+        const uint64_t dropped = coefficient.divideSmall(below * 10);
+        droppedDigit = static_cast<unsigned>(dropped / below);
+        droppedRest = dropped % below != 0 || droppedRest;
         scale -= count;
     }
 
+    // A lower bound of the digits to drop so that the coefficient fits: log10(2) > 1233 / 4096.
+    int digitsAbove96() const { return std::max(1, ((coefficient.bitLength() - 97) * 1233) >> 12); }
+
     CoinAmount finish() {
-        if (scale > CoinAmount::maxScale) dropDigits(scale - CoinAmount::maxScale);
-        while (!coefficient.fits96()) {
-            // A lower bound of the digits to drop: log10(2) > 1233 / 4096.
-            const int count = std::max(1, ((coefficient.bitLength() - 97) * 1233) >> 12);
+        // One division for both limits where the estimate suffices, one more digit where not.
+        int count = scale - CoinAmount::maxScale;
+        while (count > 0 || !coefficient.fits96()) {
+            if (!coefficient.fits96()) count = std::max(count, digitsAbove96());
             if (count > scale) throwOverflow();
             dropDigits(count);
+            count = 0;
         }
         if (roundsUp(droppedDigit, droppedRest, coefficient.w[0] & 1)) {
             coefficient.increment();
@@ -277,46 +293,6 @@ int compareMagnitude(const CoinAmount& a, const CoinAmount& b) {
     else
         wb.multiplyPow10(a.scale() - b.scale());
     return wa.compare(wb);
-}
-
-CoinAmount addSigned(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
-    const int scale = std::max(a.scale(), b.scale());
-    const bool sameSign = a.isNegative() == bNegative;
-    uint128 ca = coefficientOf(a), cb = coefficientOf(b);
-    const int shiftA = scale - a.scale(), shiftB = scale - b.scale();
-    // Fast path: the operand of the smaller scale, aligned, stays inside 128 bits.
-    const int shift = shiftA + shiftB;  // one of them is zero
-    uint128& aligned = shiftA != 0 ? ca : cb;
-    if (shift <= 9 || (shift <= maxPow10In64 && (aligned >> 64) == 0)) {
-        aligned *= pow10[shift];
-        if (sameSign) {
-            const uint128 sum = ca + cb;
-            if (sum < limit96) return make(sum, scale, a.isNegative());
-        } else {
-            const bool aLarger = ca >= cb;
-            const uint128 difference = aLarger ? ca - cb : cb - ca;
-            if (difference < limit96) return make(difference, scale, aLarger ? a.isNegative() : bNegative);
-        }
-    }
-    Exact exact;
-    exact.scale = scale;
-    Wide wa = Wide::of(coefficientOf(a)), wb = Wide::of(coefficientOf(b));
-    wa.multiplyPow10(shiftA);
-    wb.multiplyPow10(shiftB);
-    if (sameSign) {
-        wa.add(wb);
-        exact.negative = a.isNegative();
-        exact.coefficient = wa;
-    } else if (wa.compare(wb) >= 0) {
-        wa.subtract(wb);
-        exact.negative = a.isNegative();
-        exact.coefficient = wa;
-    } else {
-        wb.subtract(wa);
-        exact.negative = bNegative;
-        exact.coefficient = wb;
-    }
-    return exact.finish();
 }
 
 // The coin amount nearest to the binary value mantissa * 2^exponent, rounded to
@@ -434,37 +410,92 @@ void appendDigits(Wide& value, std::string_view digits) {
 
 }  // namespace
 
-CoinAmount operator+(const CoinAmount& a, const CoinAmount& b) { return addSigned(a, b, b.isNegative()); }
-
-CoinAmount operator-(const CoinAmount& a, const CoinAmount& b) {
-    return addSigned(a, b, !b.isNegative() && !b.isZero());
-}
-
-CoinAmount operator*(const CoinAmount& a, const CoinAmount& b) {
-    const int scale = a.scale() + b.scale();
-    const bool negative = a.isNegative() != b.isNegative();
-    const uint128 ca = coefficientOf(a), cb = coefficientOf(b);
+// The exact sum in 192 bits, then rounded.
+CoinAmount CoinAmount::addRounded(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
+    const int scale = std::max(a.scale(), b.scale());
+    const int shiftA = scale - a.scale(), shiftB = scale - b.scale();
+    const bool sameSign = a.isNegative() == bNegative;
     Exact exact;
     exact.scale = scale;
-    exact.negative = negative;
-    if ((ca >> 64) == 0 && (cb >> 64) == 0) {
-        const uint128 product = ca * cb;
-        if (scale <= CoinAmount::maxScale && product < limit96) return make(product, scale, negative);
-        exact.coefficient = Wide::of(product);
+    Wide wa = Wide::of(coefficientOf(a)), wb = Wide::of(coefficientOf(b));
+    wa.multiplyPow10(shiftA);
+    wb.multiplyPow10(shiftB);
+    if (sameSign) {
+        wa.add(wb);
+        exact.negative = a.isNegative();
+        exact.coefficient = wa;
+    } else if (wa.compare(wb) >= 0) {
+        wa.subtract(wb);
+        exact.negative = a.isNegative();
+        exact.coefficient = wa;
     } else {
-        // (a1 * 2^64 + a0) * (b1 * 2^64 + b0) with a1, b1 below 2^32
-        const auto a0 = static_cast<uint64_t>(ca), a1 = static_cast<uint64_t>(ca >> 64);
-        const auto b0 = static_cast<uint64_t>(cb), b1 = static_cast<uint64_t>(cb >> 64);
-        exact.coefficient = Wide::of(uint128(a0) * b0);
-        Wide middle = Wide::of(uint128(a0) * b1 + uint128(a1) * b0);
-        middle.shiftLeft(64);
-        exact.coefficient.add(middle);
-        Wide top = Wide::of(uint128(a1) * b1);
-        top.shiftLeft(128);
-        exact.coefficient.add(top);
+        wb.subtract(wa);
+        exact.negative = bNegative;
+        exact.coefficient = wb;
     }
     return exact.finish();
 }
+
+// The exact product in 192 bits, then rounded.
+CoinAmount CoinAmount::multiplyRounded(const CoinAmount& a, const CoinAmount& b) {
+    const uint128 ca = coefficientOf(a), cb = coefficientOf(b);
+    Exact exact;
+    exact.scale = a.scale() + b.scale();
+    exact.negative = a.isNegative() != b.isNegative();
+    // (a1 * 2^64 + a0) * (b1 * 2^64 + b0) with a1, b1 below 2^32
+    const auto a0 = static_cast<uint64_t>(ca), a1 = static_cast<uint64_t>(ca >> 64);
+    const auto b0 = static_cast<uint64_t>(cb), b1 = static_cast<uint64_t>(cb >> 64);
+    exact.coefficient = Wide::of(uint128(a0) * b0);
+    Wide middle = Wide::of(uint128(a0) * b1 + uint128(a1) * b0);
+    middle.shiftLeft(64);
+    exact.coefficient.add(middle);
+    Wide top = Wide::of(uint128(a1) * b1);
+    top.shiftLeft(128);
+    exact.coefficient.add(top);
+    return exact.finish();
+}
+
+namespace {
+
+// The largest values that can be multiplied by 10^k inside 128 bits.
+constexpr std::array<uint128, 39> maxTimesPow10 = [] {
+    std::array<uint128, 39> limits{};
+    for (std::size_t k = 0; k < limits.size(); ++k) limits[k] = ~uint128(0) / pow10[k];
+    return limits;
+}();
+
+uint128 divideBy64(uint128 dividend, uint64_t divisor, uint128& remainder) {
+    const auto high = static_cast<uint64_t>(dividend >> 64);
+    const uint64_t quotientHigh = high / divisor;
+    uint64_t rest = 0;
+    const uint64_t quotientLow = divideWord(high % divisor, static_cast<uint64_t>(dividend), divisor, rest);
+    remainder = rest;
+    return uint128(quotientHigh) << 64 | quotientLow;
+}
+
+uint128 divide(uint128 dividend, uint128 divisor, uint128& remainder) {
+    if ((divisor >> 64) == 0) return divideBy64(dividend, static_cast<uint64_t>(divisor), remainder);
+    const uint128 quotient = dividend / divisor;
+    remainder = dividend - quotient * divisor;
+    return quotient;
+}
+
+// value * 10^exponent / divisor, with value and divisor below 2^96; false when the quotient
+// reaches 2^96. Plain 128-bit division when the product fits, which is nearly always.
+bool scaledQuotient(uint128 value, int exponent, uint128 divisor, uint128& quotient, uint128& remainder) {
+    if (value <= maxTimesPow10[exponent]) {
+        quotient = divide(value * pow10[exponent], divisor, remainder);
+        return quotient < limit96;
+    }
+    Wide dividend = Wide::of(value), wideQuotient, wideRemainder;
+    dividend.multiplyPow10(exponent);
+    divideWide(dividend, Wide::of(divisor), wideQuotient, wideRemainder);
+    quotient = wideQuotient.low128();
+    remainder = wideRemainder.low128();
+    return wideQuotient.fits96();
+}
+
+}  // namespace
 
 CoinAmount operator/(const CoinAmount& a, const CoinAmount& b) {
     if (b.isZero()) throw std::domain_error("CoinAmount: division by zero");
@@ -472,31 +503,23 @@ CoinAmount operator/(const CoinAmount& a, const CoinAmount& b) {
     // The smallest scale allowed; a quotient exact there needs no more.
     const int minScale = std::max(a.scale() - b.scale(), 0);
     const uint128 divisor = coefficientOf(b);
-    const Wide wideDivisor = Wide::of(divisor);
-    Wide dividend = Wide::of(coefficientOf(a));
-    dividend.multiplyPow10(minScale - a.scale() + b.scale());
-    Wide quotient, remainder;
-    divideWide(dividend, wideDivisor, quotient, remainder);
-    if (!quotient.fits96()) throwOverflow();
-    uint128 q = quotient.low128();
-    if (remainder.isZero()) return make(q, minScale, negative);
+    uint128 q = 0, r = 0;
+    if (!scaledQuotient(coefficientOf(a), minScale - a.scale() + b.scale(), divisor, q, r)) throwOverflow();
+    if (r == 0) return make(q, minScale, negative);
 
     // Long division on: as many digits at once as surely fit (q * 10^more < 2^96) ...
     const int more = std::min(((96 - bitLength(q)) * 1233) >> 12, CoinAmount::maxScale - minScale);
     int scale = minScale + more;
-    Wide extended = remainder;
-    extended.multiplyPow10(more);
-    divideWide(extended, wideDivisor, quotient, remainder);
-    q = q * pow10[more] + quotient.low128();
-    uint128 r = remainder.low128();
+    uint128 digits = 0;
+    scaledQuotient(r, more, divisor, digits, r);
+    q = q * pow10[more] + digits;
     // ... then digit by digit while they still fit.
-    while (r != 0 && scale < CoinAmount::maxScale) {
-        const uint128 shifted = r * 10;
-        const uint128 digit = shifted / divisor;
-        const uint128 next = q * 10 + digit;
+    while (r != 0 && scale < CoinAmount::maxScale && q <= limit96 / 10) {
+        uint128 rest = 0;
+        const uint128 next = q * 10 + divide(r * 10, divisor, rest);
         if (next >= limit96) break;
         q = next;
-        r = shifted - digit * divisor;
+        r = rest;
         ++scale;
     }
     if (r == 0) {

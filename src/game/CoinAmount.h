@@ -37,7 +37,7 @@ public:
     // coefficient = lo + mid * 2^32 + hi * 2^64; throws std::invalid_argument for a scale above 28.
     constexpr CoinAmount(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, uint8_t scale)
         : low_(lo | static_cast<uint64_t>(mid) << 32), high_(hi), scale_(checkedScale(scale)),
-          negative_(negative && (lo | mid | hi) != 0) {}
+          negative_(negative & ((lo | mid | hi) != 0)) {}
 
     // Round the exact binary value to 7 (float) or 15 (double) significant digits, half to
     // even, and cut trailing zeros. Throw std::overflow_error beyond the largest amount, for
@@ -52,7 +52,8 @@ public:
     std::string toString() const;
     CoinText toText() const;
     // Reads the text form; also "," as the separator, surrounding blanks and a leading sign.
-    // Fraction digits beyond 28 are rounded away; anything else gives no value.
+    // Fraction digits beyond 28 are rounded away; anything else, and any value beyond the
+    // largest amount, gives no value.
     static std::optional<CoinAmount> parse(std::string_view text);
     // Two fraction digits, a halfway digit rounded away from zero.
     std::string toFixed2() const;
@@ -72,9 +73,19 @@ public:
     }
 
     // Each throws std::overflow_error on overflow; division std::domain_error on a zero divisor.
-    friend CoinAmount operator+(const CoinAmount& a, const CoinAmount& b);
-    friend CoinAmount operator-(const CoinAmount& a, const CoinAmount& b);
-    friend CoinAmount operator*(const CoinAmount& a, const CoinAmount& b);
+    // Sums and products that need no rounding are worked here, inline, because the game adds
+    // and multiplies on every payout; the rest goes to the out-of-line code.
+    friend CoinAmount operator+(const CoinAmount& a, const CoinAmount& b) { return add(a, b, b.negative_); }
+    friend CoinAmount operator-(const CoinAmount& a, const CoinAmount& b) { return add(a, b, !b.negative_); }
+    friend CoinAmount operator*(const CoinAmount& a, const CoinAmount& b) {
+        const int scale = a.scale_ + b.scale_;
+        const uint128 ca = a.coefficient(), cb = b.coefficient();
+        if (((ca | cb) >> 64) == 0) {
+            const uint128 product = ca * cb;
+            if (scale <= maxScale && product < limit96) return fromParts(product, scale, a.negative_ != b.negative_);
+        }
+        return multiplyRounded(a, b);
+    }
     friend CoinAmount operator/(const CoinAmount& a, const CoinAmount& b);
     CoinAmount& operator+=(const CoinAmount& other) { return *this = *this + other; }
     CoinAmount& operator-=(const CoinAmount& other) { return *this = *this - other; }
@@ -88,10 +99,53 @@ public:
     friend std::weak_ordering operator<=>(const CoinAmount& a, const CoinAmount& b);
 
 private:
+    __extension__ typedef unsigned __int128 uint128;
+    __extension__ typedef __int128 int128;
+    static constexpr uint128 limit96 = uint128(1) << 96;
+    static constexpr int maxAlignShift = 18;  // 10^18 and any 64-bit coefficient stay below 2^127
+    static constexpr std::array<uint64_t, maxAlignShift + 1> powersOfTen = [] {
+        std::array<uint64_t, maxAlignShift + 1> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+
     static constexpr uint8_t checkedScale(uint8_t scale) {
         if (scale > maxScale) throw std::invalid_argument("CoinAmount: scale above 28");
         return scale;
     }
+    constexpr uint128 coefficient() const { return uint128(high_) << 64 | low_; }
+    // For results already known to fit: coefficient below 2^96, scale at most 28.
+    static constexpr CoinAmount fromParts(uint128 coefficient, int scale, bool negative, bool signIsExact = false) {
+        CoinAmount result;
+        result.low_ = static_cast<uint64_t>(coefficient);
+        result.high_ = static_cast<uint32_t>(coefficient >> 64);
+        result.scale_ = static_cast<uint8_t>(scale);
+        result.negative_ = signIsExact ? negative : negative & (coefficient != 0);
+        return result;
+    }
+
+    static CoinAmount add(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
+        const int scale = a.scale_ > b.scale_ ? a.scale_ : b.scale_;
+        const int shiftA = scale - a.scale_, shiftB = scale - b.scale_;
+        const uint128 ca = a.coefficient(), cb = b.coefficient();
+        // Both coefficients aligned (one factor is 1) stay below 2^127, so they add as signed
+        // 128-bit numbers with the signs riding on the factors. Masks instead of ?: keep the
+        // signs and the larger operand, as good as random in sums, out of the branches.
+        if (shiftA + shiftB <= 9 || (shiftA + shiftB <= maxAlignShift && ((ca | cb) >> 64) == 0)) {
+            const int64_t maskA = -int64_t(a.negative_), maskB = -int64_t(bNegative);
+            const int64_t factorA = (int64_t(powersOfTen[shiftA]) ^ maskA) - maskA;
+            const int64_t factorB = (int64_t(powersOfTen[shiftB]) ^ maskB) - maskB;
+            const auto sum = static_cast<uint128>(int128(ca) * factorA + int128(cb) * factorB);
+            const auto sign = static_cast<uint128>(static_cast<int128>(sum) >> 127);
+            const uint128 magnitude = (sum ^ sign) - sign;
+            // A negative sum is never zero, so the sign needs no zero test.
+            if (magnitude < limit96) return fromParts(magnitude, scale, sign != 0, true);
+        }
+        return addRounded(a, b, bNegative);
+    }
+    static CoinAmount addRounded(const CoinAmount& a, const CoinAmount& b, bool bNegative);
+    static CoinAmount multiplyRounded(const CoinAmount& a, const CoinAmount& b);
 
     uint64_t low_ = 0;  // lo and mid words
     uint32_t high_ = 0;

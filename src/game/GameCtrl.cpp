@@ -1,11 +1,17 @@
 #include "game/GameCtrl.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "ads/OrvADManager.h"
+#include "ads/SDK.h"
 #include "game/BoxCtrl.h"
+#include "game/GoodsCtrl.h"
+#include "game/GoodsItem.h"
 #include "game/PointItem.h"
+#include "game/TutorialSteps.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/settings/StoredSettings.h"
@@ -113,6 +119,7 @@ void GameCtrl::onCreate() {
     }
 
     if (engine::SceneObject* o = object().child("boxCtrl")) boxCtrl_ = o->getComponent<BoxCtrl>();
+    if (engine::SceneObject* o = object().child("StoreWindow")) goodsCtrl = o->getComponent<GoodsCtrl>();
     if (engine::SceneObject* o = object().child("CoinText")) objCoinText = o->getComponent<widgets::Label>();
     objStore = object().child("StoreWindow");
     objNewtop = object().child("NewtopView");
@@ -130,6 +137,7 @@ void GameCtrl::onCreate() {
 
 void GameCtrl::onStart() {
     if (BoxCtrl* dropper = boxCtrl_.get()) dropper->Init();
+    if (GoodsCtrl* store = goodsCtrl.get()) store->Init();
     engine::Log::line("ShowHandisHelp" + std::to_string(isHelp));
     if (isHelp != 2)
         if (engine::SceneObject* first = helpPanel(1)) first->setActive(false);
@@ -335,6 +343,118 @@ engine::Routine GameCtrl::RandomSpinner() {
     }
 }
 
+// ---------------------------------------------------------------- the store
+
+void GameCtrl::OpenStore() {
+    SDK::OpenStoreAD();
+    if (GoodsCtrl* store = goodsCtrl.get()) store->RefreshInterface();
+    if (engine::SceneObject* window = objStore.get()) window->setActive(true);
+    isOpenStore = true;
+    TutorialSteps::AfterStoreOpened(*this);
+}
+
+void GameCtrl::CloseStore() {
+    hideStore();
+    isOpenStore = false;
+}
+
+void GameCtrl::hideStore() {
+    if (engine::SceneObject* window = objStore.get()) window->setActive(false);
+}
+
+void GameCtrl::BuyGoods(int _id) {
+    TutorialSteps::AfterPurchaseAttempt(*this);
+    GoodsCtrl* store = goodsCtrl.get();
+    GoodsItem* row = store ? store->row(_id) : nullptr;
+    if (row == nullptr) {
+        engine::Log::line("BuyGoods: no store row for level " + std::to_string(_id));
+        return;
+    }
+    const PointItem* shown = GetRandmPoint();
+    engine::Log::line("金币" + numCoin.toString() + "商品价格" + row->price.toString() + "点" +
+                      (shown ? shown->object().name() : std::string()));
+    if (numCoin >= row->price && GetRandmPoint() != nullptr) {
+        numCoin -= row->price;
+        BoxCtrl::CreateBox(_id, *GetRandmPoint());
+        ++row->BuyNum;
+        engine().settings().setInt(GoodsItem::BuyNumKey(_id), row->BuyNum);
+        row->ChangePrice();
+    } else {
+        OpenSorryView();
+        hideStore();
+    }
+    engine().settings().setString(kNumCoinKey, numCoin.toString());
+}
+
+void GameCtrl::FreeGoods(int _id) {
+    engine::Log::line(std::string("isGoodsAD") + (isGoodsAD ? "True" : "False"));
+    GoodsCtrl* store = goodsCtrl.get();
+    GoodsItem* row = store ? store->row(_id) : nullptr;
+    if (row == nullptr) {
+        engine::Log::line("FreeGoods: no store row for level " + std::to_string(_id));
+        return;
+    }
+    if (GetRandmPoint() != nullptr) {
+        row->isAD = false;
+        BoxCtrl::CreateBox(_id, *GetRandmPoint());
+        // Not found when the window was closed before the reward came; the offer re-arms all the same.
+        if (engine::SceneObject* offer = engine().findWithTag("Free")) offer->setActive(false);
+        callLater(kFreeOfferPause, &GameCtrl::OpenGoodsAD);
+    } else {
+        OpenSorryView();
+        hideStore();
+    }
+}
+
+void GameCtrl::OpenGoodsAD() { isGoodsFreeBtnHaveOne = false; }
+
+// ---------------------------------------------------------------- the boost
+
+engine::SceneObject* GameCtrl::videoButton() const { return object().child("VideoBtn"); }
+
+void GameCtrl::Addition() {
+    engine::Ref<GameCtrl> self(*this);
+    OrvADManager::ShowVideo([self] {
+        if (GameCtrl* game = self.get()) game->ADCallBack();
+    });
+}
+
+void GameCtrl::ADCallBack() {
+    SDK::DoubleAdditionAD();
+    addition = 2;
+    if (engine::SceneObject* effect = engine().instantiate("DoubleGoldView", &object())) engine().destroy(*effect, 1);
+    if (engine::SceneObject* button = videoButton()) {
+        if (engine::SceneObject* cover = button->child("zhezhao")) cover->setActive(true);
+        if (auto* idle = button->getComponent<widgets::TweenScale>()) idle->setEnabled(false);
+    }
+    startSequence("ShowAdditionTime", ShowAdditionTime());
+}
+
+engine::Routine GameCtrl::ShowAdditionTime() {
+    float t = 0;
+    engine::Ref<widgets::Label> countdown;
+    if (engine::SceneObject* button = videoButton())
+        if (engine::SceneObject* text = button->child("zhezhao/Label")) countdown = text->getComponent<widgets::Label>();
+    while (true) {
+        t += engine().time().deltaTime();
+        const int s = static_cast<int>(AdditionTime - t);
+        if (widgets::Label* label = countdown.get()) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%d:%d", s / 60, s % 60);
+            label->setText(text);
+        }
+        if (t >= AdditionTime) {
+            addition = 1;
+            if (engine::SceneObject* button = videoButton()) {
+                if (engine::SceneObject* cover = button->child("zhezhao")) cover->setActive(false);
+                if (auto* idle = button->getComponent<widgets::TweenScale>()) idle->setEnabled(true);
+            }
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
+}
+
 void GameCtrl::dumpFields(nlohmann::json& fields) const {
     fields["level"] = level_;
     fields["experience"] = experience_;
@@ -343,6 +463,8 @@ void GameCtrl::dumpFields(nlohmann::json& fields) const {
     fields["isHelp"] = isHelp;
     fields["rotateSpeed"] = rotateSpeed;
     fields["addition"] = addition;
+    fields["AdditionTime"] = AdditionTime;
     fields["isOpenStore"] = isOpenStore;
+    fields["isGoodsFreeBtnHaveOne"] = isGoodsFreeBtnHaveOne;
     fields["pointsCtrl"] = pointsCtrl.size();
 }

@@ -10,6 +10,7 @@ class Label;
 }
 
 class BoxCtrl;
+class GoodsCtrl;
 class PointItem;
 
 // The game scene's controller: the balance, the player's level and experience, the highest
@@ -20,6 +21,7 @@ public:
     static engine::Ref<GameCtrl> _instance;
 
     float rotateSpeed = 1;
+    engine::Ref<GoodsCtrl> goodsCtrl;
     int MaxID = 1;
     CoinAmount numCoin;
     std::vector<engine::Ref<PointItem>> pointsCtrl;
@@ -64,6 +66,19 @@ public:
     void OpenNewtopView();
     void OpenSorryView();
     void OpenCollectView(int _id);
+
+    // The store.
+    void OpenStore();
+    void CloseStore();
+    void BuyGoods(int _id);
+    void FreeGoods(int _id);
+    void OpenGoodsAD();
+    // Seconds after a free delivery before another free offer may be chosen.
+    static constexpr float kFreeOfferPause = 180;
+
+    // The earnings boost: a rewarded video doubles every payment for AdditionTime seconds.
+    void Addition();
+    void ADCallBack();
     // Experience a player level needs (single precision, as the bar computes it).
     static float ExperienceNeed(int level);
 
@@ -88,6 +103,9 @@ protected:
 
 private:
     engine::Routine RandomSpinner();
+    engine::Routine ShowAdditionTime();
+    engine::SceneObject* videoButton() const;
+    void hideStore();
     PointItem& makePoint(int id);
     void showBoardPosition(std::size_t position);
 

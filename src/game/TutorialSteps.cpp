@@ -32,6 +32,19 @@ void TutorialSteps::AfterBoxOpened(GameCtrl& game) {
     }
 }
 
+void TutorialSteps::AfterStoreOpened(GameCtrl& game) {
+    if (game.isHelp != 4 || !(game.numCoin > CoinAmount(1000))) return;
+    game.isHelp = 5;
+    switchHand(game, false, true);
+}
+
+void TutorialSteps::AfterPurchaseAttempt(GameCtrl& game) {
+    if (game.isHelp != 5) return;
+    game.isHelp = 0;
+    if (engine::SceneObject* hand = game.helpHand()) game.engine().destroy(*hand);
+    game.engine().settings().setInt(GameCtrl::kIsHelpKey, 0);
+}
+
 void TutorialSteps::showPanel(GameCtrl& game, int number, bool shown) {
     if (engine::SceneObject* panel = game.helpPanel(number)) panel->setActive(shown);
 }

@@ -68,7 +68,7 @@ TEST(GameScene, FirstStartBeginsAtLevelSevenWithSevenPointsAndSavesOnQuit) {
 
 TEST(GameScene, TheDropperCountsDownAndDropsALevelOneBoxAboutEveryTenSeconds) {
     const ScriptResult r = runScript(
-        "load 1\n"
+        kJustLeft + "load 1\n"
         "wait 0.5\ndump GameCtrl/boxCtrl/bg/Label\n"
         "wait 1\ndump GameCtrl/boxCtrl/bg/Label\n"
         "wait 4\ndump GameCtrl/boxCtrl/bg/Label\n"
@@ -96,7 +96,7 @@ TEST(GameScene, TheDropperCountsDownAndDropsALevelOneBoxAboutEveryTenSeconds) {
 
 TEST(GameScene, EveryEleventhFillIsAGiftFill) {
     // A large board, so that eleven boxes find room.
-    const ScriptResult r = runScript("set-int level 24\nset-int MaxID 6\nload 1\nwait 111\ndump GameCtrl/LandingPoints\n");
+    const ScriptResult r = runScript(kJustLeft + "set-int level 24\nset-int MaxID 6\nload 1\nwait 111\ndump GameCtrl/LandingPoints\n");
     int boxes = 0, gifts = 0;
     for (const auto& p : r.lastDump()["children"]) {
         boxes += countChildren(p, "Box");
@@ -109,7 +109,7 @@ TEST(GameScene, EveryEleventhFillIsAGiftFill) {
 TEST(GameScene, TheTwentyFifthTapOnTheDropperAsksForTheOnPlayAd) {
     std::string script = "load 1\n";
     for (int i = 0; i < 26; ++i) script += "tap GameCtrl/boxCtrl/DropBtn\n";
-    const ScriptResult r = runScript(script);
+    const ScriptResult r = runScript(kJustLeft + script);
     EXPECT_EQ(hostCalls(r), std::vector<std::string>{"ShowADOnPlay"});
 }
 
@@ -120,7 +120,7 @@ TEST(GameScene, AFullBoardWaitsAndDropsAsSoonAsAPointFrees) {
     for (int i = 0; i < 10; ++i) script += "tap GameCtrl/boxCtrl/DropBtn\n";   // fill the bar by hand
     script += "dump GameCtrl/boxCtrl/bg/Label\n";
     script += "drag GameCtrl/LandingPoints/Point5/Spinner GameCtrl/Trash\nframes 1\ndump GameCtrl/LandingPoints/Point5\n";
-    const ScriptResult r = runScript(script);
+    const ScriptResult r = runScript(kJustLeft + script);
     const auto dumps = r.withKey("dump");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["dump"]["components"]["Label"]["text"], "满了");
@@ -130,7 +130,7 @@ TEST(GameScene, AFullBoardWaitsAndDropsAsSoonAsAPointFrees) {
 }
 
 TEST(GameScene, TappingABoxLeavesALevelOneSpinnerAndAStoredBoxComesBackAsOne) {
-    const ScriptResult r = runScript("set-int Point_3 0\nload 1\nwait 0.6\ntap GameCtrl/LandingPoints/Point3/Box\n"
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_3 0\nload 1\nwait 0.6\ntap GameCtrl/LandingPoints/Point3/Box\n"
                                      "settings\nwait 0.6\ndump GameCtrl/LandingPoints/Point3\n");
     EXPECT_EQ(r.lastSettings()["Point_3"], 1);   // stored at once
     const json point = r.lastDump();
@@ -140,7 +140,7 @@ TEST(GameScene, TappingABoxLeavesALevelOneSpinnerAndAStoredBoxComesBackAsOne) {
 }
 
 TEST(GameScene, ALevelOneSpinnerPaysFourEachTimeMoreThanThreeSecondsGathered) {
-    const ScriptResult r = runScript("set-int Point_1 1\nload 1\nwait 3.1\ndump GameCtrl\nwait 3.1\ndump GameCtrl\n");
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 1\nload 1\nwait 3.1\ndump GameCtrl\nwait 3.1\ndump GameCtrl\n");
     const auto dumps = r.withKey("dump");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(gameFields(dumps[0]["dump"])["numCoin"], "4");
@@ -162,7 +162,7 @@ TEST(GameScene, DragsMoveThrowAwayOrReturnTheSpinner) {
         {"onto nothing", "GameCtrl/CoinBar", {{1, 1}}},
     };
     for (const auto& c : cases) {
-        const ScriptResult r = runScript(std::string("set-int Point_1 1\nset-int Point_3 2\nload 1\n") +
+        const ScriptResult r = runScript(kJustLeft + std::string("set-int Point_1 1\nset-int Point_3 2\nload 1\n") +
                                          "drag GameCtrl/LandingPoints/Point1/Spinner " + c.target +
                                          "\nsettings\ndump GameCtrl/LandingPoints\n");
         const json stored = r.lastSettings();
@@ -178,7 +178,7 @@ TEST(GameScene, DragsMoveThrowAwayOrReturnTheSpinner) {
 }
 
 TEST(GameScene, MergingTwoLevelOneSpinners) {
-    const ScriptResult r = runScript("set-int Point_1 1\nset-int Point_2 1\nload 1\n"
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 1\nset-int Point_2 1\nload 1\n"
                                      "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n"
                                      "frames 1\ndump GameCtrl\n");
     const json game = r.lastDump();
@@ -197,10 +197,10 @@ TEST(GameScene, MergingTwoNinesDropsAGiftBoxOnTheEighthPointOrAnotherFreeOne) {
     const std::string merge = "load 1\ndrag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\nframes 1\n"
                               "dump GameCtrl/LandingPoints\n";
     // Board-list position 7 is point 8.
-    const ScriptResult free = runScript("set-int Point_1 9\nset-int Point_2 9\n" + merge);
+    const ScriptResult free = runScript(kJustLeft + "set-int Point_1 9\nset-int Point_2 9\n" + merge);
     EXPECT_EQ(countChildren(*dumpChild(free.lastDump(), "Point8"), "GiftBox"), 1);
 
-    const ScriptResult taken = runScript("set-int Point_1 9\nset-int Point_2 9\nset-int Point_8 5\n" + merge);
+    const ScriptResult taken = runScript(kJustLeft + "set-int Point_1 9\nset-int Point_2 9\nset-int Point_8 5\n" + merge);
     EXPECT_EQ(countChildren(*dumpChild(taken.lastDump(), "Point8"), "Spinner"), 1);   // its spinner is kept
     int gifts = 0;
     for (const auto& p : taken.lastDump()["children"]) gifts += countChildren(p, "GiftBox");
@@ -209,12 +209,12 @@ TEST(GameScene, MergingTwoNinesDropsAGiftBoxOnTheEighthPointOrAnotherFreeOne) {
     std::string full = "set-int Point_1 9\nset-int Point_2 9\n";
     for (int id : {3, 4, 5, 6, 8}) full += "set-int Point_" + std::to_string(id) + " 5\n";
     // Point 1 is emptied by the merge itself, so it is the one free point left.
-    const ScriptResult last = runScript(full + merge);
+    const ScriptResult last = runScript(kJustLeft + full + merge);
     EXPECT_EQ(countChildren(*dumpChild(last.lastDump(), "Point1"), "GiftBox"), 1);
 }
 
 TEST(GameScene, MergingTwoTensShowsTheNewTopViewWithTheFormerHighestLevel) {
-    const ScriptResult r = runScript("set-int MaxID 10\nset-int Point_1 10\nset-int Point_2 10\nload 1\n"
+    const ScriptResult r = runScript(kJustLeft + "set-int MaxID 10\nset-int Point_1 10\nset-int Point_2 10\nload 1\n"
                                      "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n"
                                      "dump GameCtrl/NewtopView\ndump GameCtrl\n");
     const auto dumps = r.withKey("dump");
@@ -225,7 +225,7 @@ TEST(GameScene, MergingTwoTensShowsTheNewTopViewWithTheFormerHighestLevel) {
 }
 
 TEST(GameScene, TwoLevelThirtyNinesAreNotMergedIntoALevelThatDoesNotExist) {
-    const ScriptResult r = runScript("set-int Point_1 39\nset-int Point_2 39\nload 1\n"
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 39\nset-int Point_2 39\nload 1\n"
                                      "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n"
                                      "dump GameCtrl/LandingPoints\n");
     const auto states = pointStates(r.lastDump());
@@ -235,7 +235,7 @@ TEST(GameScene, TwoLevelThirtyNinesAreNotMergedIntoALevelThatDoesNotExist) {
 }
 
 TEST(GameScene, ALevelUpComesOneCheckAfterTheExperienceIsPassed) {
-    const ScriptResult r = runScript("set-int experience 273\nset-int Point_1 1\nset-int Point_2 1\nload 1\n"
+    const ScriptResult r = runScript(kJustLeft + "set-int experience 273\nset-int Point_1 1\nset-int Point_2 1\nload 1\n"
                                      "dump GameCtrl\n"
                                      "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n"
                                      "wait 1.1\ndump GameCtrl\nwait 0.2\ndump GameCtrl\n");
@@ -250,7 +250,7 @@ TEST(GameScene, ALevelUpComesOneCheckAfterTheExperienceIsPassed) {
 }
 
 TEST(GameScene, StoredExperienceAboveTheNeedLevelsUpOnlyOnceTheBoardIsBuilt) {
-    const ScriptResult r = runScript("set-int experience 400\nload 1\nframes 1\ndump GameCtrl\n");
+    const ScriptResult r = runScript(kJustLeft + "set-int experience 400\nload 1\nframes 1\ndump GameCtrl\n");
     std::vector<std::string> growth;
     for (const auto& line : r.logs())
         if (line.rfind("AddPoints", 0) == 0) growth.push_back(line);
@@ -262,14 +262,14 @@ TEST(GameScene, StoredExperienceAboveTheNeedLevelsUpOnlyOnceTheBoardIsBuilt) {
 }
 
 TEST(GameScene, OneSpinnerAloneSwingsTheSharedSpeedBetweenZeroAndTen) {
-    const ScriptResult r = runScript("set-int Point_1 1\nload 1\nwait 0.5\ndump GameCtrl\nwait 5\ndump GameCtrl\n");
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 1\nload 1\nwait 0.5\ndump GameCtrl\nwait 5\ndump GameCtrl\n");
     const auto dumps = r.withKey("dump");
     EXPECT_NEAR(gameFields(dumps[0]["dump"])["rotateSpeed"].get<float>(), 0.0f, 0.1f);
     EXPECT_NEAR(gameFields(dumps[1]["dump"])["rotateSpeed"].get<float>(), 10.0f, 0.1f);
 }
 
 TEST(GameScene, ValuesTheGameCouldNeverHaveStoredFallBackWithOneLineEach) {
-    const ScriptResult r = runScript("set-int level -3\nset-int experience -5\nset-int MaxID -1\nset-str numCoin \"lots\"\n"
+    const ScriptResult r = runScript(kJustLeft + "set-int level -3\nset-int experience -5\nset-int MaxID -1\nset-str numCoin \"lots\"\n"
                                      "set-int Point_2 77\nset-int Point_3 -4\nload 1\nframes 1\ndump GameCtrl\n");
     const json game = gameFields(r.lastDump());
     EXPECT_EQ(game["level"], 1);
@@ -289,14 +289,25 @@ TEST(GameScene, ARestartWithADataFolderBringsTheGameBack) {
     std::filesystem::remove_all(folder);
     app::ScriptRunner::Options options;
     options.session.dataFolder = folder;
-    const ScriptResult first = runScript("set-int Point_1 1\nset-int Point_2 1\nset-int Point_5 4\nload 1\n"
+    const ScriptResult first = runScript(kJustLeft + "set-int Point_1 1\nset-int Point_2 1\nset-int Point_5 4\nload 1\n"
                                          "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n"
                                          "wait 3.5\ndump GameCtrl\nquit\n",
                                          options);
-    const ScriptResult second = runScript("load 1\nframes 1\ndump GameCtrl\n", options);
+    const ScriptResult second = runScript(kJustLeft + "load 1\nframes 1\ndump GameCtrl\n", options);
     const json before = gameFields(first.lastDump()), after = gameFields(second.lastDump());
     for (const char* field : {"level", "experience", "MaxID", "numCoin"}) EXPECT_EQ(after[field], before[field]) << field;
     EXPECT_EQ(pointStates(*dumpChild(second.lastDump(), "LandingPoints")),
               pointStates(*dumpChild(first.lastDump(), "LandingPoints")));
     std::filesystem::remove_all(folder);
+}
+
+TEST(GameScene, TheBalanceLabelPopsOnAPayment) {
+    // Payment on the frame where more than 3 s have gathered; the pop lasts 0.1 s.
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 1\nload 1\nwait 2.9\ndump GameCtrl/CoinText\n"
+                                                 "wait 0.15\ndump GameCtrl/CoinText\n");
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_FALSE(dumps[0]["dump"]["components"]["TweenScale"]["enabled"]);
+    EXPECT_EQ(dumps[1]["dump"]["components"]["Label"]["text"], "4.00");
+    EXPECT_TRUE(dumps[1]["dump"]["components"]["TweenScale"]["enabled"]);
 }

@@ -7,6 +7,10 @@
 
 #include "spinyard/ScriptRunner.h"
 
+// Script lines for a game the player left a moment ago: no offline-earnings window and no
+// boxes for time away get in the way of what a test looks at.
+inline const std::string kJustLeft = "clock \"2026-06-01 12:00:00\"\nset-str leaveTime \"2026-06-01 12:00:00\"\n";
+
 // Runs a script through the real runner, as `spinyard script` does, and keeps its JSON lines.
 struct ScriptResult {
     int status = 0;

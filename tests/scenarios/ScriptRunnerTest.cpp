@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include "ScriptHarness.h"
+#include "platform/render/PngReader.h"
 #include "spinyard/ScriptLine.h"
+
+#include <set>
 
 using nlohmann::json;
 
@@ -112,4 +115,23 @@ TEST(ScriptLine, SplitsOnBlanksAndKeepsQuotedValuesWhole) {
         EXPECT_EQ(*words, c.words) << c.line;
     }
     EXPECT_FALSE(app::splitScriptLine("set-str k \"open"));
+}
+
+TEST(ScriptRunner, AShotIsAPictureOfTheFrameAtTheDesignSize) {
+    const auto file = std::filesystem::temp_directory_path() / ("spinyard-shot-" + std::to_string(::getpid()) + ".png");
+    const ScriptResult r = runScript("load 2\nframes 2\nshot " + file.string() + "\n");
+    ASSERT_EQ(r.status, 0) << r.lines.back().dump();
+    const auto picture = render::readPng(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 720);
+    EXPECT_EQ(picture->height, 1280);
+    // Not blank: the gallery shows many colours.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture->height; y += 16)
+        for (int x = 0; x < picture->width; x += 16) {
+            const uint8_t* p = picture->pixel(x, y);
+            colours.insert(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
+        }
+    EXPECT_GT(colours.size(), 200u);
+    std::filesystem::remove(file);
 }

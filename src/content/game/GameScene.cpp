@@ -3,6 +3,7 @@
 #include "ads/SDK.h"
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "content/game/EconomyViews.h"
 #include "content/game/GameViews.h"
 #include "game/BoxCtrl.h"
 #include "game/GameCtrl.h"
@@ -54,6 +55,13 @@ void buildTopBar(engine::SceneObject& root) {
     auto& pop = coinText.addComponent<widgets::TweenScale>();
     pop.duration = 0.1f;
     pop.setEnabled(false);
+    // The pop's end settles the label again (StopTextAnim aims the same tween back at 1).
+    engine::Ref<widgets::TweenScale> popRef(pop);
+    pop.onFinished = [popRef] {
+        const widgets::TweenScale* tween = popRef.get();
+        GameCtrl* game = GameCtrl::_instance.get();
+        if (tween && game && !(tween->to == engine::Vec3::one())) game->StopTextAnim();
+    };
 }
 
 void buildBoard(engine::SceneObject& root) {
@@ -95,14 +103,8 @@ void buildBottomRow(engine::SceneObject& root) {
     sprite(trash, sprites::kTrash, kHudDepth);
     trash.addComponent<physics::BoxCollider2D>().size = {120, 130};
 
-    engine::SceneObject& store = child(root, "StoreBtn", 275, kBottomRow);
-    store.setTag("StoreBtn");
-    sprite(store, sprites::kButtonStore, kHudDepth);
-    store.addComponent<physics::BoxCollider2D>().size = {120, 120};
-
-    engine::SceneObject& video = child(root, "VideoBtn", 125, kBottomRow);
-    sprite(video, sprites::kButtonVideo, kHudDepth);
-    video.addComponent<physics::BoxCollider2D>().size = {120, 120};
+    buildStoreButton(child(root, "StoreBtn", 275, kBottomRow));
+    buildVideoButton(child(root, "VideoBtn", 125, kBottomRow));
 }
 
 void buildWindows(engine::SceneObject& root) {
@@ -112,6 +114,10 @@ void buildWindows(engine::SceneObject& root) {
     engine::SceneObject& sorry = child(root, "SorryView");
     buildSorryView(sorry);
     sorry.setActive(false);
+    engine::SceneObject& store = child(root, "StoreWindow");
+    buildStoreWindow(store);
+    store.setActive(false);
+    buildGainView(child(root, "Gain"));
     engine::SceneObject& help = child(root, "HelpView");
     buildHelpView(help);
     engine::SceneObject& hand = child(root, "HelpHand");

@@ -2,6 +2,7 @@
 
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "content/game/EconomyViews.h"
 #include "content/game/GameViews.h"
 #include "game/BoxItem.h"
 #include "game/PointItem.h"
@@ -45,10 +46,10 @@ void buildSpinner(engine::SceneObject& root) {
 }
 
 void buildCoinUp(engine::SceneObject& root) {
-    engine::SceneObject& coin = child(root, "0", -28, 0);
-    sprite(coin, sprites::kCoin, kEffectDepth, 40, 40);
-    engine::SceneObject& amount = child(root, "1", 22, 0);
-    auto& text = label(amount, "0", 30, kGold, kEffectDepth, 160, 44);
+    engine::SceneObject& coin = child(root, "0", -30, 0);
+    sprite(coin, sprites::kCoin, kEffectDepth, 34, 34);
+    engine::SceneObject& amount = child(root, "1", 80, 0);   // left edge just past the coin
+    auto& text = label(amount, "0", 24, kGold, kEffectDepth, 180, 36);
     text.outline = true;
     text.bold = true;
     text.align = render::TextAlign::Left;
@@ -85,6 +86,8 @@ void registerGameTemplates(engine::Engine& engine) {
         buildBox(root, sprites::kGiftBox);
     });
     templates.add("CollectanView", buildCollectanView);
+    templates.add("GoodsBar", buildGoodsBar);
+    templates.add("DoubleGoldView", buildDoubleGoldView);
 }
 
 } // namespace content

@@ -7,7 +7,7 @@ class Engine;
 namespace content {
 
 // The game scene's object templates: "Point", "Spinner", "CoinUp", "MergeLight", "ExpStar",
-// "Box", "GiftBox" and "CollectanView".
+// "Box", "GiftBox", "CollectanView", "GoodsBar" and "DoubleGoldView".
 void registerGameTemplates(engine::Engine& engine);
 
 } // namespace content

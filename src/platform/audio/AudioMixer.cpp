@@ -217,6 +217,32 @@ void AudioMixer::mix(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+void AudioMixer::skip(std::size_t frames) {
+    std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) {
+        const bool sounding = voice.inUse && voice.playing && !voice.paused && voice.clip;
+        if (sounding && (!globalPause_ || voice.ignoresGlobalPause)) skipVoice(voice, frames);
+    }
+}
+
+void AudioMixer::skipVoice(Voice& voice, std::size_t frames) {
+    const std::size_t length = voice.clip->frames();
+    voice.gain = voice.volume;
+    if (length == 0) {
+        voice.playing = false;
+        return;
+    }
+    const std::size_t end = voice.position + frames;
+    if (end < length) {
+        voice.position = end;
+    } else if (voice.loop) {
+        voice.position = end % length;
+    } else {
+        voice.playing = false;
+        voice.position = 0;
+    }
+}
+
 void AudioMixer::mixVoice(Voice& voice, float* out, std::size_t frames) {
     const AudioClip& clip = *voice.clip;
     const std::size_t length = clip.frames();

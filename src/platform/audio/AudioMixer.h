@@ -67,6 +67,9 @@ public:
     // Writes `frames` stereo frames (2 * frames floats) of the sum of all sounding voices,
     // limited to -1..1. Allocates nothing.
     void mix(float* out, std::size_t frames);
+    // Moves every sounding voice on by `frames` as mix() would, without making samples: the
+    // silent output keeps clips ending and loops wrapping at no cost.
+    void skip(std::size_t frames);
 
     int voiceCapacity() const { return static_cast<int>(voices_.size()); }
     int voicesInUse() const;
@@ -94,6 +97,7 @@ private:
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;
     static void mixVoice(Voice& voice, float* out, std::size_t frames);
+    static void skipVoice(Voice& voice, std::size_t frames);
 
     // One plain mutex guards every voice. The game's thread holds it only for a few field
     // writes (a replaced clip is freed after unlocking), so the device thread never waits

@@ -21,7 +21,6 @@ public:
 
 private:
     AudioMixer& mixer_;
-    std::vector<float> scratch_;  // one block, reused for every advance
     double pendingFrames_ = 0.0;
     std::size_t framesMixed_ = 0;
     bool suspended_ = false;

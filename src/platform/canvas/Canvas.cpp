@@ -1,6 +1,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +16,12 @@ namespace {
 
 // What one object holds for the canvas, read in one pass over its components.
 struct Held {
+    static constexpr int kGraphics = 2;   // an object rarely has more than one
     Canvas* canvas = nullptr;
     const Rect* rect = nullptr;
     const Outline* outline = nullptr;   // an enabled one
-    bool graphics = false;
+    std::array<const Graphic*, kGraphics> graphics{};
+    int graphicCount = 0;   // may pass kGraphics: the rest are not held
 };
 
 Held heldBy(const engine::SceneObject& object) {
@@ -37,7 +40,8 @@ Held heldBy(const engine::SceneObject& object) {
             if (!held.outline && element->isActiveAndEnabled()) held.outline = static_cast<const Outline*>(element);
             break;
         case Element::Kind::Graphic:
-            held.graphics = true;
+            if (held.graphicCount < Held::kGraphics) held.graphics[held.graphicCount] = static_cast<const Graphic*>(element);
+            ++held.graphicCount;
             break;
         }
     }
@@ -108,11 +112,14 @@ Canvas* Canvas::of(const engine::SceneObject& object) {
     return nullptr;
 }
 
-std::optional<Layout> Canvas::layoutOf(const engine::SceneObject& object) {
+std::optional<Layout> Canvas::layoutOf(const engine::SceneObject& object, const Canvas** canvas) {
     const Held held = heldBy(object);
-    if (held.canvas) return held.canvas->rootLayout();
+    if (held.canvas) {
+        if (canvas) *canvas = held.canvas;
+        return held.canvas->rootLayout();
+    }
     if (!object.parent()) return std::nullopt;
-    std::optional<Layout> parent = layoutOf(*object.parent());
+    std::optional<Layout> parent = layoutOf(*object.parent(), canvas);
     if (!parent) return std::nullopt;
     if (held.rect) return held.rect->place(*parent);
     return parent;
@@ -136,23 +143,25 @@ void Canvas::onDisable() {
     registered_ = false;
 }
 
-void Canvas::appendDraw(render::DrawList& list) {
-    const Layout root = rootLayout();
-    drawObject(object(), &root, list);
-}
+void Canvas::appendDraw(render::DrawList& list) { drawObject(object(), rootLayout(), list); }
 
-void Canvas::drawObject(engine::SceneObject& object, const Layout* parent, render::DrawList& list) const {
+// `parent` is the parent's layout, or for the canvas object its own.
+void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList& list) const {
     const Held held = heldBy(object);
     if (held.canvas && held.canvas != this) return;   // a canvas of its own draws it
-    const Layout layout = held.rect && held.canvas != this ? held.rect->place(*parent) : *parent;
+    const Layout layout = held.rect && !held.canvas ? held.rect->place(parent) : parent;
     if (held.rect) placeTransform(object, layout);
-    if (held.graphics)
+    if (held.graphicCount <= Held::kGraphics) {
+        for (int i = 0; i < held.graphicCount; ++i)
+            if (held.graphics[i]->isActiveAndEnabled()) held.graphics[i]->draw(list, layout, held.outline);
+    } else {
         for (const auto& component : object.components())
             if (const auto* element = dynamic_cast<const Element*>(component.get());
                 element && element->elementKind() == Kind::Graphic && element->isActiveAndEnabled())
                 static_cast<const Graphic*>(element)->draw(list, layout, held.outline);
+    }
     for (const auto& child : object.children())
-        if (child->activeSelf()) drawObject(*child, &layout, list);
+        if (child->activeSelf()) drawObject(*child, layout, list);
 }
 
 void Canvas::dumpFields(nlohmann::json& fields) const {

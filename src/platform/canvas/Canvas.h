@@ -52,9 +52,10 @@ public:
 
     // The canvas that draws `object`: the nearest Canvas on it or above it, or nullptr.
     static Canvas* of(const engine::SceneObject& object);
-    // Where `object` sits now, worked out from the Rects between it and its canvas; nothing
-    // when no canvas is above it. An object without a Rect takes its parent's rectangle.
-    static std::optional<Layout> layoutOf(const engine::SceneObject& object);
+    // Where `object` sits now, worked out from the Rects between it and its canvas (given in
+    // `canvas` when asked); nothing when no canvas is above it. An object without a Rect takes
+    // its parent's rectangle.
+    static std::optional<Layout> layoutOf(const engine::SceneObject& object, const Canvas** canvas = nullptr);
     // The pointer stacking order of `object` (see above); 0 when no canvas is above it.
     static int64_t hitOrderOf(const engine::SceneObject& object);
 
@@ -69,7 +70,7 @@ protected:
 
 private:
     void addToEngine();
-    void drawObject(engine::SceneObject& object, const Layout* parent, render::DrawList& list) const;
+    void drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList& list) const;
 
     int sortingOrder_ = 0;
     bool registered_ = false;

@@ -36,10 +36,9 @@ void Graphic::draw(render::DrawList& list, const Layout& layout, const Outline* 
 
 bool Graphic::hits(engine::Vec2 world) const {
     if (!pointerTarget) return false;
-    const Canvas* canvas = Canvas::of(object());
-    if (!canvas || !canvas->isActiveAndEnabled()) return false;
-    const std::optional<Layout> layout = Canvas::layoutOf(object());
-    return layout && layout->contains(world);
+    const Canvas* canvas = nullptr;
+    const std::optional<Layout> layout = Canvas::layoutOf(object(), &canvas);
+    return layout && canvas->isActiveAndEnabled() && layout->contains(world);
 }
 
 int64_t Graphic::hitOrder() const { return Canvas::hitOrderOf(object()); }

@@ -8,7 +8,7 @@ namespace canvas {
 
 class Graphic;
 
-// The part buttons, toggles and sliders share: the interactable flag and the tint of the
+// What buttons, toggles and sliders share: the interactable flag and the tint of the
 // graphic that shows the control's state (its own object's graphic unless another is set).
 // A control that is switched off (its component disabled or its object hidden) or not
 // interactable takes no input; it stays drawn, dimmed while not interactable.

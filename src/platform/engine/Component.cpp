@@ -51,8 +51,8 @@ void Component::stopAllSequences() { engine().stopSequences(*this); }
 
 bool Component::isSequenceRunning(std::string_view name) const { return engine().isSequenceRunning(*this, name); }
 
-void Component::scheduleCall(float seconds, std::function<void()> call) {
-    engine().scheduleCall(*this, seconds, std::move(call));
+void Component::scheduleOperation(float seconds, const StoredOperation& operation) {
+    engine().scheduleOperation(*this, seconds, operation);
 }
 
 void Component::cancelCalls() { engine().cancelCalls(*this); }

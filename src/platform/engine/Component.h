@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -22,6 +23,13 @@ using MessageHandler = void (*)(Component&, const std::string& value);
 struct MessageEntry {
     std::string_view method;
     MessageHandler handler;
+};
+
+// One operation of a component, kept by value so that a delayed call needs no heap:
+// games re-arm their timers all the time.
+struct StoredOperation {
+    void (*invoke)(Component& self, const StoredOperation& operation) = nullptr;
+    alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
 };
 
 template <class M>
@@ -60,6 +68,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // A toolkit marks its own components, so its per-frame walk finds them without a cast.
+    uint8_t toolkitMark() const { return toolkitMark_; }
     bool isActiveAndEnabled() const;
 
     // The class name dumps and logs show ("GameCtrl", "Sprite").
@@ -92,17 +102,29 @@ protected:
     // (dropped if the component is destroyed first).
     template <class T>
     void callLater(float seconds, void (T::*operation)()) {
-        T* self = static_cast<T*>(this);
-        scheduleCall(seconds, [self, operation] { (self->*operation)(); });
+        static_assert(std::is_base_of_v<Component, T>);
+        StoredOperation stored;
+        static_assert(sizeof operation <= sizeof stored.bytes);
+        std::memcpy(stored.bytes, &operation, sizeof operation);
+        stored.invoke = [](Component& self, const StoredOperation& op) {
+            void (T::*member)();
+            std::memcpy(&member, op.bytes, sizeof member);
+            (static_cast<T&>(self).*member)();
+        };
+        scheduleOperation(seconds, stored);
     }
     void cancelCalls();
+
+protected:
+    void setToolkitMark(uint8_t mark) { toolkitMark_ = mark; }
 
 private:
     friend class SceneObject;
     friend class Engine;
-    void scheduleCall(float seconds, std::function<void()> call);
+    void scheduleOperation(float seconds, const StoredOperation& operation);
 
     SceneObject* object_ = nullptr;
+    uint8_t toolkitMark_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

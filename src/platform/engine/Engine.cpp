@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/settings/MemorySettings.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -8,12 +10,34 @@
 namespace engine {
 namespace {
 
-Engine* g_current = nullptr;
+// Engines in the order they were made; the newest is current. A list, not a saved
+// predecessor, so engines may end in any order without leaving a dangling current one.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
     for (const SceneObject* o = object; o; o = o->parent())
         if (o == ancestor) return true;
     return false;
+}
+
+// Depth-first over the roots, skipping inactive subtrees; no allocation, lookups may run per frame.
+template <class Match>
+SceneObject* firstActiveIn(SceneObject& o, const Match& match) {
+    if (!o.activeSelf()) return nullptr;
+    if (match(o)) return &o;
+    for (const auto& c : o.children())
+        if (SceneObject* found = firstActiveIn(*c, match)) return found;
+    return nullptr;
+}
+
+template <class Match>
+SceneObject* firstActiveWhere(const std::vector<std::unique_ptr<SceneObject>>& roots, const Match& match) {
+    for (const auto& root : roots)
+        if (SceneObject* found = firstActiveIn(*root, match)) return found;
+    return nullptr;
 }
 
 } // namespace
@@ -27,8 +51,8 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
     p.wakeAt = kind == WaitKind::RealSeconds ? e.time().realTime() + seconds : e.time().time() + seconds;
 }
 
-Engine::Engine() : previousCurrent_(g_current) {
-    g_current = this;
+Engine::Engine() {
+    liveEngines().push_back(this);
     assets_.setFolder(std::filesystem::path(SPINYARD_CONTENT_DIR) / "assets");
     startQueue_.reserve(64);
     startBatch_.reserve(64);
@@ -40,15 +64,15 @@ Engine::Engine() : previousCurrent_(g_current) {
 
 Engine::~Engine() {
     shutdown();
-    if (g_current == this) g_current = previousCurrent_;
+    std::erase(liveEngines(), this);
 }
 
 Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    if (liveEngines().empty()) throw std::logic_error("no engine is running");
+    return *liveEngines().back();
 }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
+bool Engine::hasCurrent() { return !liveEngines().empty(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -69,18 +93,7 @@ SceneObject* Engine::findObject(std::string_view name) const {
             }
         return nullptr;
     }
-    struct Search {
-        static SceneObject* in(SceneObject& o, std::string_view n) {
-            if (!o.activeSelf()) return nullptr;
-            if (o.name() == n) return &o;
-            for (const auto& c : o.children())
-                if (SceneObject* found = in(*c, n)) return found;
-            return nullptr;
-        }
-    };
-    for (const auto& root : roots_)
-        if (SceneObject* found = Search::in(*root, name)) return found;
-    return nullptr;
+    return firstActiveWhere(roots_, [name](const SceneObject& o) { return o.name() == name; });
 }
 
 void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
@@ -95,9 +108,7 @@ void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> found;
-    findAllWithTag(tag, found);
-    return found.empty() ? nullptr : found.front();
+    return firstActiveWhere(roots_, [tag](const SceneObject& o) { return o.tag() == tag; });
 }
 
 SceneObject* Engine::findRootOrObject(std::string_view name) const {
@@ -114,10 +125,7 @@ void Engine::keepAcrossScenes(SceneObject& object) {
 
 void Engine::destroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds > 0) {
-        Ref<SceneObject> target(object);
-        scheduleCall(object, delaySeconds, [this, target] {
-            if (SceneObject* o = target.get()) destroy(*o);
-        });
+        addDelayedCall(object, delaySeconds, DelayedCall::Kind::Destroy);
         return;
     }
     if (object.destroyPending_) return;
@@ -163,6 +171,7 @@ bool Engine::effectivelyActive(const SceneObject& object) {
 }
 
 void Engine::syncActivation(SceneObject& object) {
+    ++activationChanges_;
     if (constructionDepth_ > 0) {
         constructed_.emplace_back(object);
         return;
@@ -276,6 +285,9 @@ void Engine::replaceScene(int index) {
         Construction building(*this);
         entry->build(*this);
     }
+    // A later duplicate of a singleton destroys itself while the scene is built: it goes now,
+    // before anyone hears of the scene and before it could start or run a frame.
+    destroyPending();
     activeSceneLoaded_ = true;
     for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i) {
         if (!*sceneLoadedListeners_[i].ownerAlive) continue;
@@ -339,8 +351,16 @@ void Engine::runFrameCallbacks() {
     // nothing is freed before the end of the frame.
     frameComponents_.clear();
     for (const auto& root : roots_) collectFrameComponents(*root);
-    for (Component* c : frameComponents_)
-        if (c->isActiveAndEnabled()) guarded(*c, "onFrame", [&] { c->onFrame(); });
+    const uint64_t activation = activationChanges_;
+    const uint64_t frees = frees_;
+    for (Component* c : frameComponents_) {
+        // Only loading a scene at once or closing the app frees objects here; the rest of
+        // the snapshot may be gone, so the pass ends.
+        if (frees_ != frees) break;
+        // While nothing was shown, hidden, enabled or disabled, the snapshot still holds.
+        if (activationChanges_ != activation && !c->isActiveAndEnabled()) continue;
+        guarded(*c, "onFrame", [&] { c->onFrame(); });
+    }
 }
 
 // ---------------------------------------------------------------- sequences
@@ -425,34 +445,68 @@ bool Engine::isSequenceRunning(const Component& owner, std::string_view name) co
 
 // ---------------------------------------------------------------- delayed calls
 
+void Engine::addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind) {
+    DelayedCall& d = delayedCalls_.emplace_back();
+    d.ownerAlive = owner.aliveFlag();
+    d.owner = &owner;
+    d.due = time_.time() + seconds;
+    d.scheduledInFrame = time_.frameCount();
+    d.kind = kind;
+}
+
 void Engine::scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
-    delayedCalls_.push_back({owner.aliveFlag(), &owner, time_.time() + seconds, time_.frameCount(), std::move(call)});
+    addDelayedCall(owner, seconds, DelayedCall::Kind::Function);
+    delayedCalls_.back().call = std::move(call);
+}
+
+void Engine::scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
+    addDelayedCall(owner, seconds, DelayedCall::Kind::Operation);
+    delayedCalls_.back().operation = operation;
 }
 
 void Engine::cancelCalls(const Trackable& owner) {
     for (auto& d : delayedCalls_)
-        if (d.owner == &owner) d.call = nullptr;
+        if (d.owner == &owner) {
+            d.kind = DelayedCall::Kind::Done;
+            d.call = nullptr;
+        }
 }
 
 void Engine::runDueCalls() {
     const std::size_t count = delayedCalls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         DelayedCall& d = delayedCalls_[i];
-        if (!d.call) continue;
-        if (!*d.ownerAlive) {
-            d.call = nullptr;
-            continue;
-        }
-        if (d.due > time_.time() || d.scheduledInFrame >= time_.frameCount()) continue;
-        auto call = std::move(d.call);
+        if (d.kind == DelayedCall::Kind::Done) continue;
+        if (*d.ownerAlive && (d.due > time_.time() || d.scheduledInFrame >= time_.frameCount())) continue;
+        // Taken out first: the call may schedule more and move the list.
+        DelayedCall due = std::move(d);
+        d.kind = DelayedCall::Kind::Done;
         d.call = nullptr;
-        try {
-            call();
-        } catch (const std::exception& e) {
-            Log::line(std::string("delayed call failed: ") + e.what());
-        }
+        if (*due.ownerAlive) runDelayedCall(due);
     }
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return !d.call; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.kind == DelayedCall::Kind::Done; });
+}
+
+void Engine::runDelayedCall(DelayedCall& due) {
+    try {
+        switch (due.kind) {
+        case DelayedCall::Kind::Function: due.call(); break;
+        case DelayedCall::Kind::Operation: {
+            // The owner of an operation is always a component (see scheduleOperation).
+            auto& component = *static_cast<Component*>(const_cast<void*>(due.owner));
+            due.operation.invoke(component, due.operation);
+            break;
+        }
+        case DelayedCall::Kind::Destroy:
+            destroy(*static_cast<SceneObject*>(const_cast<void*>(due.owner)));
+            break;
+        case DelayedCall::Kind::Done: break;
+        }
+    } catch (const std::exception& e) {
+        Log::line(std::string("delayed call failed: ") + e.what());
+    } catch (...) {
+        Log::line("delayed call failed");
+    }
 }
 
 // ---------------------------------------------------------------- destruction
@@ -496,6 +550,7 @@ struct TrackableAccess : Trackable {
 void Engine::destroyNow(SceneObject& object) {
     if (object.beingDestroyed_) return;
     object.beingDestroyed_ = true;
+    ++frees_;
     syncSubtree(object);      // onDisable below, sequences stopped
     callOnDestroy(object);
     markSubtreeDestroyed(object, &TrackableAccess::mark);
@@ -507,6 +562,8 @@ void Engine::destroyNow(SceneObject& object) {
 
 void Engine::destroyComponentNow(Component& component) {
     if (component.destroyed_) return;
+    ++frees_;
+    ++activationChanges_;
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
         guarded(component, "onDisable", [&] { component.onDisable(); });
@@ -540,6 +597,7 @@ void Engine::setAppPaused(bool paused) {
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    ++frees_;
     pendingLoad_.reset();
     // Everything disabled first, then everything destroyed: owners save when disabled.
     for (std::size_t i = 0; i < roots_.size(); ++i) {
@@ -576,7 +634,7 @@ bool Engine::sendMessage(SceneObject& target, std::string_view method, const std
         for (const MessageEntry& entry : c.messages()) {
             if (entry.method != method) continue;
             answered = true;
-            guarded(c, entry.method.data(), [&] { entry.handler(c, value); });
+            guarded(c, entry.method, [&] { entry.handler(c, value); });
         }
     }
     if (!answered)
@@ -609,9 +667,11 @@ HitTarget* Engine::topmostAt(Vec2 world, const SceneObject* excluded) const {
 
 void Engine::dispatchPointer(SceneObject* target, const PointerEvent& event,
                              void (PointerHandler::*step)(const PointerEvent&)) {
+    const uint64_t frees = frees_;
     for (SceneObject* o = target; o; o = o->parent()) {
         bool handled = false;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        // A handler that loads a scene at once may free this very object.
+        for (std::size_t i = 0; frees_ == frees && i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             auto* handler = dynamic_cast<PointerHandler*>(&c);
             if (!handler || !c.isActiveAndEnabled()) continue;
@@ -678,8 +738,9 @@ void Engine::buildDrawList() {
 }
 
 settings::StoredSettings& Engine::settings() const {
-    if (!settings_) throw std::logic_error("no stored settings are attached to the engine");
-    return *settings_;
+    if (settings_) return *settings_;
+    if (!ownSettings_) ownSettings_ = std::make_unique<settings::MemorySettings>();
+    return *ownSettings_;
 }
 
 } // namespace engine

@@ -127,6 +127,8 @@ public:
     Clock& clock() { return clock_; }
     Input& input() { return input_; }
     render::DrawList& drawList() { return drawList_; }
+    // The player's store; until one is attached, a memory store of the engine's own, so
+    // nothing that saves can fail for want of one.
     settings::StoredSettings& settings() const;
     void setSettings(settings::StoredSettings* store) { settings_ = store; }
     // The host activity, obtained afresh at each call; nullptr when there is none.
@@ -162,12 +164,13 @@ public:
     void stopSequences(Component& owner, std::string_view name = {});
     bool isSequenceRunning(const Component& owner, std::string_view name) const;
     void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call);
+    void scheduleOperation(Component& owner, float seconds, const StoredOperation& operation);
     void cancelCalls(const Trackable& owner);
     // Brings a subtree's components in line with its active state (create, enable, disable).
     void syncActivation(SceneObject& object);
     // Runs a lifecycle step; a failure is logged and goes no further.
     template <class F>
-    void guarded(Component& component, const char* step, F&& call);
+    void guarded(Component& component, std::string_view step, F&& call);
     bool isConstructing() const { return constructionDepth_ > 0; }
     int64_t liveObjectCount() const;
     uint64_t endOfFrameStamp() const { return endOfFrameStamp_; }
@@ -183,13 +186,19 @@ private:
         bool running = false;
         bool cancelled = false;
     };
+    // A delayed call is one of three things; only the general kind may use the heap.
     struct DelayedCall {
+        enum class Kind : uint8_t { Function, Operation, Destroy, Done };
         std::shared_ptr<bool> ownerAlive;
         const void* owner;
         double due;
         int64_t scheduledInFrame;
-        std::function<void()> call;
+        Kind kind = Kind::Done;
+        std::function<void()> call;   // Function
+        StoredOperation operation;    // Operation: on the owner, a Component
     };
+    void addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind);
+    void runDelayedCall(DelayedCall& call);
     struct SceneLoadedListener {
         std::shared_ptr<bool> ownerAlive;
         std::function<void(int)> call;
@@ -225,6 +234,7 @@ private:
     Input input_;
     render::DrawList drawList_;
     settings::StoredSettings* settings_ = nullptr;
+    mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
     HostMessageQueue hostMessages_;
     std::vector<HostMessage> deliveringMessages_;
@@ -232,6 +242,8 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> startBatch_;
     std::vector<Component*> frameComponents_;
+    uint64_t activationChanges_ = 0;   // every show, hide, enable, disable, attach
+    uint64_t frees_ = 0;               // every object or component freed
     std::vector<SequenceSlot> sequences_;
     uint64_t endOfFrameStamp_ = 0;
     std::vector<DelayedCall> delayedCalls_;
@@ -254,17 +266,16 @@ private:
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;
     bool shutDown_ = false;
-    Engine* previousCurrent_ = nullptr;
 };
 
 template <class F>
-void Engine::guarded(Component& component, const char* step, F&& call) {
+void Engine::guarded(Component& component, std::string_view step, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::line(component.className() + "." + step + " failed: " + e.what());
+        Log::line(component.className() + "." + std::string(step) + " failed: " + e.what());
     } catch (...) {
-        Log::line(component.className() + "." + step + " failed");
+        Log::line(component.className() + "." + std::string(step) + " failed");
     }
 }
 

@@ -66,6 +66,7 @@ void Input::beginFrame() {
             // Pressed and let go between two frames: it still counts as pressed this frame.
             pressed_[k] = true;
             tapKey_[k] = false;
+            if (queuedKey_[k] == 1) held_[k] = true;   // ... and pressed again: held now
         } else if (queuedKey_[k] == 1 && !held_[k]) {
             held_[k] = pressed_[k] = true;
         } else if (queuedKey_[k] == -1 && held_[k]) {

@@ -1,5 +1,7 @@
 #include "platform/engine/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -40,13 +42,18 @@ int Random::range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
 
-float Random::value() {
+float Random::unitFromDraw(uint32_t draw) {
     // 24 bits over 2^24 - 1 steps, so both ends can come up.
-    return static_cast<float>(nextU32() >> 8) / 16777215.0f;
+    return static_cast<float>(draw >> 8) / 16777215.0f;
 }
 
-float Random::range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * value();
+float Random::value() { return unitFromDraw(nextU32()); }
+
+float Random::between(float minInclusive, float maxInclusive, float unit) {
+    const float v = minInclusive + (maxInclusive - minInclusive) * unit;
+    return std::clamp(v, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
+
+float Random::range(float minInclusive, float maxInclusive) { return between(minInclusive, maxInclusive, value()); }
 
 } // namespace engine

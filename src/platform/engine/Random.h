@@ -18,6 +18,11 @@ public:
     // Float in [0, 1].
     float value();
 
+    // The mappings behind value() and range(float, float), open to tests so both ends can be checked.
+    static float unitFromDraw(uint32_t draw);
+    // min + (max - min) * unit, kept inside [min, max] whatever the rounding.
+    static float between(float minInclusive, float maxInclusive, float unit);
+
 private:
     uint64_t state_[2] = {};
 };

@@ -22,7 +22,8 @@ public:
 
     // Starts a frame that took `realSeconds`.
     void beginFrame(float realSeconds) {
-        const float dt = std::clamp(realSeconds, 0.0f, maximumDeltaTime_);
+        // `!(x > 0)` also catches NaN, which would otherwise poison every clock for good.
+        const float dt = realSeconds > 0 ? std::min(realSeconds, maximumDeltaTime_) : 0.0f;
         unscaledDeltaTime_ = dt;
         deltaTime_ = dt * timeScale_;
         time_ += deltaTime_;

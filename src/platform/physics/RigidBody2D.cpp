@@ -78,6 +78,10 @@ void RigidBody2D::onEnable() { touching_.clear(); }
 
 void RigidBody2D::onFrame() {
     float dt = engine().time().deltaTime();
+    if (dt <= 0) return;
+    // The scene's colliders once per frame: objects are only destroyed between frames, and
+    // one hidden meanwhile is skipped by its active check below.
+    Physics::activeColliders(engine(), colliders_);
     while (dt > 0) {
         const float h = std::min(dt, kMaxStep);
         step(h);
@@ -94,11 +98,10 @@ void RigidBody2D::step(float dt) {
 
     Collider2D* own = object().getComponent<Collider2D>();
     if (!own || !own->isActiveAndEnabled()) return;
-    Physics::activeColliders(engine(), colliders_);
     touchingNow_.clear();
     for (Collider2D* other : colliders_) {
         const engine::SceneObject& o = other->object();
-        if (isUnder(&o, &object()) || o.getComponent<RigidBody2D>()) continue;
+        if (!other->isActiveAndEnabled() || isUnder(&o, &object()) || o.getComponent<RigidBody2D>()) continue;
         const Contact c = contactOf(*own, *other);
         if (c.depth <= -kTouchSlack) continue;
         if (c.depth > 0) {

@@ -211,7 +211,7 @@ void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     const TextTextures::Entry& lines = texts_.get(text, style, frame_);
     if (!lines.texture) return;
 
-    // Lines sit inside the box by their alignment, the block centred vertically; the
+    // Lines sit inside the box by their alignment, the block by its vertical alignment; the
     // outline reaches past the box edge, so the glyphs themselves line up with it.
     const PixelRect box = viewport_.toPixels(c.box);
     const auto w = static_cast<float>(lines.width), h = static_cast<float>(lines.height);
@@ -220,6 +220,8 @@ void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     if (c.align == TextAlign::Left) x = box.x - outline;
     if (c.align == TextAlign::Right) x = box.x + box.width - w + outline;
     float y = box.y + (box.height - h) / 2;
+    if (c.valign == TextVAlign::Top) y = box.y - outline;
+    if (c.valign == TextVAlign::Bottom) y = box.y + box.height - h + outline;
     if (c.rotation == 0) {  // whole pixels keep glyphs sharp
         x = std::round(x);
         y = std::round(y);

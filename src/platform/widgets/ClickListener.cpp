@@ -11,12 +11,12 @@ ClickListener& ClickListener::get(engine::SceneObject& object) {
 }
 
 void ClickListener::onPointerDown(const engine::PointerEvent& e) {
-    if (ScrollView* view = ScrollView::above(object())) view->onPointerDown(e);
+    ScrollView::passPress(object(), e);
     if (onPress) onPress(object(), true);
 }
 
 void ClickListener::onPointerMove(const engine::PointerEvent& e) {
-    if (ScrollView* view = ScrollView::above(object())) view->onPointerMove(e);
+    ScrollView::passMove(object(), e);
 }
 
 void ClickListener::onPointerUp(const engine::PointerEvent&) {

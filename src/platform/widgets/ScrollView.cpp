@@ -43,6 +43,14 @@ ScrollView* ScrollView::above(const engine::SceneObject& object) {
     return nullptr;
 }
 
+void ScrollView::passPress(const engine::SceneObject& from, const engine::PointerEvent& e) {
+    if (ScrollView* view = above(from)) view->onPointerDown(e);
+}
+
+void ScrollView::passMove(const engine::SceneObject& from, const engine::PointerEvent& e) {
+    if (ScrollView* view = above(from)) view->onPointerMove(e);
+}
+
 bool ScrollView::clipContains(engine::Vec2 world) const {
     const engine::Vec3 p = transform().position();
     const engine::Vec3 s = transform().lossyScale();

@@ -23,7 +23,11 @@ public:
     void scrollBy(float delta);
     // The nearest enabled scroll view above `object`, or nullptr.
     static ScrollView* above(const engine::SceneObject& object);
+    // For tap targets inside a view: their press and moves scroll it as well.
+    static void passPress(const engine::SceneObject& from, const engine::PointerEvent& e);
+    static void passMove(const engine::SceneObject& from, const engine::PointerEvent& e);
 
+    bool clipsContent() const override { return true; }
     bool clipContains(engine::Vec2 world) const override;
     void onPointerDown(const engine::PointerEvent& e) override;
     void onPointerMove(const engine::PointerEvent& e) override;

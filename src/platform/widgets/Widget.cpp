@@ -36,7 +36,11 @@ render::Color Widget::colorIn(const WidgetFrame& frame) const {
     return c;
 }
 
-void Widget::onEnable() { WidgetLayer::acquire(engine()); }
-void Widget::onDisable() { WidgetLayer::release(engine()); }
+void Widget::onEnable() { WidgetLayer::acquire(engine()).addWidget(*this); }
+
+void Widget::onDisable() {
+    if (WidgetLayer* layer = WidgetLayer::find(engine())) layer->removeWidget(*this);
+    WidgetLayer::release(engine());
+}
 
 } // namespace widgets

@@ -27,6 +27,10 @@ struct WidgetFrame {
 // are 32-bit, so every widget orders below 2^31; the shell's canvases order above that.
 class Widget : public engine::Component, public engine::HitOrderSource {
 public:
+    static constexpr uint8_t kToolkitMark = 1;
+    Widget() { setToolkitMark(kToolkitMark); }
+    // Whether the layer draws it (it is enabled on an object that has been created).
+    bool inLayer() const { return inLayer_; }
     int depth() const { return depth_; }
     void setDepth(int depth) { depth_ = depth; }
     render::Color color() const { return color_; }
@@ -44,6 +48,8 @@ public:
 
     // Appends what the widget shows.
     virtual void draw(render::DrawList& list, const WidgetFrame& frame) const;
+    // A widget whose children draw clipped to its rectangle (a scroll view).
+    virtual bool clipsContent() const { return false; }
     // The widget's rectangle on screen and its colour with the alpha from above applied.
     render::Box boxIn(const WidgetFrame& frame) const;
     render::Color colorIn(const WidgetFrame& frame) const;
@@ -53,6 +59,8 @@ protected:
     void onDisable() override;
 
 private:
+    friend class WidgetLayer;
+    bool inLayer_ = false;
     int depth_ = 0;
     int width_ = 100;
     int height_ = 100;

@@ -8,7 +8,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/ScrollView.h"
 
 namespace widgets {
 namespace {
@@ -108,9 +107,10 @@ void WidgetLayer::collect(const engine::SceneObject& object, const Affine& paren
     bool alphaTaken = false;
     std::size_t clipEntry = std::numeric_limits<std::size_t>::max();
     for (const auto& c : object.components()) {
-        auto* w = dynamic_cast<const Widget*>(c.get());
-        if (!w || !w->isActiveAndEnabled()) continue;
-        const bool clips = dynamic_cast<const ScrollView*>(w) != nullptr;
+        if (c->toolkitMark() != Widget::kToolkitMark) continue;
+        const auto* w = static_cast<const Widget*>(c.get());
+        if (!w->inLayer()) continue;
+        const bool clips = w->clipsContent();
         if (clips) clipEntry = entries_.size();
         entries_.push_back({w, {{world.tx, world.ty}, scale, rotation, alpha},
                             w->depth() + (lifted ? kLiftedKey : 0), 0, clips});
@@ -127,17 +127,19 @@ void WidgetLayer::collect(const engine::SceneObject& object, const Affine& paren
 void WidgetLayer::emit(render::DrawList& list, uint32_t begin, uint32_t end) {
     // This group's own members sit at the tail of order_; a scroll view's content is one block.
     const std::size_t first = order_.size();
-    for (uint32_t i = begin; i < end; i = entries_[i].clips ? entries_[i].end : i + 1) order_.push_back(i);
-    std::sort(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end(), [this](uint32_t a, uint32_t b) {
-        return entries_[a].key != entries_[b].key ? entries_[a].key < entries_[b].key : a < b;
-    });
+    for (uint32_t i = begin; i < end; i = entries_[i].clips ? entries_[i].end : i + 1)
+        order_.emplace_back(entries_[i].key, i);
+    // Depths rarely change between frames: most frames the order is already right.
+    const auto from = order_.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(from, order_.end())) std::sort(from, order_.end());
     const std::size_t last = order_.size();
     for (std::size_t k = first; k < last; ++k) {
-        const Entry& e = entries_[order_[k]];
+        const uint32_t index = order_[k].second;
+        const Entry& e = entries_[index];
         e.widget->draw(list, e.frame);
         if (!e.clips) continue;
         list.pushClip(e.widget->boxIn(e.frame));
-        emit(list, order_[k] + 1, e.end);
+        emit(list, index + 1, e.end);
         list.popClip();
     }
     order_.resize(first);

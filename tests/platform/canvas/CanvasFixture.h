@@ -9,6 +9,7 @@
 #include "platform/canvas/Rect.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "support/LogCapture.h"
 
 namespace canvas_test {
 
@@ -20,12 +21,6 @@ public:
 
 private:
     std::vector<std::string>& log_;
-};
-
-class LogLines : public engine::ScopedLogSink {
-public:
-    void write(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
 };
 
 class CanvasFixture : public ::testing::Test {

@@ -3,13 +3,14 @@
 
 #include "CanvasFixture.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/widgets/Widget.h"
 
 namespace canvas_test {
 namespace {
 
 using engine::Vec2;
 
-// Stands in for a game toolkit widget's depth.
+// Any other pointer target's order.
 class FixedOrder : public engine::Component, public engine::HitOrderSource {
 public:
     explicit FixedOrder(int64_t order) : order_(order) {}
@@ -73,11 +74,15 @@ TEST_F(CanvasPointerTest, CanvasesOfEqualOrderTakeThePointerAsTheyDraw) {
 }
 
 TEST_F(CanvasPointerTest, CanvasIsAboveAColliderAtAnyDepth) {
-    const int64_t depths[] = {0, -5, int64_t{1} << 31, canvas::Canvas::kHitOrderBase - 1};
+    // Game toolkit depths, then the highest order any other target may take.
+    const int64_t depths[] = {0, -5, std::numeric_limits<int>::max(), canvas::Canvas::kHitOrderBase - 1};
     for (const int64_t depth : depths) {
         SCOPED_TRACE(depth);
         engine::SceneObject& widget = engine.createRoot("widget");
-        widget.addComponent<FixedOrder>(depth);
+        if (depth <= std::numeric_limits<int>::max())
+            widget.addComponent<widgets::Widget>().setDepth(static_cast<int>(depth));
+        else
+            widget.addComponent<FixedOrder>(depth);
         widget.addComponent<physics::BoxCollider2D>().size = {400, 400};
         logClicks(widget);
         engine::SceneObject& shell = makeCanvas("shell", canvas::Canvas::kMinSortingOrder);
@@ -180,6 +185,24 @@ TEST_F(CanvasPointerTest, CanvasesDrawAboveOtherLayersInSortingOrder) {
     const std::vector<std::pair<float, float>> expected = {{0, 0}, {3, 1}, {3, 2}, {-2, 1}, {-2, 2}, {0, 1}, {0, 2}};
     EXPECT_EQ(drawn, expected);
     engine.removeDrawSource(widgets);
+}
+
+TEST_F(CanvasPointerTest, CanvasBelowAnotherIsALayerOfItsOwn) {
+    engine::SceneObject& outer = makeCanvas("outer", 5);
+    addPanel(outer, "outerPanel", {100, 100}).getComponent<canvas::Image>()->color = {1, 0, 0, 1};
+    engine::SceneObject& inner = outer.addChild("inner");
+    inner.addComponent<canvas::Canvas>().setSortingOrder(-5);
+    engine::SceneObject& innerPanel = addPanel(inner, "innerPanel", {100, 100});
+    innerPanel.getComponent<canvas::Image>()->color = {0, 1, 0, 1};
+    logClicks(innerPanel);
+    logClicks(*outer.child("outerPanel"));
+    frame();
+
+    std::vector<render::Color> drawn;
+    for (const render::DrawCommand& c : engine.drawList().commands()) drawn.push_back(c.color);
+    EXPECT_EQ(drawn, (std::vector<render::Color>{{0, 1, 0, 1}, {1, 0, 0, 1}}));   // once each, by order
+    tap({0, 0});
+    EXPECT_EQ(clicks, std::vector<std::string>{"outerPanel"});
 }
 
 } // namespace

@@ -336,8 +336,29 @@ TEST_F(DevHostTest, CleaningPackageDataEmptiesTheStoreAndAnswersTheLogOutButton)
     EXPECT_EQ(heard, (std::vector<std::string>{"Orv_LogOutButton.CleanPackageCallBack()"}));
 }
 
-TEST_F(DevHostTest, CleaningWithoutAStoreIsAFailedCall) {
-    engine.setSettings(nullptr);
+namespace {
+
+// A store whose disk has gone away: every write fails.
+class BrokenStore final : public settings::StoredSettings {
+public:
+    int getInt(std::string_view, int defaultValue) const override { return defaultValue; }
+    std::string getString(std::string_view, std::string_view defaultValue) const override { return std::string(defaultValue); }
+    void setInt(std::string_view, int) override { fail(); }
+    void setString(std::string_view, std::string_view) override { fail(); }
+    bool has(std::string_view) const override { return false; }
+    void remove(std::string_view) override { fail(); }
+    void clear() override { fail(); }
+    std::vector<Entry> entries() const override { return {}; }
+
+private:
+    [[noreturn]] static void fail() { throw std::runtime_error("disk I/O error"); }
+};
+
+} // namespace
+
+TEST_F(DevHostTest, CleaningAStoreThatFailsIsAFailedCall) {
+    BrokenStore broken;
+    engine.setSettings(&broken);
     EXPECT_THROW(call("CleanPackageData"), host::HostCallError);
     frames(1);
     EXPECT_TRUE(heard.empty());

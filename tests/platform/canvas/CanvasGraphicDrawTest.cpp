@@ -14,7 +14,7 @@ namespace {
 using Kind = render::DrawCommand::Kind;
 using engine::Vec2;
 
-class GraphicDrawTest : public CanvasFixture {
+class CanvasGraphicDrawTest : public CanvasFixture {
 protected:
     canvas::Text& makeText(const std::string& content) {
         engine::SceneObject& shell = makeCanvas("shell");
@@ -36,7 +36,7 @@ struct AlignmentCase {
     render::TextVAlign vertical;
 };
 
-TEST_F(GraphicDrawTest, TextAlignmentReachesTheDrawList) {
+TEST_F(CanvasGraphicDrawTest, TextAlignmentReachesTheDrawList) {
     using A = canvas::Text::Alignment;
     using H = render::TextAlign;
     using V = render::TextVAlign;
@@ -58,7 +58,7 @@ TEST_F(GraphicDrawTest, TextAlignmentReachesTheDrawList) {
     }
 }
 
-TEST_F(GraphicDrawTest, TextWrapsOrOverflowsAsSet) {
+TEST_F(CanvasGraphicDrawTest, TextWrapsOrOverflowsAsSet) {
     canvas::Text& text = makeText("记得修改一下这个的尺寸");
     text.fontSize = 45;
     text.bold = true;
@@ -85,7 +85,7 @@ TEST_F(GraphicDrawTest, TextWrapsOrOverflowsAsSet) {
     EXPECT_TRUE(drawn().empty());
 }
 
-TEST_F(GraphicDrawTest, OutlineDrawsFourMovedCopiesUnderTheGraphic) {
+TEST_F(CanvasGraphicDrawTest, OutlineDrawsFourMovedCopiesUnderTheGraphic) {
     canvas::Text& text = makeText("客服邮箱");
     text.horizontalOverflow = canvas::Text::HorizontalOverflow::Overflow;
     text.verticalOverflow = canvas::Text::VerticalOverflow::Overflow;
@@ -108,9 +108,9 @@ TEST_F(GraphicDrawTest, OutlineDrawsFourMovedCopiesUnderTheGraphic) {
     EXPECT_EQ(drawn().size(), 1u);
 }
 
-TEST_F(GraphicDrawTest, ImageDrawsItsSpriteOrAPlainRectangle) {
+TEST_F(CanvasGraphicDrawTest, ImageDrawsItsSpriteOrAPlainRectangle) {
     const int id = render::SpriteCatalogue::shared().add({"canvas_test_panel", 64, 32, 0, nullptr});
-    LogLines log;
+    LogCapture log;
     engine::SceneObject& shell = makeCanvas("shell");
     engine::SceneObject& o = addPanel(shell, "panel", {100, 100});
     auto& image = *o.getComponent<canvas::Image>();
@@ -128,10 +128,19 @@ TEST_F(GraphicDrawTest, ImageDrawsItsSpriteOrAPlainRectangle) {
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].kind, Kind::Quad);
     EXPECT_EQ(image.spriteName(), "");
-    EXPECT_EQ(log.lines, std::vector<std::string>{"Image: no sprite named \"no_such_picture\""});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Image: no sprite named \"no_such_picture\""});
 }
 
-TEST_F(GraphicDrawTest, DumpsShowWhatThePlayerSees) {
+TEST_F(CanvasGraphicDrawTest, EveryGraphicOfAnObjectIsDrawnInComponentOrder) {
+    engine::SceneObject& shell = makeCanvas("shell");
+    engine::SceneObject& o = addPanel(shell, "panel", {100, 100});
+    for (const float tone : {0.25f, 0.5f, 0.75f}) o.addComponent<canvas::Image>().color = {tone, 0, 0, 1};
+    std::vector<float> tones;
+    for (const render::DrawCommand& c : drawn()) tones.push_back(c.color.r);
+    EXPECT_EQ(tones, (std::vector<float>{1, 0.25f, 0.5f, 0.75f}));
+}
+
+TEST_F(CanvasGraphicDrawTest, DumpsShowWhatThePlayerSees) {
     render::SpriteCatalogue::shared().add({"canvas_test_button", 225, 75, 0, nullptr});
     engine::SceneObject& shell = makeCanvas("shell", 32767);
     engine::SceneObject& buttonObject = addPanel(shell, "Button", {225, 75});

@@ -7,7 +7,7 @@ namespace {
 
 using engine::Vec2;
 
-class RectLayoutTest : public CanvasFixture {
+class CanvasRectLayoutTest : public CanvasFixture {
 protected:
     // A 400 x 300 panel centred at (10, 20) on a canvas of design units.
     engine::SceneObject& panel() {
@@ -30,7 +30,7 @@ struct PlacementCase {
 };
 
 // The panel spans x -190..210, y -130..170.
-TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
+TEST_F(CanvasRectLayoutTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
     const PlacementCase cases[] = {
         {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {}, {10, 20, 100, 50}},
         {"pivot lower left", {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {}, {60, 45, 100, 50}},
@@ -66,7 +66,7 @@ struct EdgeCase {
 };
 
 // Against an 800 x 600 panel at the origin: x -400..400, y -300..300.
-TEST_F(RectLayoutTest, PlacingAgainstAnEdgeKeepsTheInsetFromIt) {
+TEST_F(CanvasRectLayoutTest, PlacingAgainstAnEdgeKeepsTheInsetFromIt) {
     using Edge = canvas::Rect::Edge;
     const EdgeCase cases[] = {
         {"bottom", {.5f, .5f}, {{Edge::Bottom, 63, 75}}, {0, -199.5f, 225, 75}},
@@ -87,7 +87,7 @@ TEST_F(RectLayoutTest, PlacingAgainstAnEdgeKeepsTheInsetFromIt) {
     }
 }
 
-TEST_F(RectLayoutTest, SettingTheSizeKeepsStretchedAnchors) {
+TEST_F(CanvasRectLayoutTest, SettingTheSizeKeepsStretchedAnchors) {
     auto& rect = panel().addChild("child").addComponent<canvas::Rect>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
@@ -96,7 +96,17 @@ TEST_F(RectLayoutTest, SettingTheSizeKeepsStretchedAnchors) {
     expectBox(rect.designBox(), 10, 20, 100, 120);
 }
 
-TEST_F(RectLayoutTest, LocalScaleScalesTheSubtree) {
+TEST_F(CanvasRectLayoutTest, ObjectWithoutARectTakesItsParentsRectangle) {
+    engine::SceneObject& group = panel().addChild("group");
+    auto& rect = group.addChild("child").addComponent<canvas::Rect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.sizeDelta = {0, 30};
+    expectBox(rect.designBox(), 10, -115, 400, 30);   // along the panel's bottom edge
+}
+
+TEST_F(CanvasRectLayoutTest, LocalScaleScalesTheSubtree) {
     engine::SceneObject& parent = panel();
     parent.transform().setLocalScale({2, 0.5f, 1});
     auto& rect = parent.addChild("child").addComponent<canvas::Rect>();
@@ -107,7 +117,7 @@ TEST_F(RectLayoutTest, LocalScaleScalesTheSubtree) {
     expectBox(rect.designBox(), 30, 40, 200, 50);
 }
 
-TEST_F(RectLayoutTest, TheTransformFollowsTheRectangleOnEachFrame) {
+TEST_F(CanvasRectLayoutTest, TheTransformFollowsTheRectangleOnEachFrame) {
     engine::SceneObject& parent = panel();
     engine::SceneObject& child = parent.addChild("child");
     auto& rect = child.addComponent<canvas::Rect>();
@@ -123,23 +133,30 @@ TEST_F(RectLayoutTest, TheTransformFollowsTheRectangleOnEachFrame) {
 
 struct ScalerCase {
     const char* name;
-    Vec2 reference;   // {0, 0}: no scaler
+    Vec2 reference;        // {0, 0}: none
+    float constantScale;   // 0: none
     float factor;
 };
 
-TEST_F(RectLayoutTest, ScalerFitsTheReferenceResolutionIntoTheScreen) {
+TEST_F(CanvasRectLayoutTest, ScalerFitsTheReferenceResolutionIntoTheScreen) {
     const ScalerCase cases[] = {
-        {"no scaler", {0, 0}, 1},
-        {"the design size", {720, 1280}, 1},
-        {"landscape reference", {1280, 720}, 0.5625f},
-        {"twice the design size", {1440, 2560}, 0.5f},
-        {"narrow: the height decides", {360, 1280}, 1},
-        {"a phone's pixels", {1080, 1920}, 2.0f / 3},
+        {"no scaler", {0, 0}, 0, 1},
+        {"the design size", {720, 1280}, 0, 1},
+        {"landscape reference", {1280, 720}, 0, 0.5625f},
+        {"twice the design size", {1440, 2560}, 0, 0.5f},
+        {"narrow: the height decides", {360, 1280}, 0, 1},
+        {"a phone's pixels", {1080, 1920}, 0, 2.0f / 3},
+        {"constant scale", {0, 0}, 2, 2},
+        {"constant scale after a reference", {1280, 720}, 0.5f, 0.5f},
     };
     for (const ScalerCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine::SceneObject& shell = makeCanvas("shell");
-        if (c.reference.x > 0) shell.addComponent<canvas::Scaler>().setReferenceResolution(c.reference);
+        if (c.reference.x > 0 || c.constantScale > 0) {
+            auto& scaler = shell.addComponent<canvas::Scaler>();
+            if (c.reference.x > 0) scaler.setReferenceResolution(c.reference);
+            if (c.constantScale > 0) scaler.setConstantScale(c.constantScale);
+        }
         const auto& canvas = *shell.getComponent<canvas::Canvas>();
         EXPECT_NEAR(canvas.scaleFactor(), c.factor, 1e-5f);
 
@@ -154,7 +171,7 @@ TEST_F(RectLayoutTest, ScalerFitsTheReferenceResolutionIntoTheScreen) {
         expectBox(full.designBox(), 0, 0, 720, 1280);
 
         // A rectangle of the reference size fits the screen whole and touches it on one axis.
-        if (c.reference.x > 0) {
+        if (c.reference.x > 0 && c.constantScale == 0) {
             auto& reference = shell.addChild("reference").addComponent<canvas::Rect>();
             reference.sizeDelta = c.reference;
             const render::Box box = reference.designBox();
@@ -167,7 +184,7 @@ TEST_F(RectLayoutTest, ScalerFitsTheReferenceResolutionIntoTheScreen) {
     }
 }
 
-TEST_F(RectLayoutTest, ScaledCanvasDrawsTextAtItsScale) {
+TEST_F(CanvasRectLayoutTest, ScaledCanvasDrawsTextAtItsScale) {
     engine::SceneObject& shell = makeCanvas("shell");
     shell.addComponent<canvas::Scaler>().setReferenceResolution({1280, 720});
     engine::SceneObject& panelObject = addPanel(shell, "panel", {800, 600});
@@ -184,14 +201,14 @@ TEST_F(RectLayoutTest, ScaledCanvasDrawsTextAtItsScale) {
     expectBox(drawn->box, 0, 0, 450, 337.5f);
 }
 
-TEST_F(RectLayoutTest, ScalerRefusesASizeThatIsNotPositive) {
-    LogLines log;
+TEST_F(CanvasRectLayoutTest, ScalerRefusesASizeThatIsNotPositive) {
+    LogCapture log;
     engine::SceneObject& shell = makeCanvas("shell");
     auto& scaler = shell.addComponent<canvas::Scaler>();
     scaler.setReferenceResolution({1440, 2560});
     for (const Vec2 bad : {Vec2{0, 720}, Vec2{-1280, 720}, Vec2{1280, std::numeric_limits<float>::quiet_NaN()}})
         scaler.setReferenceResolution(bad);
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(scaler.referenceResolution(), (Vec2{1440, 2560}));
     EXPECT_FLOAT_EQ(scaler.scaleFactor(), 0.5f);
 }

@@ -13,7 +13,7 @@ namespace {
 using engine::PointerInput;
 using engine::Vec2;
 
-class ControlsTest : public CanvasFixture {
+class CanvasControlsTest : public CanvasFixture {
 protected:
     // A 200 x 100 control at the screen's centre, over its own image.
     template <class Control>
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(ControlsTest, ButtonRunsItsListenersOnAClickOnItselfOrItsCaption) {
+TEST_F(CanvasControlsTest, ButtonRunsItsListenersOnAClickOnItselfOrItsCaption) {
     auto& button = makeControl<canvas::Button>();
     int clicked = 0;
     button.onClick.add([&] { ++clicked; });
@@ -48,7 +48,7 @@ TEST_F(ControlsTest, ButtonRunsItsListenersOnAClickOnItselfOrItsCaption) {
     EXPECT_EQ(clicked, 22);
 }
 
-TEST_F(ControlsTest, SwitchedOffButtonIgnoresClicksButStaysVisible) {
+TEST_F(CanvasControlsTest, SwitchedOffButtonIgnoresClicksButStaysVisible) {
     struct Case {
         const char* name;
         void (*switchOff)(canvas::Button&);
@@ -81,7 +81,7 @@ TEST_F(ControlsTest, SwitchedOffButtonIgnoresClicksButStaysVisible) {
     }
 }
 
-TEST_F(ControlsTest, HiddenButtonIgnoresClicks) {
+TEST_F(CanvasControlsTest, HiddenButtonIgnoresClicks) {
     auto& button = makeControl<canvas::Button>();
     int clicked = 0;
     button.onClick.add([&] { ++clicked; });
@@ -92,7 +92,7 @@ TEST_F(ControlsTest, HiddenButtonIgnoresClicks) {
     EXPECT_EQ(clicked, 1);
 }
 
-TEST_F(ControlsTest, ButtonTintShowsPressedAndDisabled) {
+TEST_F(CanvasControlsTest, ButtonTintShowsPressedAndDisabled) {
     auto& button = makeControl<canvas::Button>();
     frame();
     EXPECT_EQ(drawnColorOf(button.object()), canvas::Selectable::kNormalTint);
@@ -106,7 +106,17 @@ TEST_F(ControlsTest, ButtonTintShowsPressedAndDisabled) {
     EXPECT_EQ(button.object().getComponent<canvas::Image>()->color, (render::Color{1, 1, 1, 1}));   // as authored
 }
 
-TEST_F(ControlsTest, ListenerOfADestroyedOwnerIsDropped) {
+TEST_F(CanvasControlsTest, GraphicAddedAfterItsControlStillShowsTheState) {
+    engine::SceneObject& shell = makeCanvas("shell");
+    engine::SceneObject& o = shell.addChild("late");
+    o.addComponent<canvas::Rect>();
+    o.addComponent<canvas::Button>().setInteractable(false);
+    o.addComponent<canvas::Image>();
+    frame();
+    EXPECT_EQ(drawnColorOf(o), canvas::Selectable::kDisabledTint);
+}
+
+TEST_F(CanvasControlsTest, ListenerOfADestroyedOwnerIsDropped) {
     auto& button = makeControl<canvas::Button>();
     engine::SceneObject& owner = engine.createRoot("owner");
     auto& ownerLog = owner.addComponent<ClickLog>(clicks);
@@ -121,8 +131,8 @@ TEST_F(ControlsTest, ListenerOfADestroyedOwnerIsDropped) {
     EXPECT_EQ(button.onClick.listenerCount(), 0u);
 }
 
-TEST_F(ControlsTest, FailingListenerIsLoggedAndTheOthersRun) {
-    LogLines log;
+TEST_F(CanvasControlsTest, FailingListenerIsLoggedAndTheOthersRun) {
+    LogCapture log;
     auto& button = makeControl<canvas::Button>();
     int clicked = 0;
     button.onClick.add([] { throw std::runtime_error("boom"); });
@@ -130,10 +140,10 @@ TEST_F(ControlsTest, FailingListenerIsLoggedAndTheOthersRun) {
     frame();
     tap({0, 0});
     EXPECT_EQ(clicked, 1);
-    EXPECT_EQ(log.lines, std::vector<std::string>{"Button.onClick listener failed: boom"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Button.onClick listener failed: boom"});
 }
 
-TEST_F(ControlsTest, ListenerAddedDuringAClickRunsFromTheNextClick) {
+TEST_F(CanvasControlsTest, ListenerAddedDuringAClickRunsFromTheNextClick) {
     auto& button = makeControl<canvas::Button>();
     int later = 0;
     button.onClick.add([&] { button.onClick.add([&] { ++later; }); });
@@ -144,7 +154,7 @@ TEST_F(ControlsTest, ListenerAddedDuringAClickRunsFromTheNextClick) {
     EXPECT_EQ(later, 1);
 }
 
-TEST_F(ControlsTest, ToggleReportsEveryChangeAndOnlyChanges) {
+TEST_F(CanvasControlsTest, ToggleReportsEveryChangeAndOnlyChanges) {
     auto& toggle = makeControl<canvas::Toggle>();
     auto& mark = *addPanel(toggle.object(), "mark", {20, 20}, {-80, 0}).getComponent<canvas::Image>();
     toggle.mark = &mark;
@@ -173,7 +183,7 @@ struct ClampCase {
     float input, expected;
 };
 
-TEST_F(ControlsTest, SliderClampsTheValueToItsRange) {
+TEST_F(CanvasControlsTest, SliderClampsTheValueToItsRange) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const ClampCase cases[] = {
         {"inside", 0, 1, false, 0.25f, 0.25f},
@@ -200,8 +210,8 @@ TEST_F(ControlsTest, SliderClampsTheValueToItsRange) {
     }
 }
 
-TEST_F(ControlsTest, SliderReportsChangesIncludingThoseOfAMovedBound) {
-    LogLines log;
+TEST_F(CanvasControlsTest, SliderReportsChangesIncludingThoseOfAMovedBound) {
+    LogCapture log;
     auto& slider = makeControl<canvas::Slider>();
     std::vector<float> changes;
     slider.setMaxValue(10);
@@ -213,10 +223,10 @@ TEST_F(ControlsTest, SliderReportsChangesIncludingThoseOfAMovedBound) {
     slider.setMaxValue(2);   // the value 3 no longer fits
     slider.setValue(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(changes, (std::vector<float>{7.9f, 2}));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(ControlsTest, DraggingOnTheSliderSetsTheValueUnderThePointer) {
+TEST_F(CanvasControlsTest, DraggingOnTheSliderSetsTheValueUnderThePointer) {
     auto& slider = makeControl<canvas::Slider>();   // x -100..100
     slider.setMaxValue(10);
     engine::SceneObject& fill = slider.object().addChild("Fill");

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/engine/Vec.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace app {
+
+// Where the object is on screen, in design space: the centre of its rectangle when a canvas
+// lays it out, else its world position.
+engine::Vec2 designPositionOf(const engine::SceneObject& object);
+
+} // namespace app

@@ -1,0 +1,58 @@
+// The game scene at its busiest: all 24 points hold spinners (levels 1 to 24), the dropper
+// runs, every spinner turns and pays. "GameFrame" is one frame (update and draw list) in
+// microseconds, with the heap allocations per frame in steady state as a counter; "OneHour"
+// runs an hour of game time headless at 60 frames a second and reports wall seconds.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "platform/settings/StoredSettings.h"
+#include "spinyard/GameSession.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::unique_ptr<app::GameSession> fullBoard() {
+    auto session = std::make_unique<app::GameSession>(app::GameSession::Options{});
+    settings::StoredSettings& store = session->store();
+    store.setInt("level", 24);
+    store.setInt("MaxID", 24);
+    for (int id = 1; id <= 24; ++id) store.setInt("Point_" + std::to_string(id), id);
+    session->engine().loadSceneNow(1);
+    // Past the first payments, text textures and tweens: the steady state.
+    for (int i = 0; i < 600; ++i) session->frame(kFrame);
+    return session;
+}
+
+void GameFrame(benchmark::State& state) {
+    auto session = fullBoard();
+    long frames = 0;
+    const long before = bench::allocations();
+    for (auto _ : state) {
+        session->frame(kFrame);
+        ++frames;
+    }
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(bench::allocations() - before) / static_cast<double>(frames));
+    state.counters["objects"] = static_cast<double>(session->engine().liveObjectCount());
+}
+BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond);
+
+void OneHour(benchmark::State& state) {
+    for (auto _ : state) {
+        auto session = fullBoard();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 60 * 60 * 60; ++i) session->frame(kFrame);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["wall_seconds"] = seconds;
+    }
+}
+BENCHMARK(OneHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

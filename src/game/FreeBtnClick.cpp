@@ -1,0 +1,19 @@
+#include "game/FreeBtnClick.h"
+
+#include "game/GameCtrl.h"
+#include "game/GoodsCtrl.h"
+#include "game/GoodsItem.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+
+void FreeBtnClick::OnClick() {
+    const auto level = GoodsItem::LevelOfRowAbove(object());
+    GameCtrl* game = GameCtrl::_instance.get();
+    GoodsCtrl* store = game ? game->goodsCtrl.get() : nullptr;
+    if (!level || store == nullptr) {
+        engine::Log::line("free offer outside a store row: " + object().path());
+        return;
+    }
+    ID = *level;
+    store->ClickFree(ID);
+}

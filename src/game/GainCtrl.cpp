@@ -1,0 +1,135 @@
+#include "game/GainCtrl.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/OrvADManager.h"
+#include "ads/SDK.h"
+#include "game/BoxCtrl.h"
+#include "game/ConfigurationFile.h"
+#include "game/GameCtrl.h"
+#include "game/PointItem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/settings/StoredSettings.h"
+#include "platform/widgets/Label.h"
+
+namespace {
+
+const CoinAmount kOfflineShare{1, 0, 0, false, 1};   // 0.1
+
+bool boxStepOfTutorial(int step) { return step >= 1 && step <= 4; }
+
+} // namespace
+
+void GainCtrl::onCreate() {
+    if (engine::SceneObject* label = object().child("GainWindow/Label")) textCoin = label->getComponent<widgets::Label>();
+}
+
+void GainCtrl::onEnable() { callLater(kShowDelay, &GainCtrl::ShowGain); }
+
+void GainCtrl::onDisable() {
+    storeLeaveTime();
+    engine::Log::line("游戏退出");
+}
+
+void GainCtrl::onAppPause(bool paused) {
+    if (paused) storeLeaveTime();
+}
+
+void GainCtrl::storeLeaveTime() { engine().settings().setString(kLeaveTimeKey, engine().clock().now().toString()); }
+
+engine::SceneObject* GainCtrl::window() const { return object().child("GainWindow"); }
+
+int64_t GainCtrl::secondsAway() {
+    const std::string stored = engine().settings().getString(kLeaveTimeKey, "");
+    if (!stored.empty()) {
+        const auto parsed = engine::LocalDateTime::parse(stored);
+        if (!parsed) {
+            engine::Log::line("stored leaveTime \"" + stored + "\" is no date and time; no time away is counted");
+            return 0;
+        }
+        leaveTime = *parsed;
+    }
+    timeLong = engine().clock().now().secondsSinceEpoch() - leaveTime.secondsSinceEpoch();
+    // A clock set back would make the time away negative: it counts as none.
+    return timeLong < 0 ? 0 : timeLong;
+}
+
+void GainCtrl::ShowGain() {
+    const double away = static_cast<double>(secondsAway());
+    leaveSecond = away > kLongestAbsence ? kLongestAbsence : away;
+    CalculateGainCoin();
+    GameCtrl* game = GameCtrl::_instance.get();
+    if (!GainCoin.isZero()) {
+        if (engine::SceneObject* w = window()) w->setActive(true);
+        if (game)
+            for (const char* hidden : {"StoreWindow", "NewtopView", "SorryView"})
+                if (engine::SceneObject* o = game->object().child(hidden)) o->setActive(false);
+        if (game && textCoin) game->UpdateText(GainCoin, *textCoin);
+    }
+    giveBoxes();
+}
+
+void GainCtrl::giveBoxes() {
+    GameCtrl* game = GameCtrl::_instance.get();
+    if (game == nullptr || boxStepOfTutorial(game->isHelp)) return;
+    const auto s = static_cast<int64_t>(leaveSecond);
+    if (s < 10) return;
+    for (std::size_t i = 0; static_cast<int64_t>(i) < s / 10 && i < kAbsenceBoxLevels.size(); ++i) {
+        PointItem* p = game->GetRandmPoint();
+        if (p == nullptr) continue;
+        engine::Log::line("ID" + p->object().name());
+        if (i >= kFirstGiftBox)
+            BoxCtrl::CreateGiftBox(kAbsenceBoxLevels[i], *p);
+        else
+            BoxCtrl::CreateBox(kAbsenceBoxLevels[i], *p);
+    }
+}
+
+void GainCtrl::CalculateGainCoin() {
+    increment = CoinAmount();
+    if (const GameCtrl* game = GameCtrl::_instance.get())
+        for (const auto& ref : game->pointsCtrl)
+            if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
+                increment += ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(p->isHaveItem)] /
+                             CoinAmount(3);
+    GainCoin = increment * CoinAmount::fromDouble(leaveSecond) * kOfflineShare;
+}
+
+void GainCtrl::AddGainCoin() {
+    engine::Ref<GainCtrl> self(*this);
+    OrvADManager::ShowVideo([self] {
+        if (GainCtrl* gain = self.get()) gain->ADcallBack();
+    });
+}
+
+void GainCtrl::ADcallBack() {
+    if (GameCtrl* game = GameCtrl::_instance.get()) game->AddCoin(GainCoin);
+    CloseGain();
+}
+
+void GainCtrl::AddGainCoinAddition() {
+    SDK::LoginAD();
+    if (GameCtrl* game = GameCtrl::_instance.get()) game->AddCoin(GainCoin * CoinAmount(2));
+    CloseGain();
+}
+
+void GainCtrl::CloseGain() {
+    if (engine::SceneObject* w = window()) w->setActive(false);
+}
+
+void GainCtrl::Init() {
+    CalculateGainCoin();
+    GameCtrl* game = GameCtrl::_instance.get();
+    if (!GainCoin.isZero() && game && textCoin) game->UpdateText(GainCoin, *textCoin);
+}
+
+void GainCtrl::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["GainCoin"] = GainCoin.toString();
+    fields["increment"] = increment.toString();
+    fields["leaveTime"] = leaveTime.toString();
+    fields["leaveSecond"] = leaveSecond;
+}

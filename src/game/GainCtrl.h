@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "game/CoinAmount.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace widgets {
+class Label;
+}
+
+// Offline earnings: at each start of the game the board pays a tenth of its output for the
+// time since the player left (at most three hours), shown in "GainWindow", and time away
+// drops boxes, one per ten seconds, at most twelve. The moment of leaving is stored under
+// "leaveTime" at every pause and when the game closes.
+class GainCtrl : public engine::Component {
+public:
+    CoinAmount GainCoin;
+    CoinAmount LastCoin;
+    CoinAmount increment;
+    engine::Ref<widgets::Label> textCoin;
+    int64_t timeLong = 0;                       // seconds
+    engine::LocalDateTime leaveTime = kZeroDate;
+    CoinAmount leaveMinute;
+    double leaveSecond = 0;
+
+    static constexpr const char* kLeaveTimeKey = "leaveTime";
+    static constexpr engine::LocalDateTime kZeroDate{1, 1, 1, 0, 0, 0};
+    static constexpr double kLongestAbsence = 10800;   // three hours
+    static constexpr float kShowDelay = 0.3f;
+    // Levels of the boxes for time away, one per ten seconds; the last two are gift boxes.
+    static constexpr std::array<int, 12> kAbsenceBoxLevels{12, 12, 12, 12, 12, 12, 20, 16, 9, 1, 11, 6};
+    static constexpr std::size_t kFirstGiftBox = 10;
+
+    void ShowGain();
+    void CalculateGainCoin();
+    void AddGainCoin();
+    void ADcallBack();
+    void AddGainCoinAddition();
+    void CloseGain();
+    void Init();
+
+    void dumpFields(nlohmann::json& fields) const override;
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onAppPause(bool paused) override;
+
+private:
+    void storeLeaveTime();
+    // Seconds since leaving as stored; 0 when the stored moment is unreadable or in the future.
+    int64_t secondsAway();
+    void giveBoxes();
+    engine::SceneObject* window() const;
+};

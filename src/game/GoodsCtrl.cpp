@@ -1,0 +1,106 @@
+#include "game/GoodsCtrl.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/OrvADManager.h"
+#include "ads/SDK.h"
+#include "game/GameCtrl.h"
+#include "game/GoodsItem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Label.h"
+
+namespace {
+
+const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
+
+} // namespace
+
+void GoodsCtrl::Init() {
+    engine::SceneObject* rows = object().child(kRowsPath);
+    if (rows == nullptr) {
+        engine::Log::line("GoodsCtrl: no " + std::string(kRowsPath) + " below " + object().name());
+        return;
+    }
+    for (int k = 0; k < kRows; ++k) {
+        engine::SceneObject* copy = engine().instantiate("GoodsBar", rows);
+        GoodsItem* item = copy ? copy->getComponent<GoodsItem>() : nullptr;
+        goodsItem[static_cast<std::size_t>(k)] = item;
+        if (item) item->Init(k + kFirstLevel);
+    }
+    if (auto* grid = rows->getComponent<widgets::Grid>()) {
+        grid->setEnabled(false);
+        grid->setEnabled(true);
+    }
+}
+
+GoodsItem* GoodsCtrl::row(int level) const {
+    const int k = level - kFirstLevel;
+    if (k < 0 || k >= kRows) return nullptr;
+    return goodsItem[static_cast<std::size_t>(k)].get();
+}
+
+int GoodsCtrl::RandomAD() {
+    const int u = engine().random().range(0, 100);
+    if (u <= 10) return 4;
+    if (u <= 40) return 5;
+    if (u <= 70) return 6;
+    return 7;
+}
+
+void GoodsCtrl::RefreshInterface() {
+    GameCtrl& game = *GameCtrl::_instance;
+    const int r = RandomAD();
+    if (game.MaxID <= 5 && !game.isGoodsFreeBtnHaveOne) {
+        if (GoodsItem* first = goodsItem[0].get()) first->isAD = true;
+        game.isGoodsFreeBtnHaveOne = true;
+    }
+    if (game.MaxID < 6) return;
+    // Four levels below the top at first, then four to seven below it.
+    const int target = game.MaxID <= 8 ? game.MaxID - 6 : game.MaxID - 2 - r;
+    const std::string adLine = std::string("===isGoodsAD") + trueOrFalse(game.isGoodsAD);
+    for (int k = 0; k < kRows; ++k) {
+        engine::Log::line(adLine);
+        GoodsItem* item = goodsItem[static_cast<std::size_t>(k)].get();
+        if (!game.isGoodsFreeBtnHaveOne && k == target) {
+            engine::Log::line("sss" + std::to_string(k));
+            if (item) item->isAD = true;
+            game.isGoodsFreeBtnHaveOne = true;
+        }
+        if (item) item->RefreshInterface();
+    }
+}
+
+void GoodsCtrl::ClickFree(int _id) {
+    adId = _id;
+    engine::Ref<GoodsCtrl> self(*this);
+    OrvADManager::ShowVideo([self] {
+        if (GoodsCtrl* store = self.get()) store->ADCallBack();
+    });
+}
+
+void GoodsCtrl::ADCallBack() {
+    SDK::StoreFreeAD();
+    // The offer is shown as free, so its reward is the free delivery, not a purchase.
+    if (GameCtrl* game = GameCtrl::_instance.get()) game->FreeGoods(adId);
+}
+
+void GoodsCtrl::onCreate() {
+    if (engine::SceneObject* text = object().child("StoreCoinText")) storeCoinText_ = text->getComponent<widgets::Label>();
+}
+
+void GoodsCtrl::onStart() { engine::Log::line("GoodsCtrl"); }
+
+void GoodsCtrl::onFrame() {
+    const GameCtrl* game = GameCtrl::_instance.get();
+    widgets::Label* label = storeCoinText_.get();
+    if (game == nullptr || label == nullptr || !game->isOpenStore) return;
+    ShortCoinText(game->numCoin, shownBalance_);
+    label->setText(shownBalance_.view());
+}
+
+void GoodsCtrl::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["adId"] = adId;
+}

@@ -1,0 +1,114 @@
+#include "game/GoodsItem.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "game/ConfigurationFile.h"
+#include "game/GameCtrl.h"
+#include "platform/engine/Engine.h"
+#include "platform/settings/StoredSettings.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+
+namespace {
+
+constexpr int kOpenRowDepth = 7;
+constexpr int kLevelsAboveToOpen = 4;
+const CoinAmount kFirstPrice{1000};
+const CoinAmount kSecondPrice{1500};
+const CoinAmount kPriceStep{115, 0, 0, false, 2};   // 1.15
+
+} // namespace
+
+std::optional<int> GoodsItem::LevelOfRow(std::string_view rowName) {
+    const auto underscore = rowName.find('_');
+    if (underscore == std::string_view::npos) return std::nullopt;
+    const std::string_view tail = rowName.substr(underscore + 1);
+    int level = 0;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), level);
+    if (error != std::errc() || end != tail.data() + tail.size() || tail.empty()) return std::nullopt;
+    return level;
+}
+
+std::optional<int> GoodsItem::LevelOfRowAbove(const engine::SceneObject& button) {
+    const engine::SceneObject* row = button.parent();
+    return row ? LevelOfRow(row->name()) : std::nullopt;
+}
+
+void GoodsItem::Init(int _id) {
+    ID = _id;
+    nameGoods = kRowPrefix + std::to_string(ID);
+    settings::StoredSettings& store = engine().settings();
+    BuyNum = store.getInt(BuyNumKey(ID), 0);
+    priceBasic = ConfigurationFile::priceBasicDecimal[static_cast<std::size_t>(ID - 1)] * CoinAmount(1000);
+    const auto priced = [this](int count) {
+        // Single precision, as the price has always been worked out.
+        const float growth = std::pow(1.15f, static_cast<float>(count));
+        return priceBasic * CoinAmount::fromFloat(growth);
+    };
+    try {
+        if (BuyNum < 0) throw std::domain_error("negative");
+        price = priced(BuyNum);
+    } catch (const std::exception&) {
+        engine::Log::line("stored " + BuyNumKey(ID) + " = " + std::to_string(BuyNum) + " gives no price; using 0");
+        BuyNum = 0;
+        price = priced(0);
+    }
+    RefreshInterface();
+}
+
+void GoodsItem::show(const char* childName, bool shown) const {
+    if (engine::SceneObject* c = object().child(childName)) c->setActive(shown);
+}
+
+void GoodsItem::RefreshInterface() {
+    GameCtrl& game = *GameCtrl::_instance;
+    object().setName(nameGoods);
+    isLock = game.MaxID < ID + kLevelsAboveToOpen && !(ID == 2 && !game.isGoodsFreeBtnHaveOne);
+    engine::SceneObject* spinner = object().child("spinner");
+    icon = spinner ? spinner->getComponent<widgets::Sprite>() : nullptr;
+    if (widgets::Sprite* picture = icon.get()) {
+        picture->setSpriteName("Spinner_" + std::to_string(ID));
+        picture->makePixelPerfect();
+    }
+    engine::SceneObject* priceObject = object().child("price");
+    pText = priceObject ? priceObject->getComponent<widgets::Label>() : nullptr;
+    show("free", isAD);
+    if (isLock) {
+        show("spinner", false);
+        show("price", false);
+        show("grybox", true);
+        show("lock", true);
+        show("BuyBtn", false);
+        return;
+    }
+    show("spinner", true);
+    if (widgets::Label* label = pText.get()) game.UpdateText(price, *label);
+    show("price", true);
+    show("bg", true);
+    show("grybox", false);
+    show("lock", false);
+    if (auto* own = object().getComponent<widgets::Sprite>()) own->setDepth(kOpenRowDepth);
+    show("BuyBtn", true);
+}
+
+void GoodsItem::ChangePrice() {
+    // The first step of the cheapest row is rounded up to a friendlier number.
+    if (price == kFirstPrice)
+        price = kSecondPrice;
+    else
+        price = price * kPriceStep;
+    if (widgets::Label* label = pText.get()) GameCtrl::_instance->UpdateText(price, *label);
+}
+
+void GoodsItem::dumpFields(nlohmann::json& fields) const {
+    fields["ID"] = ID;
+    fields["nameGoods"] = nameGoods;
+    fields["price"] = price.toString();
+    fields["BuyNum"] = BuyNum;
+    fields["isAD"] = isAD;
+    fields["isLock"] = isLock;
+}
