@@ -2,6 +2,7 @@
 
 #include "ads/ADList.h"
 #include "ads/OrvRewardManager.h"
+#include "ads/ShowADManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/host/HostBridge.h"
@@ -19,8 +20,15 @@ void OrvADManager::onCreate() {
     _ADList = ADList::Load(engine::Engine::current().assets());
 }
 
+void OrvADManager::onDestroy() {
+    // The asset is read afresh by the next start; run-time changes were never to be saved.
+    if (_instance.get() == this) _ADList.reset();
+}
+
 void OrvADManager::setUp() {
     engine::Log::line("广告管理器已就绪");
+    // The scanner shares this object (its own set-up names it "Orv_ADManager").
+    if (object().getComponent<ShowADManager>() == nullptr) object().addComponent<ShowADManager>().setUp();
 }
 
 void OrvADManager::ShowAD(const std::string& ADName) {

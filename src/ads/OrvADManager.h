@@ -49,4 +49,5 @@ public:
 
 protected:
     void onCreate() override;
+    void onDestroy() override;
 };

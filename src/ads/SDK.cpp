@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/OrvADManager.h"
 #include "game/GameCtrl.h"
 #include "platform/engine/Engine.h"
@@ -79,4 +81,9 @@ std::span<const engine::MessageEntry> SDK::messages() const {
         {"InitCallback", engine::messageHandler<&SDK::InitCallback>()},
     };
     return entries;
+}
+
+void SDK::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["timeScale"] = engine().time().timeScale();
 }

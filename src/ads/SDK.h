@@ -30,6 +30,8 @@ public:
     void InitCallback() {}
 
     std::span<const engine::MessageEntry> messages() const override;
+    // The game's time scale, which these handlers set.
+    void dumpFields(nlohmann::json& fields) const override;
 
 private:
     static void logHandler(const char* name);

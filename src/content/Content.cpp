@@ -1,5 +1,8 @@
 #include "content/Content.h"
 
+#include "content/ads/AdsCheckScene.h"
+#include "content/shell/ShellTemplates.h"
+
 #include "content/art/GameArt.h"
 #include "content/demo/DemoScene.h"
 #include "content/gallery/GalleryScene.h"
@@ -20,6 +23,8 @@ void registerContent(engine::Engine& engine) {
     engine.scenes().add(1, "Game", buildGameScene);
     engine.scenes().add(2, "Gallery", buildGalleryScene);
     engine.scenes().add(3, "Demo", buildDemoScene);
+    registerShellTemplates(engine);
+    engine.scenes().add(4, "AdsCheck", buildAdsCheckScene);
 }
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/start/StartScene.h"
 
+#include "ads/OrvADManager.h"
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
 #include "platform/engine/Engine.h"
@@ -26,6 +27,8 @@ void buildStartScene(engine::Engine& engine) {
     words.bold = true;
     engine::Engine* running = &engine;
     onTap(start, 320, 110, [running] { running->loadSceneAsync(1); });
+    // The ad object: the ad manager and the button scanner, kept across scenes.
+    engine.createRoot("Orv_ADManager").addComponent<OrvADManager>().setUp();
 }
 
 } // namespace content

@@ -279,6 +279,8 @@ void Engine::replaceScene(int index) {
     destroyPending();
 
     activeScene_ = index;
+    ++activeSceneSerial_;
+    activeSceneLoaded_ = false;
     {
         Construction building(*this);
         entry->build(*this);
@@ -286,6 +288,7 @@ void Engine::replaceScene(int index) {
     // A later duplicate of a singleton destroys itself while the scene is built: it goes now,
     // before anyone hears of the scene and before it could start or run a frame.
     destroyPending();
+    activeSceneLoaded_ = true;
     for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i) {
         if (!*sceneLoadedListeners_[i].ownerAlive) continue;
         auto call = sceneLoadedListeners_[i].call;

@@ -102,6 +102,11 @@ public:
     int activeSceneIndex() const { return activeScene_; }
     std::string activeSceneName() const;
     bool isLoadingScene() const { return pendingLoad_ != nullptr; }
+    // Counts scene loads, so a scene loaded again is told apart from its earlier copy.
+    uint64_t activeSceneSerial() const { return activeSceneSerial_; }
+    // False while the active scene is being built and its objects created, until the
+    // scene-loaded listeners run.
+    bool isActiveSceneLoaded() const { return activeSceneLoaded_; }
     // Called after each scene load with its index; dropped when `owner` is destroyed.
     void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener);
     // Frames a load takes to reach 0.9.
@@ -254,6 +259,8 @@ private:
 
     std::shared_ptr<SceneLoad> pendingLoad_;
     int activeScene_ = -1;
+    uint64_t activeSceneSerial_ = 0;
+    bool activeSceneLoaded_ = true;
     int sceneLoadFrames_ = 10;
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;

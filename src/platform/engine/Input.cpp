@@ -58,6 +58,7 @@ bool Input::getKeyDown(std::string_view name) const {
 }
 
 void Input::beginFrame() {
+    pointerDowns_.clear();
     pressed_.fill(false);
     released_.fill(false);
     for (Key k = 0; k < kKeyCount; ++k) {
@@ -78,7 +79,10 @@ void Input::beginFrame() {
 
 void Input::notePointer(const PointerInput& e) {
     pointerScreen_ = e.screen;
-    if (e.type == PointerInput::Type::Down) pointerHeld_ = true;
+    if (e.type == PointerInput::Type::Down) {
+        pointerHeld_ = true;
+        pointerDowns_.push_back(e.screen);
+    }
     if (e.type == PointerInput::Type::Up) pointerHeld_ = false;
 }
 

@@ -26,7 +26,10 @@ struct PointerInput {
 // here; the engine delivers it at the start of the next frame.
 class Input {
 public:
-    Input() { queue_.reserve(64); }
+    Input() {
+        queue_.reserve(64);
+        pointerDowns_.reserve(16);
+    }
 
     // Platform side.
     void queuePointer(PointerInput event) { queue_.push_back(event); }
@@ -40,6 +43,8 @@ public:
     bool getKeyDown(std::string_view name) const;
     bool pointerHeld() const { return pointerHeld_; }
     Vec2 pointerScreen() const { return pointerScreen_; }
+    // Where the pointer went down this frame (screen positions, in order): the touches that began.
+    const std::vector<Vec2>& pointerDowns() const { return pointerDowns_; }
 
     // Engine side.
     void beginFrame();   // applies the key changes queued since the last frame
@@ -53,6 +58,7 @@ private:
     std::array<int8_t, kKeyCount> queuedKey_{};   // -1 up, +1 down, 0 no change
     std::array<bool, kKeyCount> tapKey_{};        // went down and up before the frame saw it
     std::vector<PointerInput> queue_;
+    std::vector<Vec2> pointerDowns_;
     bool pointerHeld_ = false;
     Vec2 pointerScreen_;
 };

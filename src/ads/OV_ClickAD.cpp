@@ -1,0 +1,8 @@
+#include "ads/OV_ClickAD.h"
+
+#include "platform/engine/Log.h"
+#include "platform/host/HostBridge.h"
+
+void OV_ClickAD::ShowAD(const std::string& ADName) {
+    if (!host::HostBridge::call(ADName)) engine::Log::line("接口：" + ADName + "没有实现。");
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class PlayVideoIcon;
+
+// The subscribers that show (true) or hide (false) their video icons.
+class PlayerVideoIconEvent {
+public:
+    void add(PlayVideoIcon& subscriber);
+    void remove(PlayVideoIcon& subscriber);
+    bool empty() const { return subscribers_.empty(); }
+    void invoke(bool type);
+
+private:
+    std::vector<PlayVideoIcon*> subscribers_;
+};
+
+// Shows or hides the icon under its object when asked through ShowVideoIcon.
+class PlayVideoIcon : public engine::Component {
+public:
+    static PlayerVideoIconEvent ShowPlayerVideoIcon;
+    engine::Ref<engine::SceneObject> _chi;
+
+    // Every enabled PlayVideoIcon shows (true) or hides (false) its icon.
+    static void ShowVideoIcon(bool type);
+    void showIcon(bool type);
+
+    void setUp() override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onStart() override;
+};

@@ -1,0 +1,177 @@
+#include "ads/ShowADManager.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ADList.h"
+#include "ads/OrvADManager.h"
+#include "ads/Orv_KuoZhan.h"
+#include "ads/SceneControls.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Toggle.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+std::shared_ptr<ADList> ShowADManager::_ADList;
+engine::Ref<ShowADManager> ShowADManager::_instance;
+
+namespace {
+
+struct GroupKeys {
+    const char* key_1;
+    const char* key_2;
+    ADType group;
+};
+
+// The keys held during a click that add the clicked name to a group, in the order they are tried.
+constexpr GroupKeys kAddKeys[] = {
+    {"A", "N", ADType::OV都弹广告按钮}, {"A", "O", ADType::OPPO广告的按钮}, {"A", "V", ADType::VIVO广告的按钮},
+    {"T", "N", ADType::测试原生的按钮}, {"T", "I", ADType::测试插屏的按钮}, {"T", "P", ADType::游戏操作的按钮},
+    {"T", "V", ADType::激励广告的按钮}, {"H", "D", ADType::不接广告的按钮}, {"T", "C", ADType::更新列表的按钮},
+};
+
+bool bothHeld(std::string_view key_1, std::string_view key_2) {
+    if (!engine::Engine::hasCurrent()) return false;
+    const engine::Input& input = engine::Engine::current().input();
+    return input.getKey(key_1) && input.getKey(key_2);
+}
+
+template <class T>
+bool listed(const std::vector<engine::Ref<T>>& list, const T* control) {
+    return std::any_of(list.begin(), list.end(), [control](const engine::Ref<T>& r) { return r.get() == control; });
+}
+
+} // namespace
+
+void ShowADManager::setUp() {
+    Orv_KuoZhan::Zero(object().transform());
+    engine::Log::line("按钮检测器已就绪");
+    if (object().getComponent<OrvADManager>() == nullptr) object().addComponent<OrvADManager>().setUp();
+    if (object().name() != "Orv_ADManager") object().setName("Orv_ADManager");
+}
+
+void ShowADManager::onCreate() {
+    if (_instance && _instance.get() != this) {
+        engine().destroy(object());
+        return;
+    }
+    _instance = this;
+    _ADList = ADList::Load(engine().assets());
+    engine().keepAcrossScenes(object());
+    engine().addSceneLoadedListener(*this, [this](int) { isNewScene(); });
+    isNewScene();
+}
+
+void ShowADManager::onDestroy() {
+    // Run-time group changes last as long as the app: the next start reads the asset afresh.
+    if (_instance.get() == this) _ADList.reset();
+}
+
+void ShowADManager::isNewScene() {
+    engine::Log::line("检测场景加载是否完成");
+    const SceneHandle active{engine().activeSceneIndex(), engine().activeSceneSerial()};
+    if (active == _thisScene) return;
+    if (engine().isActiveSceneLoaded()) {
+        CreateListener();
+        return;
+    }
+    callLater(0.5f, &ShowADManager::isNewScene);
+}
+
+void ShowADManager::CreateListener() {
+    _allButton.clear();
+    _allToggle.clear();
+    _thisScene = {engine().activeSceneIndex(), engine().activeSceneSerial()};
+    engine::Log::line("新场景已加载，场景名字" + engine().activeSceneName());
+    static thread_local std::vector<canvas::Button*> buttons;
+    static thread_local std::vector<canvas::Toggle*> toggles;
+    SceneControls::collect(engine(), buttons, toggles);
+    for (canvas::Button* button : buttons) _allButton.emplace_back(button);
+    for (canvas::Toggle* toggle : toggles) _allToggle.emplace_back(toggle);
+    for (canvas::Button* button : buttons) wire(*button);
+    for (canvas::Toggle* toggle : toggles) wire(*toggle);
+    buttons.clear();
+    toggles.clear();
+}
+
+void ShowADManager::RefreshBtnList() {
+    engine::Log::line("更新列表");
+    if (ShowADManager* live = _instance.get()) live->callLater(1.0f, &ShowADManager::RefreshBtnList_Con);
+}
+
+void ShowADManager::RefreshBtnList_Con() {
+    static thread_local std::vector<canvas::Button*> buttons;
+    static thread_local std::vector<canvas::Toggle*> toggles;
+    SceneControls::collect(engine(), buttons, toggles);
+    for (canvas::Button* button : buttons) {
+        if (listed(_allButton, button)) continue;
+        wire(*button);
+        _allButton.emplace_back(button);
+    }
+    for (canvas::Toggle* toggle : toggles) {
+        if (listed(_allToggle, toggle)) continue;
+        wire(*toggle);
+        _allToggle.emplace_back(toggle);
+    }
+    buttons.clear();
+    toggles.clear();
+}
+
+// The decision is for the clicked control's own name, read at the click (a control that
+// survived into a later scene keeps asking for itself). Listeners are never removed.
+void ShowADManager::wire(canvas::Button& button) {
+    button.onClick.add([control = engine::Ref<canvas::Button>(button)] {
+        if (const canvas::Button* b = control.get()) ClickEvent(b->object().name());
+    });
+}
+
+void ShowADManager::wire(canvas::Toggle& toggle) {
+    toggle.onValueChanged.add([control = engine::Ref<canvas::Toggle>(toggle)](bool) {
+        if (const canvas::Toggle* t = control.get()) ClickEvent(t->object().name());
+    });
+}
+
+bool ShowADManager::checkButton(ADType ad_type, const std::string& btn_name) {
+    return _ADList != nullptr && _ADList->Contains(ad_type, btn_name);
+}
+
+bool ShowADManager::checkButton(ADType ad_type, const std::string& btn_name, void (*ADMethpd)()) {
+    if (!checkButton(ad_type, btn_name)) return false;
+    if (ADMethpd != nullptr) ADMethpd();
+    return true;
+}
+
+void ShowADManager::AdAddBtn(std::string_view key_1, std::string_view key_2, ADType adType, const std::string& btn_name) {
+    if (!bothHeld(key_1, key_2) || _ADList == nullptr) return;
+    BtnList* group = _ADList->group(adType);
+    if (group != nullptr && !group->Contains(btn_name)) group->Add(btn_name);
+}
+
+void ShowADManager::AdRemoveBtn(std::string_view key_1, std::string_view key_2, const std::string& btn_name) {
+    if (!bothHeld(key_1, key_2) || _ADList == nullptr) return;
+    for (BtnList& group : _ADList->按钮列表) group.Remove(btn_name);
+}
+
+void ShowADManager::ClickEvent(const std::string& btn_name) {
+    for (const GroupKeys& row : kAddKeys) AdAddBtn(row.key_1, row.key_2, row.group, btn_name);
+    AdRemoveBtn("T", "D", btn_name);
+
+    checkButton(ADType::OV都弹广告按钮, btn_name, [] { OrvADManager::ShowOV(); });
+    checkButton(ADType::OPPO广告的按钮, btn_name, &OrvADManager::ShowOPPO);
+    checkButton(ADType::VIVO广告的按钮, btn_name, &OrvADManager::ShowVIVO);
+    checkButton(ADType::测试原生的按钮, btn_name, &OrvADManager::ShowTestNative);
+    checkButton(ADType::测试插屏的按钮, btn_name, &OrvADManager::ShowTestTable);
+    checkButton(ADType::更新列表的按钮, btn_name, &ShowADManager::RefreshBtnList);
+
+    if (checkButton(ADType::游戏操作的按钮, btn_name, &OrvADManager::ShowADOnPlay) ||
+        checkButton(ADType::激励广告的按钮, btn_name) || checkButton(ADType::不接广告的按钮, btn_name))
+        return;
+    OrvADManager::ShowADOnAnyWhere();
+}
+
+void ShowADManager::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["wiredButtons"] = _allButton.size();
+    fields["wiredToggles"] = _allToggle.size();
+}

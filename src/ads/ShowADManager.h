@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/ADType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+class ADList;
+namespace canvas {
+class Button;
+class Toggle;
+}
+
+// Puts ads behind the buttons and toggles of every scene without touching the scenes' code:
+// each newly active scene is scanned once and its controls wired to the click decision, which
+// looks the clicked object's name up in the groups of "btnManager". While testing, two keys
+// held during a click move the clicked name into or out of a group.
+class ShowADManager : public engine::Component {
+public:
+    // A scene as loaded: the same build index loaded again is another scene.
+    struct SceneHandle {
+        int index = -1;
+        uint64_t serial = 0;
+        bool operator==(const SceneHandle&) const = default;
+    };
+
+    static std::shared_ptr<ADList> _ADList;
+    static engine::Ref<ShowADManager> _instance;
+
+    SceneHandle _thisScene;
+    std::vector<engine::Ref<canvas::Button>> _allButton;
+    std::vector<engine::Ref<canvas::Toggle>> _allToggle;
+
+    // The ad decision for one click on the object named btn_name.
+    static void ClickEvent(const std::string& btn_name);
+    static bool checkButton(ADType ad_type, const std::string& btn_name);
+    // When the group holds the name, runs ADMethpd if one is given.
+    static bool checkButton(ADType ad_type, const std::string& btn_name, void (*ADMethpd)());
+    static void AdAddBtn(std::string_view key_1, std::string_view key_2, ADType adType, const std::string& btn_name);
+    static void AdRemoveBtn(std::string_view key_1, std::string_view key_2, const std::string& btn_name);
+    // Asks the live scanner to wire the controls added since the last scan, 1 s later.
+    static void RefreshBtnList();
+    void RefreshBtnList_Con();
+    static ShowADManager* ShowADOnAnyWhereInstance() { return _instance.get(); }
+    static void ShowClickTipe(const std::string& /*info*/) {}
+    static void doNothing() {}
+
+    void setUp() override;
+    void dumpFields(nlohmann::json& fields) const override;
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    void isNewScene();
+    void CreateListener();
+    static void wire(canvas::Button& button);
+    static void wire(canvas::Toggle& toggle);
+};

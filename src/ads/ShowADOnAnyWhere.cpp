@@ -1,0 +1,13 @@
+#include "ads/ShowADOnAnyWhere.h"
+
+#include "ads/OrvADManager.h"
+#include "ads/Orv_KuoZhan.h"
+#include "ads/SceneControls.h"
+#include "platform/engine/Engine.h"
+
+void ShowADOnAnyWhere::setUp() {
+    Orv_KuoZhan::Zero(object().transform());
+    object().setName("ShowADOnAnyWhere");
+}
+
+void ShowADOnAnyWhere::onStart() { SceneControls::addToAll(engine(), &OrvADManager::ShowADOnAnyWhere); }

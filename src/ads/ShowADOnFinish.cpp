@@ -1,0 +1,5 @@
+#include "ads/ShowADOnFinish.h"
+
+#include "ads/OrvADManager.h"
+
+void ShowADOnFinish::onEnable() { OrvADManager::ShowADOnFinish(); }

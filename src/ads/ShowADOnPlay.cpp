@@ -1,0 +1,13 @@
+#include "ads/ShowADOnPlay.h"
+
+#include "ads/OrvADManager.h"
+#include "ads/Orv_KuoZhan.h"
+#include "ads/SceneControls.h"
+#include "platform/engine/Engine.h"
+
+void ShowADOnPlay::setUp() {
+    Orv_KuoZhan::Zero(object().transform());
+    object().setName("ShowADOnPlay");
+}
+
+void ShowADOnPlay::onStart() { SceneControls::addToAll(engine(), &OrvADManager::ShowADOnPlay); }

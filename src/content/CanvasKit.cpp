@@ -1,0 +1,87 @@
+#include "content/CanvasKit.h"
+
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Rect.h"
+#include "platform/canvas/Scaler.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/Toggle.h"
+#include "platform/engine/Engine.h"
+
+namespace content::canvaskit {
+
+void makeCanvas(engine::SceneObject& root, int sortingOrder) {
+    root.addComponent<canvas::Canvas>().setSortingOrder(sortingOrder);
+    root.addComponent<canvas::Scaler>().setReferenceResolution({720, 1280});
+    root.addComponent<canvas::Rect>();
+}
+
+engine::SceneObject& canvasRoot(engine::Engine& engine, std::string name, int sortingOrder) {
+    engine::SceneObject& root = engine.createRoot(std::move(name));
+    makeCanvas(root, sortingOrder);
+    return root;
+}
+
+canvas::Rect& rect(engine::SceneObject& object, engine::Vec2 size, engine::Vec2 position) {
+    auto& r = object.addComponent<canvas::Rect>();
+    r.sizeDelta = size;
+    r.anchoredPosition = position;
+    return r;
+}
+
+canvas::Image& panel(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position,
+                     render::Color color) {
+    engine::SceneObject& o = parent.addChild(std::move(name));
+    rect(o, size, position);
+    auto& image = o.addComponent<canvas::Image>();
+    image.color = color;
+    return image;
+}
+
+canvas::Text& text(engine::SceneObject& parent, std::string name, std::string_view words, int fontSize,
+                   render::Color color) {
+    engine::SceneObject& o = parent.addChild(std::move(name));
+    auto& r = o.addComponent<canvas::Rect>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+    auto& t = o.addComponent<canvas::Text>();
+    t.text = words;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.alignment = canvas::Text::Alignment::MiddleCenter;
+    // Clicks go to the control under the caption.
+    t.pointerTarget = false;
+    return t;
+}
+
+namespace {
+
+template <class Control>
+Control& control(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
+                 engine::Vec2 position) {
+    canvas::Image& face = panel(parent, std::move(name), size, position, kButtonFace);
+    text(face.object(), "Text", caption, 30, kCaption).bold = true;
+    return face.object().addComponent<Control>();
+}
+
+} // namespace
+
+canvas::Button& button(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
+                       engine::Vec2 position) {
+    return control<canvas::Button>(parent, std::move(name), caption, size, position);
+}
+
+canvas::Toggle& toggle(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
+                       engine::Vec2 position) {
+    auto& made = control<canvas::Toggle>(parent, std::move(name), caption, size, position);
+    // A tick at the right end that shows while the toggle is on.
+    canvas::Image& tick = panel(made.object(), "Checkmark", {size.y * 0.5f, size.y * 0.5f},
+                                {size.x * 0.5f - size.y * 0.5f, 0}, kCaption);
+    tick.pointerTarget = false;
+    made.mark = &tick;
+    return made;
+}
+
+} // namespace content::canvaskit

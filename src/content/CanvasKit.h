@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Vec.h"
+#include "platform/render/DrawList.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}
+namespace canvas {
+class Button;
+class Image;
+class Rect;
+class Text;
+class Toggle;
+}
+
+// Small authoring steps for the shell toolkit: a canvas, a panel, a text, a button, a toggle.
+// Sizes and positions are canvas units, from the parent's centre.
+namespace content::canvaskit {
+
+// A root canvas over the whole design space, scaled from 720 x 1280.
+engine::SceneObject& canvasRoot(engine::Engine& engine, std::string name, int sortingOrder);
+// Gives an existing root (a template's copy) the canvas components.
+void makeCanvas(engine::SceneObject& root, int sortingOrder);
+canvas::Rect& rect(engine::SceneObject& object, engine::Vec2 size, engine::Vec2 position = {});
+// A child with a rectangle and a plain image of that colour.
+canvas::Image& panel(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position,
+                     render::Color color);
+// A child text filling its parent's rectangle.
+canvas::Text& text(engine::SceneObject& parent, std::string name, std::string_view words, int fontSize,
+                   render::Color color);
+canvas::Button& button(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
+                       engine::Vec2 position);
+canvas::Toggle& toggle(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
+                       engine::Vec2 position);
+
+inline constexpr render::Color kButtonFace{0.98f, 0.74f, 0.26f, 1};
+inline constexpr render::Color kPanelShade{0.08f, 0.10f, 0.16f, 0.85f};
+inline constexpr render::Color kCaption{0.22f, 0.16f, 0.10f, 1};
+
+} // namespace content::canvaskit

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Ref.h"
+#include "shell/SlidePanel.h"
+
+namespace canvas {
+class Text;
+}
+
+// The test panel: one panel with an information text that any code opens with a text. Its
+// canvas is copied from the template "OrvTestCanvas" the first time it is needed, and it
+// survives scene changes.
+class NativeTestManager : public SlidePanel {
+public:
+    static constexpr const char* kTemplateName = "OrvTestCanvas";
+    static engine::Ref<NativeTestManager> instance;
+
+    engine::Ref<canvas::Text> _infoText;
+    // Shown when no information is given; taken from _infoText when the template is copied.
+    std::string _defaultInfo;
+
+    static void ShowTestNative(const std::string& info);
+    static void ShowTestNative();
+    static void initNativeTestManager();
+
+    void OpenPanel(const std::string& info);
+    void OpenPanel();
+
+    void dumpFields(nlohmann::json& fields) const override;
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void openWithoutInfo() override { OpenPanel(); }
+    bool animatesOnlyOnChange() const override { return true; }
+
+private:
+    void setInfo(const std::string& info);
+};
