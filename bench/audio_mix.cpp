@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -13,7 +15,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 constexpr std::size_t bufferFrames = 1024;
 
@@ -30,13 +31,13 @@ void MixBuffer(benchmark::State& state) {
         mixer.play(id);
     }
     std::vector<float> out(bufferFrames * audio::AudioMixer::channels);
-    const long before = allocations.load();
+    const long before = bench::allocations();
     for (auto _ : state) {
         mixer.mix(out.data(), bufferFrames);
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MixBuffer)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 
@@ -46,18 +47,5 @@ void RenderMusic(benchmark::State& state) {
 BENCHMARK(RenderMusic)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-// Counting replacements of the global allocator. GCC pairs the inlined std::free with the
-// replaced operator new and warns, though malloc and free do match here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -2,13 +2,10 @@
 // with a caption each, every other caption outlined), and finding the topmost panel under the
 // pointer. Time is per call; "allocations" counts heap allocations per call, which must stay 0
 // for drawing once the draw list has grown to fit.
-// GCC pairs the inlined std::free with the replaced operator new below and warns, though
-// malloc and free do match here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -25,7 +22,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 // Panels in rows of ten under row objects, so the walk goes three levels deep.
 void buildCanvas(engine::Engine& engine, int panels) {
@@ -59,13 +55,13 @@ void DrawCanvas(benchmark::State& state) {
     engine::Engine engine;
     buildCanvas(engine, static_cast<int>(state.range(0)));
     engine.buildDrawList();   // grows the list to fit
-    const long before = allocations.load();
+    const long before = bench::allocations();
     for (auto _ : state) {
         engine.buildDrawList();
         benchmark::DoNotOptimize(engine.drawList().size());
     }
     state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
     state.counters["commands"] = static_cast<double>(engine.drawList().size());
 }
 BENCHMARK(DrawCanvas)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -82,11 +78,4 @@ BENCHMARK(TopmostUnderPointer)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecon
 
 BENCHMARK_MAIN();
 
-// Counting replacements of the global allocator.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+

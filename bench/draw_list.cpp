@@ -15,23 +15,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// GCC pairs the inlined malloc below with sized deletes and warns; the pairing is right.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -77,12 +61,12 @@ void BM_DrawList1000Widgets(benchmark::State& state) {
     buildScene(engine);
     for (int i = 0; i < 3; ++i) engine.buildDrawList();   // let the reused storage grow to fit
 
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations();
     for (auto _ : state) {
         engine.buildDrawList();
         benchmark::DoNotOptimize(engine.drawList().size());
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::allocations() - before;
     state.counters["commands"] = static_cast<double>(engine.drawList().size());
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -103,12 +87,12 @@ void BM_DrawList1000WidgetsBlinking(benchmark::State& state) {
     };
     for (int i = 0; i < 4; ++i) blink();
 
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations();
     for (auto _ : state) {
         blink();
         benchmark::DoNotOptimize(engine.drawList().size());
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::allocations() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) state.SkipWithError("building the draw list allocated in steady state");

@@ -9,33 +9,7 @@
 
 #include "platform/engine/Engine.h"
 
-// Every allocation of the process goes through these, so the frame's can be counted.
-namespace {
-std::atomic<long long> g_allocations{0};
-
-void* counted(std::size_t size, std::size_t alignment) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = alignment > alignof(std::max_align_t)
-                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                  : std::malloc(size);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-} // namespace
-
-void* operator new(std::size_t size) { return counted(size, 0); }
-void* operator new[](std::size_t size) { return counted(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) { return counted(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return counted(size, static_cast<std::size_t>(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -108,11 +82,11 @@ void BM_EngineFrame(benchmark::State& state) {
     // Steady state: every start has run and every buffer has grown to fit.
     for (int i = 0; i < 120; ++i) engine.frame(kStep);
 
-    const long long allocationsBefore = g_allocations.load();
+    const long long allocationsBefore = bench::allocations();
     const auto began = std::chrono::steady_clock::now();
     for (auto _ : state) engine.frame(kStep);
     const auto ended = std::chrono::steady_clock::now();
-    const long long allocations = g_allocations.load() - allocationsBefore;
+    const long long allocations = bench::allocations() - allocationsBefore;
 
     const auto frames = static_cast<double>(state.iterations());
     const double ns = std::chrono::duration<double, std::nano>(ended - began).count();
