@@ -239,6 +239,11 @@ private:
     std::vector<Component*> frameComponents_;
     uint64_t activationChanges_ = 0;   // every show, hide, enable, disable, attach
     uint64_t frees_ = 0;               // every object or component freed
+    uint64_t frameListChanges_ = 0;    // every first start and sibling move
+    // The three counts only grow, so their sum moves with any of them; the frame list is
+    // walked afresh only when it has.
+    uint64_t frameListStamp() const { return activationChanges_ + frees_ + frameListChanges_; }
+    uint64_t frameListBuiltAt_ = ~uint64_t{0};
     std::vector<SequenceSlot> sequences_;
     uint64_t endOfFrameStamp_ = 0;
     std::vector<DelayedCall> delayedCalls_;
