@@ -76,7 +76,7 @@ void WidgetLayer::appendDraw(render::DrawList& list) {
         if (Grid* g = grid.get(); g && g->isActiveAndEnabled()) g->reposition();
 
     entries_.clear();
-    for (const auto& root : engine_.roots()) collect(*root, Affine{}, 0, {1, 1}, 1, false);
+    for (const auto& root : engine_.roots()) collect(*root, Placement{});
     // Depths and the hierarchy rarely change between frames: sorting is kept for the frames
     // where they do.
     if (!sameShapeAsLastFrame()) {
@@ -104,30 +104,33 @@ bool WidgetLayer::sameShapeAsLastFrame() const {
     return true;
 }
 
-void WidgetLayer::collect(const engine::SceneObject& object, const Affine& parent, float rotation,
-                          engine::Vec2 scale, float alpha, bool lifted) {
+void WidgetLayer::collect(const engine::SceneObject& object, const Placement& parent) {
     if (!object.activeSelf()) return;
     const engine::Transform& t = object.transform();
     const engine::Vec3 p = t.localPosition();
     const engine::Vec3 s = t.localScale();
     const float r = t.localRotation();
     // world = parent * (rotate * scale), the same mapping Transform::transformPoint makes.
-    Affine world{parent.a * s.x, parent.b * s.y, parent.c * s.x, parent.d * s.y,
-                 parent.a * p.x + parent.b * p.y + parent.tx, parent.c * p.x + parent.d * p.y + parent.ty};
+    Placement here{parent.a * s.x,
+                   parent.b * s.y,
+                   parent.c * s.x,
+                   parent.d * s.y,
+                   parent.a * p.x + parent.b * p.y + parent.tx,
+                   parent.c * p.x + parent.d * p.y + parent.ty,
+                   parent.rotation + r,
+                   {parent.scale.x * s.x, parent.scale.y * s.y},
+                   parent.alpha,
+                   parent.lifted || (!lifted_.empty() && isLifted(object))};
     if (r != 0) {
         const float radians = r * std::numbers::pi_v<float> / 180.0f;
         const float cs = std::cos(radians), sn = std::sin(radians);
         const float la = cs * s.x, lb = -sn * s.y, lc = sn * s.x, ld = cs * s.y;
-        world.a = parent.a * la + parent.b * lc;
-        world.b = parent.a * lb + parent.b * ld;
-        world.c = parent.c * la + parent.d * lc;
-        world.d = parent.c * lb + parent.d * ld;
+        here.a = parent.a * la + parent.b * lc;
+        here.b = parent.a * lb + parent.b * ld;
+        here.c = parent.c * la + parent.d * lc;
+        here.d = parent.c * lb + parent.d * ld;
     }
-    rotation += r;
-    scale = {scale.x * s.x, scale.y * s.y};
-    lifted = lifted || (!lifted_.empty() && isLifted(object));
 
-    float below = alpha;
     bool alphaTaken = false;
     std::size_t clipEntry = std::numeric_limits<std::size_t>::max();
     for (const auto& c : object.components()) {
@@ -136,14 +139,14 @@ void WidgetLayer::collect(const engine::SceneObject& object, const Affine& paren
         if (!w->inLayer()) continue;
         const bool clips = w->clipsContent();
         if (clips) clipEntry = entries_.size();
-        entries_.push_back({w, {{world.tx, world.ty}, scale, rotation, alpha},
-                            w->depth() + (lifted ? kLiftedKey : 0), 0, clips});
+        entries_.push_back({w, {{here.tx, here.ty}, here.scale, here.rotation, parent.alpha},
+                            w->depth() + (here.lifted ? kLiftedKey : 0), 0, clips});
         if (!alphaTaken) {
-            below *= w->alpha();
+            here.alpha *= w->alpha();   // what the children see
             alphaTaken = true;
         }
     }
-    for (const auto& child : object.children()) collect(*child, world, rotation, scale, below, lifted);
+    for (const auto& child : object.children()) collect(*child, here);
     if (clipEntry != std::numeric_limits<std::size_t>::max())
         entries_[clipEntry].end = static_cast<uint32_t>(entries_.size());
 }

@@ -55,8 +55,14 @@ public:
     void unlift(const engine::SceneObject& object);
 
 private:
-    struct Affine {
+    // What an object's children inherit: the world mapping (an affine map), rotation,
+    // scale, the alpha of the widgets above, and whether a dragged item is above.
+    struct Placement {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        float rotation = 0;
+        engine::Vec2 scale{1, 1};
+        float alpha = 1;
+        bool lifted = false;
     };
     struct Entry {
         const Widget* widget;
@@ -65,9 +71,7 @@ private:
         uint32_t end;    // a scroll view: one past the entries of its content
         bool clips;
     };
-
-    void collect(const engine::SceneObject& object, const Affine& parent, float rotation, engine::Vec2 scale,
-                 float alpha, bool lifted);
+    void collect(const engine::SceneObject& object, const Placement& parent);
     // Orders one group into program_: entry indices in drawing order, kPopClip after a
     // scroll view's content.
     void plan(uint32_t begin, uint32_t end);
