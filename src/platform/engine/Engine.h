@@ -42,6 +42,9 @@ namespace engine {
 //   5. the draw list is built;
 //   6. sequences waiting for the end of the frame resume;
 //   7. objects marked for destruction are destroyed; a pending scene load completes.
+// Step 3 keeps its list of components between frames and walks the tree again only after
+// a start, sibling move, show, hide, enable, disable, attach or free; components whose
+// class keeps Component's empty onFrame are left out of it.
 class Engine {
 public:
     Engine();
