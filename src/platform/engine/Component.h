@@ -131,6 +131,7 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;   // onEnable ran and onDisable has not
     bool destroyed_ = false;
+    bool framesIdle_ = false;      // its class keeps the empty onFrame: the frame pass skips it
 };
 
 } // namespace engine

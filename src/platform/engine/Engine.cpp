@@ -335,6 +335,7 @@ void Engine::runPendingStarts() {
         c->startQueued_ = false;
         if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
         c->started_ = true;
+        ++frameListChanges_;
         guarded(*c, "onStart", [&] { c->onStart(); });
     }
 }
@@ -342,15 +343,20 @@ void Engine::runPendingStarts() {
 void Engine::collectFrameComponents(SceneObject& o) {
     if (!o.activeSelf_) return;
     for (const auto& c : o.components_)
-        if (c->started_ && c->enabledCalled_ && !c->destroyed_) frameComponents_.push_back(c.get());
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->framesIdle_)
+            frameComponents_.push_back(c.get());
     for (const auto& child : o.children_) collectFrameComponents(*child);
 }
 
 void Engine::runFrameCallbacks() {
     // A snapshot, so that objects moved, made or hidden during the pass do not upset it;
-    // nothing is freed before the end of the frame.
-    frameComponents_.clear();
-    for (const auto& root : roots_) collectFrameComponents(*root);
+    // nothing is freed before the end of the frame. Most frames nothing was started, moved,
+    // shown, hidden, enabled, disabled, attached or freed since the last walk: it still holds.
+    if (frameListStamp() != frameListBuiltAt_) {
+        frameComponents_.clear();
+        for (const auto& root : roots_) collectFrameComponents(*root);
+        frameListBuiltAt_ = frameListStamp();
+    }
     const uint64_t activation = activationChanges_;
     const uint64_t frees = frees_;
     for (Component* c : frameComponents_) {

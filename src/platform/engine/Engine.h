@@ -42,6 +42,9 @@ namespace engine {
 //   5. the draw list is built;
 //   6. sequences waiting for the end of the frame resume;
 //   7. objects marked for destruction are destroyed; a pending scene load completes.
+// Step 3 keeps its list of components between frames and walks the tree again only after
+// a start, sibling move, show, hide, enable, disable, attach or free; components whose
+// class keeps Component's empty onFrame are left out of it.
 class Engine {
 public:
     Engine();
@@ -244,6 +247,11 @@ private:
     std::vector<Component*> frameComponents_;
     uint64_t activationChanges_ = 0;   // every show, hide, enable, disable, attach
     uint64_t frees_ = 0;               // every object or component freed
+    uint64_t frameListChanges_ = 0;    // every first start and sibling move
+    // The three counts only grow, so their sum moves with any of them; the frame list is
+    // walked afresh only when it has.
+    uint64_t frameListStamp() const { return activationChanges_ + frees_ + frameListChanges_; }
+    uint64_t frameListBuiltAt_ = ~uint64_t{0};
     std::vector<SequenceSlot> sequences_;
     uint64_t endOfFrameStamp_ = 0;
     std::vector<DelayedCall> delayedCalls_;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -56,6 +57,7 @@ public:
     T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
+        component.framesIdle_ = keepsEmptyOnFrame<T>();
         attach(std::move(owned));
         return component;
     }
@@ -95,6 +97,15 @@ private:
     friend class Component;
 
     void attach(std::unique_ptr<Component> component);
+    // Whether T leaves onFrame as Component's empty one. An override that is out of reach
+    // from here (protected or private in T) makes the requirement fail: it is T's own.
+    template <class T>
+    static constexpr bool keepsEmptyOnFrame() {
+        if constexpr (requires { &T::onFrame; })
+            return std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+        else
+            return false;
+    }
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";

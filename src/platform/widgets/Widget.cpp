@@ -1,7 +1,6 @@
 #include "platform/widgets/Widget.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -24,17 +23,6 @@ void Widget::dumpFields(nlohmann::json& fields) const {
 }
 
 void Widget::draw(render::DrawList&, const WidgetFrame&) const {}
-
-render::Box Widget::boxIn(const WidgetFrame& frame) const {
-    return {frame.centre.x, frame.centre.y, static_cast<float>(width_) * std::abs(frame.scale.x),
-            static_cast<float>(height_) * std::abs(frame.scale.y)};
-}
-
-render::Color Widget::colorIn(const WidgetFrame& frame) const {
-    render::Color c = color_;
-    c.a *= frame.alpha;
-    return c;
-}
 
 void Widget::onEnable() { WidgetLayer::acquire(engine()).addWidget(*this); }
 

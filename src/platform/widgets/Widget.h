@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "platform/engine/Component.h"
@@ -51,8 +52,15 @@ public:
     // A widget whose children draw clipped to its rectangle (a scroll view).
     virtual bool clipsContent() const { return false; }
     // The widget's rectangle on screen and its colour with the alpha from above applied.
-    render::Box boxIn(const WidgetFrame& frame) const;
-    render::Color colorIn(const WidgetFrame& frame) const;
+    render::Box boxIn(const WidgetFrame& frame) const {
+        return {frame.centre.x, frame.centre.y, static_cast<float>(width_) * std::abs(frame.scale.x),
+                static_cast<float>(height_) * std::abs(frame.scale.y)};
+    }
+    render::Color colorIn(const WidgetFrame& frame) const {
+        render::Color c = color_;
+        c.a *= frame.alpha;
+        return c;
+    }
 
 protected:
     void onEnable() override;

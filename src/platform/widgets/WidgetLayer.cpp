@@ -76,34 +76,61 @@ void WidgetLayer::appendDraw(render::DrawList& list) {
         if (Grid* g = grid.get(); g && g->isActiveAndEnabled()) g->reposition();
 
     entries_.clear();
-    for (const auto& root : engine_.roots()) collect(*root, Affine{}, 0, {1, 1}, 1, false);
-    order_.clear();
-    emit(list, 0, static_cast<uint32_t>(entries_.size()));
+    for (const auto& root : engine_.roots()) collect(*root, Placement{});
+    // Depths and the hierarchy rarely change between frames: sorting is kept for the frames
+    // where they do.
+    if (!sameShapeAsLastFrame()) {
+        program_.clear();
+        order_.clear();
+        plan(0, static_cast<uint32_t>(entries_.size()));
+        plannedShape_.clear();
+        for (const Entry& e : entries_) plannedShape_.emplace_back(e.key, e.end);
+    }
+    for (const uint32_t index : program_) {
+        if (index == kPopClip) {
+            list.popClip();
+            continue;
+        }
+        const Entry& e = entries_[index];
+        e.widget->draw(list, e.frame);
+        if (e.clips) list.pushClip(e.widget->boxIn(e.frame));
+    }
 }
 
-void WidgetLayer::collect(const engine::SceneObject& object, const Affine& parent, float rotation,
-                          engine::Vec2 scale, float alpha, bool lifted) {
+bool WidgetLayer::sameShapeAsLastFrame() const {
+    if (plannedShape_.size() != entries_.size()) return false;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (plannedShape_[i].first != entries_[i].key || plannedShape_[i].second != entries_[i].end) return false;
+    return true;
+}
+
+void WidgetLayer::collect(const engine::SceneObject& object, const Placement& parent) {
     if (!object.activeSelf()) return;
     const engine::Transform& t = object.transform();
     const engine::Vec3 p = t.localPosition();
     const engine::Vec3 s = t.localScale();
     const float r = t.localRotation();
-    float cs = 1, sn = 0;
+    // world = parent * (rotate * scale), the same mapping Transform::transformPoint makes.
+    Placement here{parent.a * s.x,
+                   parent.b * s.y,
+                   parent.c * s.x,
+                   parent.d * s.y,
+                   parent.a * p.x + parent.b * p.y + parent.tx,
+                   parent.c * p.x + parent.d * p.y + parent.ty,
+                   parent.rotation + r,
+                   {parent.scale.x * s.x, parent.scale.y * s.y},
+                   parent.alpha,
+                   parent.lifted || (!lifted_.empty() && isLifted(object))};
     if (r != 0) {
         const float radians = r * std::numbers::pi_v<float> / 180.0f;
-        cs = std::cos(radians);
-        sn = std::sin(radians);
+        const float cs = std::cos(radians), sn = std::sin(radians);
+        const float la = cs * s.x, lb = -sn * s.y, lc = sn * s.x, ld = cs * s.y;
+        here.a = parent.a * la + parent.b * lc;
+        here.b = parent.a * lb + parent.b * ld;
+        here.c = parent.c * la + parent.d * lc;
+        here.d = parent.c * lb + parent.d * ld;
     }
-    // world = parent * (rotate * scale), the same mapping Transform::transformPoint makes.
-    const float la = cs * s.x, lb = -sn * s.y, lc = sn * s.x, ld = cs * s.y;
-    const Affine world{parent.a * la + parent.b * lc, parent.a * lb + parent.b * ld,
-                       parent.c * la + parent.d * lc, parent.c * lb + parent.d * ld,
-                       parent.a * p.x + parent.b * p.y + parent.tx, parent.c * p.x + parent.d * p.y + parent.ty};
-    rotation += r;
-    scale = {scale.x * s.x, scale.y * s.y};
-    lifted = lifted || (!lifted_.empty() && isLifted(object));
 
-    float below = alpha;
     bool alphaTaken = false;
     std::size_t clipEntry = std::numeric_limits<std::size_t>::max();
     for (const auto& c : object.components()) {
@@ -112,35 +139,33 @@ void WidgetLayer::collect(const engine::SceneObject& object, const Affine& paren
         if (!w->inLayer()) continue;
         const bool clips = w->clipsContent();
         if (clips) clipEntry = entries_.size();
-        entries_.push_back({w, {{world.tx, world.ty}, scale, rotation, alpha},
-                            w->depth() + (lifted ? kLiftedKey : 0), 0, clips});
+        entries_.push_back({w, {{here.tx, here.ty}, here.scale, here.rotation, parent.alpha},
+                            w->depth() + (here.lifted ? kLiftedKey : 0), 0, clips});
         if (!alphaTaken) {
-            below *= w->alpha();
+            here.alpha *= w->alpha();   // what the children see
             alphaTaken = true;
         }
     }
-    for (const auto& child : object.children()) collect(*child, world, rotation, scale, below, lifted);
+    for (const auto& child : object.children()) collect(*child, here);
     if (clipEntry != std::numeric_limits<std::size_t>::max())
         entries_[clipEntry].end = static_cast<uint32_t>(entries_.size());
 }
 
-void WidgetLayer::emit(render::DrawList& list, uint32_t begin, uint32_t end) {
+void WidgetLayer::plan(uint32_t begin, uint32_t end) {
     // This group's own members sit at the tail of order_; a scroll view's content is one block.
     const std::size_t first = order_.size();
     for (uint32_t i = begin; i < end; i = entries_[i].clips ? entries_[i].end : i + 1)
         order_.emplace_back(entries_[i].key, i);
-    // Depths rarely change between frames: most frames the order is already right.
     const auto from = order_.begin() + static_cast<std::ptrdiff_t>(first);
     if (!std::is_sorted(from, order_.end())) std::sort(from, order_.end());
     const std::size_t last = order_.size();
     for (std::size_t k = first; k < last; ++k) {
         const uint32_t index = order_[k].second;
+        program_.push_back(index);
         const Entry& e = entries_[index];
-        e.widget->draw(list, e.frame);
         if (!e.clips) continue;
-        list.pushClip(e.widget->boxIn(e.frame));
-        emit(list, index + 1, e.end);
-        list.popClip();
+        plan(index + 1, e.end);
+        program_.push_back(kPopClip);
     }
     order_.resize(first);
 }

@@ -55,8 +55,14 @@ public:
     void unlift(const engine::SceneObject& object);
 
 private:
-    struct Affine {
+    // What an object's children inherit: the world mapping (an affine map), rotation,
+    // scale, the alpha of the widgets above, and whether a dragged item is above.
+    struct Placement {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        float rotation = 0;
+        engine::Vec2 scale{1, 1};
+        float alpha = 1;
+        bool lifted = false;
     };
     struct Entry {
         const Widget* widget;
@@ -65,11 +71,14 @@ private:
         uint32_t end;    // a scroll view: one past the entries of its content
         bool clips;
     };
-
-    void collect(const engine::SceneObject& object, const Affine& parent, float rotation, engine::Vec2 scale,
-                 float alpha, bool lifted);
-    void emit(render::DrawList& list, uint32_t begin, uint32_t end);
+    void collect(const engine::SceneObject& object, const Placement& parent);
+    // Orders one group into program_: entry indices in drawing order, kPopClip after a
+    // scroll view's content.
+    void plan(uint32_t begin, uint32_t end);
+    // Whether this frame's keys and groups are last frame's, so last frame's order holds.
+    bool sameShapeAsLastFrame() const;
     bool isLifted(const engine::SceneObject& object) const;
+    static constexpr uint32_t kPopClip = ~uint32_t{0};
 
     engine::Engine& engine_;
     int users_ = 0;
@@ -80,6 +89,8 @@ private:
     std::pmr::unordered_set<const engine::Component*> widgets_{&widgetNodes_};
     std::vector<Entry> entries_;
     std::vector<std::pair<int64_t, uint32_t>> order_;   // (key, entry): sorted without touching entries_
+    std::vector<uint32_t> program_;
+    std::vector<std::pair<int64_t, uint32_t>> plannedShape_;   // (key, end) of each entry program_ was made for
     std::vector<engine::Ref<Grid>> layouts_;
     std::vector<engine::Ref<engine::SceneObject>> lifted_;
 };

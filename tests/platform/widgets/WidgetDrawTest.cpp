@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,47 @@ TEST_F(Drawing, ScrollViewClipsItsContentSortedAmongItself) {
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_FLOAT_EQ(clips[0]->box.width, 300);
     EXPECT_FLOAT_EQ(clips[0]->box.height, 200);
+}
+
+// The layer keeps last frame's order while the depths and groups are as they were; each
+// step changes one thing and the very next frame must show it.
+TEST_F(Drawing, ChangesBetweenFramesRedrawInTheNewOrder) {
+    engine::SceneObject& window = engine.createRoot("window");
+    auto& view = window.addComponent<widgets::ScrollView>();
+    view.setDepth(5);
+    engine::SceneObject& content = window.addChild("content");
+    auto& rowA = sprite("rowA", 1, &content);
+    sprite("rowB", 1, &content);
+    engine::SceneObject& panel = engine.createRoot("panel");
+    auto& a = sprite("a", 1, &panel);
+    sprite("b", 1, &panel);
+    auto& c = sprite("c", 1, &panel);
+    frame();
+    ASSERT_EQ(drawn(), (std::vector<std::string>{"a", "b", "c", "[", "rowA", "rowB", "]"}));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {"equal depths follow a sibling move", [&] { c.object().setSiblingIndex(0); },
+         {"c", "a", "b", "[", "rowA", "rowB", "]"}},
+        {"a lower depth", [&] { a.setDepth(0); }, {"a", "c", "b", "[", "rowA", "rowB", "]"}},
+        {"a depth inside the scroll view", [&] { rowA.setDepth(2); }, {"a", "c", "b", "[", "rowB", "rowA", "]"}},
+        {"the scroll view above the rest", [&] { view.setDepth(-1); }, {"[", "rowB", "rowA", "]", "a", "c", "b"}},
+        {"a sprite shown", [&] { sprite("d", 0, &panel); }, {"[", "rowB", "rowA", "]", "a", "d", "c", "b"}},
+        {"a sprite hidden", [&] { c.object().setActive(false); }, {"[", "rowB", "rowA", "]", "a", "d", "b"}},
+        {"a sprite moved into the scroll view", [&] { a.object().setParent(&content); },
+         {"[", "a", "rowB", "rowA", "]", "d", "b"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        frame();
+        EXPECT_EQ(drawn(), step.expected) << step.what;
+        frame();
+        EXPECT_EQ(drawn(), step.expected) << step.what << ", a frame later";
+    }
 }
 
 TEST_F(Drawing, DumpsShowWhatThePlayerSees) {
