@@ -557,21 +557,21 @@ float CoinAmount::toFloat() const {
     return static_cast<float>(value);
 }
 
-CoinText CoinAmount::toText() const { return formatDecimal(coefficientOf(*this), scale_, negative_, '.'); }
+CoinText CoinAmount::toText() const { return formatDecimal(coefficientOf(*this), scale(), isNegative(), '.'); }
 
 std::string CoinAmount::toString() const { return toText().str(); }
 
 CoinText CoinAmount::toFixed2Text() const {
     uint128 coefficient = coefficientOf(*this);
-    if (scale_ > 2) {
-        const uint128 divisor = pow10[scale_ - 2];
+    if (scale() > 2) {
+        const uint128 divisor = pow10[scale() - 2];
         const uint128 quotient = coefficient / divisor;
         const uint128 remainder = coefficient - quotient * divisor;
         coefficient = quotient + (remainder >= divisor - remainder ? 1 : 0);
     } else {
-        coefficient *= pow10[2 - scale_];
+        coefficient *= pow10[2 - scale()];
     }
-    return formatDecimal(coefficient, 2, negative_, '.');
+    return formatDecimal(coefficient, 2, isNegative(), '.');
 }
 
 std::string CoinAmount::toFixed2() const { return toFixed2Text().str(); }

@@ -45,6 +45,28 @@ public:
         return Make(coefficient, static_cast<uint8_t>(Pick(29)), Pick(2) == 1);
     }
 
+    // Coefficients next to word boundaries and the 96-bit limit, where carries and rounding
+    // happen, mixed with random ones of every size; the scale and sign are the caller's.
+    CoinAmount NextShaped(int scale, bool negative)
+    {
+        const uint128 max = (uint128(1) << 96) - 1;
+        const uint128 random = uint128(engine_()) << 64 | engine_();
+        const uint128 shapes[] = {
+            0,
+            1,
+            random >> (128 - 1 - Pick(96)),
+            (uint128(1) << 32) - 1 - Pick(3),
+            (uint128(1) << 32) + Pick(3),
+            (uint128(1) << 64) - 1 - Pick(3),
+            (uint128(1) << 64) + Pick(3),
+            max - Pick(3),
+            max / 2 + Pick(3),
+            max / 10 + Pick(3),
+            random & max,
+        };
+        return Make(shapes[Pick(std::size(shapes))], static_cast<uint8_t>(scale), negative);
+    }
+
     uint64_t Pick(uint64_t count) { return engine_() % count; }
 
 private:
@@ -110,6 +132,25 @@ TEST(CoinAmountCrossCheck, SubtractMatchesModel)
     CrossCheck(
         2, [](const CoinAmount& a, const CoinAmount& b) { return a - b; },
         [](Model& m, const Decimal& a, const Decimal& b) { return m.Subtract(a, b); }, " - ");
+}
+
+// Every scale gap, either operand at the larger scale, equal and opposite signs: sums and
+// differences that carry across words, cancel, or reach 2^96 and must round.
+TEST(CoinAmountCrossCheck, AddAndSubtractMatchModelAtEveryScaleGap)
+{
+    RandomCoins coins(7);
+    Model model;
+    for (int gap = 0; gap <= CoinAmount::maxScale; ++gap) {
+        for (int k = 0; k < 200; ++k) {
+            const int smaller = static_cast<int>(coins.Pick(static_cast<uint64_t>(CoinAmount::maxScale - gap + 1)));
+            const bool aLarger = k % 2 == 0;
+            const CoinAmount a = coins.NextShaped(aLarger ? smaller + gap : smaller, coins.Pick(2) == 1);
+            const CoinAmount b = coins.NextShaped(aLarger ? smaller : smaller + gap, coins.Pick(2) == 1);
+            const auto da = coin_reference::Of(a), db = coin_reference::Of(b);
+            ExpectAgreement(a, b, std::plus<>(), model.Add(da, db), " + ");
+            ExpectAgreement(a, b, std::minus<>(), model.Subtract(da, db), " - ");
+        }
+    }
 }
 
 TEST(CoinAmountCrossCheck, MultiplyMatchesModel)
