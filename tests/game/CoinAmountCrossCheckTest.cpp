@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -63,6 +64,25 @@ public:
             max / 2 + Pick(3),
             max / 10 + Pick(3),
             random & max,
+        };
+        return Make(shapes[Pick(std::size(shapes))], static_cast<uint8_t>(scale), negative);
+    }
+
+    // Coefficients up to 64 bits whose products end in halves, nines and zeros, so rounding
+    // them by a few digits meets ties, carries into the next digit and exact results.
+    CoinAmount NextFactor(int scale, bool negative)
+    {
+        uint128 power = 1;
+        for (uint64_t k = Pick(19); k > 0; --k)
+            power *= 10;
+        const uint128 shapes[] = {
+            5 * power,
+            power - 1,
+            power + 1,
+            25,
+            125,
+            uint128(~uint64_t(0)) - Pick(3),
+            uint128(engine_()) >> Pick(64),
         };
         return Make(shapes[Pick(std::size(shapes))], static_cast<uint8_t>(scale), negative);
     }
@@ -158,6 +178,24 @@ TEST(CoinAmountCrossCheck, MultiplyMatchesModel)
     CrossCheck(
         3, [](const CoinAmount& a, const CoinAmount& b) { return a * b; },
         [](Model& m, const Decimal& a, const Decimal& b) { return m.Multiply(a, b); }, " * ");
+}
+
+// Every sum of scales from 0 to 56 with factors up to 64 bits: products cut by up to 28
+// digits, and products above 2^96 that lose digits to fit.
+TEST(CoinAmountCrossCheck, MultiplyMatchesModelAtEveryScaleSum)
+{
+    RandomCoins coins(8);
+    Model model;
+    for (int sum = 0; sum <= 2 * CoinAmount::maxScale; ++sum) {
+        for (int k = 0; k < 150; ++k) {
+            const int low = std::max(0, sum - CoinAmount::maxScale), high = std::min(sum, CoinAmount::maxScale);
+            const int scaleA = low + static_cast<int>(coins.Pick(static_cast<uint64_t>(high - low + 1)));
+            const CoinAmount a = coins.NextFactor(scaleA, coins.Pick(2) == 1);
+            const CoinAmount b = coins.NextFactor(sum - scaleA, coins.Pick(2) == 1);
+            ExpectAgreement(a, b, std::multiplies<>(), model.Multiply(coin_reference::Of(a), coin_reference::Of(b)),
+                            " * ");
+        }
+    }
 }
 
 TEST(CoinAmountCrossCheck, DivideMatchesModel)
