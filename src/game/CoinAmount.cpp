@@ -408,6 +408,35 @@ void appendDigits(Wide& value, std::string_view digits) {
     }
 }
 
+uint128 divideBy64(uint128 dividend, uint64_t divisor, uint128& remainder) {
+    const auto high = static_cast<uint64_t>(dividend >> 64);
+    const uint64_t quotientHigh = high / divisor;
+    uint64_t rest = 0;
+    const uint64_t quotientLow = divideWord(high % divisor, static_cast<uint64_t>(dividend), divisor, rest);
+    remainder = rest;
+    return uint128(quotientHigh) << 64 | quotientLow;
+}
+
+// A product below 2^128 rounded by at most 19 digits: one 128-by-64-bit division instead of the
+// 192-bit loop. Empty where that is not enough (more digits, or rounding up to 2^96).
+std::optional<CoinAmount> roundedSmallProduct(uint128 product, int scale, bool negative) {
+    // At least the digits above 28 and, from 2^96 up, a lower bound of those above 96 bits.
+    const int least = product < limit96 ? 0 : std::max(1, ((bitLength(product) - 97) * 1233) >> 12);
+    int drop = std::max(scale - CoinAmount::maxScale, least);
+    if (drop == 0) return make(product, scale, negative);
+    for (; drop <= std::min(scale, maxPow10In64); ++drop) {
+        const auto divisor = static_cast<uint64_t>(pow10[drop]);
+        uint128 remainder = 0;
+        uint128 quotient = divideBy64(product, divisor, remainder);
+        if (quotient >= limit96) continue;  // the estimate was one digit short
+        const uint128 rest = divisor - remainder;
+        if (remainder > rest || (remainder == rest && (quotient & 1))) ++quotient;
+        if (quotient == limit96) return std::nullopt;
+        return make(quotient, scale - drop, negative);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // The exact sum in 192 bits, then rounded.
@@ -439,6 +468,10 @@ CoinAmount CoinAmount::addRounded(const CoinAmount& a, const CoinAmount& b, bool
 // The exact product in 192 bits, then rounded.
 CoinAmount CoinAmount::multiplyRounded(const CoinAmount& a, const CoinAmount& b) {
     const uint128 ca = coefficientOf(a), cb = coefficientOf(b);
+    if (((ca | cb) >> 64) == 0) {
+        if (const auto rounded = roundedSmallProduct(ca * cb, a.scale() + b.scale(), a.isNegative() != b.isNegative()))
+            return *rounded;
+    }
     Exact exact;
     exact.scale = a.scale() + b.scale();
     exact.negative = a.isNegative() != b.isNegative();
@@ -464,14 +497,6 @@ constexpr std::array<uint128, 39> maxTimesPow10 = [] {
     return limits;
 }();
 
-uint128 divideBy64(uint128 dividend, uint64_t divisor, uint128& remainder) {
-    const auto high = static_cast<uint64_t>(dividend >> 64);
-    const uint64_t quotientHigh = high / divisor;
-    uint64_t rest = 0;
-    const uint64_t quotientLow = divideWord(high % divisor, static_cast<uint64_t>(dividend), divisor, rest);
-    remainder = rest;
-    return uint128(quotientHigh) << 64 | quotientLow;
-}
 
 uint128 divide(uint128 dividend, uint128 divisor, uint128& remainder) {
     if ((divisor >> 64) == 0) return divideBy64(dividend, static_cast<uint64_t>(divisor), remainder);
@@ -557,21 +582,21 @@ float CoinAmount::toFloat() const {
     return static_cast<float>(value);
 }
 
-CoinText CoinAmount::toText() const { return formatDecimal(coefficientOf(*this), scale_, negative_, '.'); }
+CoinText CoinAmount::toText() const { return formatDecimal(coefficientOf(*this), scale(), isNegative(), '.'); }
 
 std::string CoinAmount::toString() const { return toText().str(); }
 
 CoinText CoinAmount::toFixed2Text() const {
     uint128 coefficient = coefficientOf(*this);
-    if (scale_ > 2) {
-        const uint128 divisor = pow10[scale_ - 2];
+    if (scale() > 2) {
+        const uint128 divisor = pow10[scale() - 2];
         const uint128 quotient = coefficient / divisor;
         const uint128 remainder = coefficient - quotient * divisor;
         coefficient = quotient + (remainder >= divisor - remainder ? 1 : 0);
     } else {
-        coefficient *= pow10[2 - scale_];
+        coefficient *= pow10[2 - scale()];
     }
-    return formatDecimal(coefficient, 2, negative_, '.');
+    return formatDecimal(coefficient, 2, isNegative(), '.');
 }
 
 std::string CoinAmount::toFixed2() const { return toFixed2Text().str(); }

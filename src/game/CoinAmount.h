@@ -33,11 +33,11 @@ public:
     constexpr CoinAmount(uint32_t value) : low_(value) {}
     constexpr CoinAmount(int64_t value)
         : low_(value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value)),
-          negative_(value < 0) {}
+          flags_(value < 0 ? signBit : 0) {}
     // coefficient = lo + mid * 2^32 + hi * 2^64; throws std::invalid_argument for a scale above 28.
     constexpr CoinAmount(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, uint8_t scale)
-        : low_(lo | static_cast<uint64_t>(mid) << 32), high_(hi), scale_(checkedScale(scale)),
-          negative_(negative & ((lo | mid | hi) != 0)) {}
+        : low_(lo | static_cast<uint64_t>(mid) << 32), high_(hi),
+          flags_(checkedScale(scale) | (negative && (lo | mid | hi) != 0 ? signBit : 0)) {}
 
     // Round the exact binary value to 7 (float) or 15 (double) significant digits, half to
     // even, and cut trailing zeros. Throw std::overflow_error beyond the largest amount, for
@@ -62,27 +62,27 @@ public:
     constexpr uint32_t lo() const { return static_cast<uint32_t>(low_); }
     constexpr uint32_t mid() const { return static_cast<uint32_t>(low_ >> 32); }
     constexpr uint32_t hi() const { return high_; }
-    constexpr int scale() const { return scale_; }
-    constexpr bool isNegative() const { return negative_; }
+    constexpr int scale() const { return static_cast<int>(flags_ & scaleMask); }
+    constexpr bool isNegative() const { return (flags_ & signBit) != 0; }
     constexpr bool isZero() const { return low_ == 0 && high_ == 0; }
 
     constexpr CoinAmount operator-() const {
         CoinAmount result = *this;
-        result.negative_ = !negative_ && !isZero();
+        if (!isZero()) result.flags_ ^= signBit;
         return result;
     }
 
     // Each throws std::overflow_error on overflow; division std::domain_error on a zero divisor.
     // Sums and products that need no rounding are worked here, inline, because the game adds
     // and multiplies on every payout; the rest goes to the out-of-line code.
-    friend CoinAmount operator+(const CoinAmount& a, const CoinAmount& b) { return add(a, b, b.negative_); }
-    friend CoinAmount operator-(const CoinAmount& a, const CoinAmount& b) { return add(a, b, !b.negative_); }
+    friend CoinAmount operator+(const CoinAmount& a, const CoinAmount& b) { return add(a, b, 0); }
+    friend CoinAmount operator-(const CoinAmount& a, const CoinAmount& b) { return add(a, b, signBit); }
     friend CoinAmount operator*(const CoinAmount& a, const CoinAmount& b) {
-        const int scale = a.scale_ + b.scale_;
+        const int scale = a.scale() + b.scale();
         const uint128 ca = a.coefficient(), cb = b.coefficient();
         if (((ca | cb) >> 64) == 0) {
             const uint128 product = ca * cb;
-            if (scale <= maxScale && product < limit96) return fromParts(product, scale, a.negative_ != b.negative_);
+            if (scale <= maxScale && product < limit96) return fromParts(product, scale, ((a.flags_ ^ b.flags_) & signBit) != 0);
         }
         return multiplyRounded(a, b);
     }
@@ -102,12 +102,21 @@ private:
     __extension__ typedef unsigned __int128 uint128;
     __extension__ typedef __int128 int128;
     static constexpr uint128 limit96 = uint128(1) << 96;
+    static constexpr uint32_t signBit = 0x8000'0000u;
+    static constexpr uint32_t scaleMask = 0xffu;
     static constexpr int maxAlignShift = 18;  // 10^18 and any 64-bit coefficient stay below 2^127
-    static constexpr std::array<uint64_t, maxAlignShift + 1> powersOfTen = [] {
-        std::array<uint64_t, maxAlignShift + 1> powers{};
-        powers[0] = 1;
-        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-        return powers;
+    // The factors that bring a and b to the larger of their scales, by scaleA - scaleB + maxScale.
+    struct AlignFactors {
+        uint64_t a, b;
+    };
+    static constexpr std::array<AlignFactors, 2 * maxScale + 1> alignFactors = [] {
+        std::array<AlignFactors, 2 * maxScale + 1> factors{};
+        for (int gap = -maxScale; gap <= maxScale; ++gap) {
+            uint64_t power = 1;
+            for (int k = 0; k < (gap < 0 ? -gap : gap) && k < maxAlignShift; ++k) power *= 10;
+            factors[static_cast<std::size_t>(gap + maxScale)] = gap < 0 ? AlignFactors{power, 1} : AlignFactors{1, power};
+        }
+        return factors;
     }();
 
     static constexpr uint8_t checkedScale(uint8_t scale) {
@@ -120,37 +129,97 @@ private:
         CoinAmount result;
         result.low_ = static_cast<uint64_t>(coefficient);
         result.high_ = static_cast<uint32_t>(coefficient >> 64);
-        result.scale_ = static_cast<uint8_t>(scale);
-        result.negative_ = signIsExact ? negative : negative & (coefficient != 0);
+        const bool hasSign = signIsExact ? negative : negative && coefficient != 0;
+        result.flags_ = static_cast<uint32_t>(scale) | (hasSign ? signBit : 0);
         return result;
     }
 
-    static CoinAmount add(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
-        const int scale = a.scale_ > b.scale_ ? a.scale_ : b.scale_;
-        const int shiftA = scale - a.scale_, shiftB = scale - b.scale_;
-        const uint128 ca = a.coefficient(), cb = b.coefficient();
-        // Both coefficients aligned (one factor is 1) stay below 2^127, so they add as signed
-        // 128-bit numbers with the signs riding on the factors. Masks instead of ?: keep the
-        // signs and the larger operand, as good as random in sums, out of the branches.
-        if (shiftA + shiftB <= 9 || (shiftA + shiftB <= maxAlignShift && ((ca | cb) >> 64) == 0)) {
-            const int64_t maskA = -int64_t(a.negative_), maskB = -int64_t(bNegative);
-            const int64_t factorA = (int64_t(powersOfTen[shiftA]) ^ maskA) - maskA;
-            const int64_t factorB = (int64_t(powersOfTen[shiftB]) ^ maskB) - maskB;
-            const auto sum = static_cast<uint128>(int128(ca) * factorA + int128(cb) * factorB);
-            const auto sign = static_cast<uint128>(static_cast<int128>(sum) >> 127);
-            const uint128 magnitude = (sum ^ sign) - sign;
-            // A negative sum is never zero, so the sign needs no zero test.
-            if (magnitude < limit96) return fromParts(magnitude, scale, sign != 0, true);
+    // |±a * factors.a ± b * factors.b| as low and high words, and the all-ones sign mask of the sum;
+    // the signs come from the top bits of a's flags and flagsB. Callers keep both products below
+    // 2^127, so the sum works as a signed 128-bit number.
+    [[gnu::always_inline]] static void alignedSum(const CoinAmount& a, const CoinAmount& b, uint32_t flagsB,
+                                                  const AlignFactors& factors, uint64_t& low, uint64_t& high,
+                                                  uint64_t& sign) {
+#if defined(__x86_64__) && defined(__GNUC__)
+        // GCC keeps 128-bit temporaries here on the stack; by hand the sum is half the instructions.
+        uint64_t highA, lowA;
+        low = a.low_;
+        __asm__(
+            "movl %[highAIn], %k[highA]\n\t"
+            "movslq %[flagsA], %[sign]\n\t"
+            "mulq %[factorA]\n\t"
+            "imulq %[factorA], %[highA]\n\t"
+            "addq %%rdx, %[highA]\n\t"
+            "sarq $63, %[sign]\n\t"
+            "xorq %[sign], %%rax\n\t"
+            "xorq %[sign], %[highA]\n\t"
+            "subq %[sign], %%rax\n\t"
+            "sbbq %[sign], %[highA]\n\t"
+            "movq %%rax, %[lowA]\n\t"
+            "movl %[highBIn], %k[high]\n\t"
+            "movslq %[flagsB], %[sign]\n\t"
+            "movq %[lowB], %%rax\n\t"
+            "mulq %[factorB]\n\t"
+            "imulq %[factorB], %[high]\n\t"
+            "addq %%rdx, %[high]\n\t"
+            "sarq $63, %[sign]\n\t"
+            "xorq %[sign], %%rax\n\t"
+            "xorq %[sign], %[high]\n\t"
+            "subq %[sign], %%rax\n\t"
+            "sbbq %[sign], %[high]\n\t"
+            "addq %[lowA], %%rax\n\t"
+            "adcq %[highA], %[high]\n\t"
+            "movq %[high], %[sign]\n\t"
+            "sarq $63, %[sign]\n\t"
+            "xorq %[sign], %%rax\n\t"
+            "xorq %[sign], %[high]\n\t"
+            "subq %[sign], %%rax\n\t"
+            "sbbq %[sign], %[high]"
+            : "+a"(low), [sign] "=&r"(sign), [high] "=&r"(high), [highA] "=&r"(highA), [lowA] "=&r"(lowA)
+            : [factorA] "m"(factors.a), [factorB] "m"(factors.b), [highAIn] "m"(a.high_), [highBIn] "m"(b.high_),
+              [lowB] "m"(b.low_), [flagsA] "r"(a.flags_), [flagsB] "r"(flagsB)
+            : "rdx", "cc");
+#else
+        const auto signOf = [](uint32_t flags) { return uint128(0) - (flags >> 31); };
+        const uint128 maskA = signOf(a.flags_), maskB = signOf(flagsB);
+        const uint128 productA = a.coefficient() * factors.a, productB = b.coefficient() * factors.b;
+        const uint128 sum = ((productA ^ maskA) - maskA) + ((productB ^ maskB) - maskB);
+        const auto mask = static_cast<uint128>(static_cast<int128>(sum) >> 127);
+        const uint128 magnitude = (sum ^ mask) - mask;
+        low = static_cast<uint64_t>(magnitude);
+        high = static_cast<uint64_t>(magnitude >> 64);
+        sign = static_cast<uint64_t>(mask);
+#endif
+    }
+
+    // bFlip is signBit for a difference: b's sign reversed.
+    [[gnu::always_inline]] static CoinAmount add(const CoinAmount& a, const CoinAmount& b, uint32_t bFlip) {
+        const uint32_t flagsA = a.flags_, flagsB = b.flags_ ^ bFlip;
+        const int scaleA = static_cast<int>(flagsA & scaleMask), scaleB = static_cast<int>(flagsB & scaleMask);
+        const int gap = scaleA - scaleB;
+        if (static_cast<unsigned>(gap + 9) <= 18 ||
+            (static_cast<unsigned>(gap + maxAlignShift) <= 2 * maxAlignShift && (a.high_ | b.high_) == 0)) {
+            // Both aligned (one factor is 1) stay below 2^127, so they add as signed numbers.
+            const AlignFactors& factors = alignFactors[maxScale + gap];
+            const auto scale = static_cast<uint32_t>(gap >= 0 ? scaleA : scaleB);
+            uint64_t low = 0, high = 0, sign = 0;
+            alignedSum(a, b, flagsB, factors, low, high, sign);
+            if ((high >> 32) == 0) {
+                CoinAmount result;
+                result.low_ = low;
+                result.high_ = static_cast<uint32_t>(high);
+                result.flags_ = scale | (static_cast<uint32_t>(sign) & signBit);
+                return result;
+            }
         }
-        return addRounded(a, b, bNegative);
+        return addRounded(a, b, (flagsB & signBit) != 0);
     }
     static CoinAmount addRounded(const CoinAmount& a, const CoinAmount& b, bool bNegative);
     static CoinAmount multiplyRounded(const CoinAmount& a, const CoinAmount& b);
 
     uint64_t low_ = 0;  // lo and mid words
     uint32_t high_ = 0;
-    uint8_t scale_ = 0;
-    bool negative_ = false;
+    uint32_t flags_ = 0;  // the scale in the low byte, the sign in the top bit
 };
 
 inline constexpr CoinAmount CoinAmount::zero{};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -43,6 +44,47 @@ public:
         for (uint64_t k = Pick(30); k > 0; --k)
             coefficient *= Pick(2) == 0 ? 2 : 5;
         return Make(coefficient, static_cast<uint8_t>(Pick(29)), Pick(2) == 1);
+    }
+
+    // Coefficients next to word boundaries and the 96-bit limit, where carries and rounding
+    // happen, mixed with random ones of every size; the scale and sign are the caller's.
+    CoinAmount NextShaped(int scale, bool negative)
+    {
+        const uint128 max = (uint128(1) << 96) - 1;
+        const uint128 random = uint128(engine_()) << 64 | engine_();
+        const uint128 shapes[] = {
+            0,
+            1,
+            random >> (128 - 1 - Pick(96)),
+            (uint128(1) << 32) - 1 - Pick(3),
+            (uint128(1) << 32) + Pick(3),
+            (uint128(1) << 64) - 1 - Pick(3),
+            (uint128(1) << 64) + Pick(3),
+            max - Pick(3),
+            max / 2 + Pick(3),
+            max / 10 + Pick(3),
+            random & max,
+        };
+        return Make(shapes[Pick(std::size(shapes))], static_cast<uint8_t>(scale), negative);
+    }
+
+    // Coefficients up to 64 bits whose products end in halves, nines and zeros, so rounding
+    // them by a few digits meets ties, carries into the next digit and exact results.
+    CoinAmount NextFactor(int scale, bool negative)
+    {
+        uint128 power = 1;
+        for (uint64_t k = Pick(19); k > 0; --k)
+            power *= 10;
+        const uint128 shapes[] = {
+            5 * power,
+            power - 1,
+            power + 1,
+            25,
+            125,
+            uint128(~uint64_t(0)) - Pick(3),
+            uint128(engine_()) >> Pick(64),
+        };
+        return Make(shapes[Pick(std::size(shapes))], static_cast<uint8_t>(scale), negative);
     }
 
     uint64_t Pick(uint64_t count) { return engine_() % count; }
@@ -112,11 +154,48 @@ TEST(CoinAmountCrossCheck, SubtractMatchesModel)
         [](Model& m, const Decimal& a, const Decimal& b) { return m.Subtract(a, b); }, " - ");
 }
 
+// Every scale gap, either operand at the larger scale, equal and opposite signs: sums and
+// differences that carry across words, cancel, or reach 2^96 and must round.
+TEST(CoinAmountCrossCheck, AddAndSubtractMatchModelAtEveryScaleGap)
+{
+    RandomCoins coins(7);
+    Model model;
+    for (int gap = 0; gap <= CoinAmount::maxScale; ++gap) {
+        for (int k = 0; k < 200; ++k) {
+            const int smaller = static_cast<int>(coins.Pick(static_cast<uint64_t>(CoinAmount::maxScale - gap + 1)));
+            const bool aLarger = k % 2 == 0;
+            const CoinAmount a = coins.NextShaped(aLarger ? smaller + gap : smaller, coins.Pick(2) == 1);
+            const CoinAmount b = coins.NextShaped(aLarger ? smaller : smaller + gap, coins.Pick(2) == 1);
+            const auto da = coin_reference::Of(a), db = coin_reference::Of(b);
+            ExpectAgreement(a, b, std::plus<>(), model.Add(da, db), " + ");
+            ExpectAgreement(a, b, std::minus<>(), model.Subtract(da, db), " - ");
+        }
+    }
+}
+
 TEST(CoinAmountCrossCheck, MultiplyMatchesModel)
 {
     CrossCheck(
         3, [](const CoinAmount& a, const CoinAmount& b) { return a * b; },
         [](Model& m, const Decimal& a, const Decimal& b) { return m.Multiply(a, b); }, " * ");
+}
+
+// Every sum of scales from 0 to 56 with factors up to 64 bits: products cut by up to 28
+// digits, and products above 2^96 that lose digits to fit.
+TEST(CoinAmountCrossCheck, MultiplyMatchesModelAtEveryScaleSum)
+{
+    RandomCoins coins(8);
+    Model model;
+    for (int sum = 0; sum <= 2 * CoinAmount::maxScale; ++sum) {
+        for (int k = 0; k < 150; ++k) {
+            const int low = std::max(0, sum - CoinAmount::maxScale), high = std::min(sum, CoinAmount::maxScale);
+            const int scaleA = low + static_cast<int>(coins.Pick(static_cast<uint64_t>(high - low + 1)));
+            const CoinAmount a = coins.NextFactor(scaleA, coins.Pick(2) == 1);
+            const CoinAmount b = coins.NextFactor(sum - scaleA, coins.Pick(2) == 1);
+            ExpectAgreement(a, b, std::multiplies<>(), model.Multiply(coin_reference::Of(a), coin_reference::Of(b)),
+                            " * ");
+        }
+    }
 }
 
 TEST(CoinAmountCrossCheck, DivideMatchesModel)
