@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DecimalDigits.h"
+
 #include <random>
 #include <string>
 
@@ -11,15 +13,7 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-std::string ToDigits(Wide value)
-{
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
+std::string ToDigits(Wide value) { return DecimalDigits(value); }
 
 Wide FromDigits(const std::string& digits)
 {

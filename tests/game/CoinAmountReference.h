@@ -1,4 +1,5 @@
 #pragma once
+#include "support/DecimalDigits.h"
 
 // A slow, obviously right model of coin amount arithmetic on digit strings, for checking the
 // fast 128-bit code: exact results first, then the rounding rule applied scale by scale.
@@ -20,15 +21,7 @@ struct Decimal {
     bool operator==(const Decimal&) const = default;
 };
 
-inline std::string Digits(uint128 value)
-{
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
+inline std::string Digits(uint128 value) { return DecimalDigits(value); }
 
 inline uint128 CoefficientOf(const CoinAmount& a)
 {
