@@ -42,6 +42,29 @@ TEST_F(RenderTest, AlignmentPlacesTheLineInsideTheBoxAndTheBlockIsCentredVertica
     }
 }
 
+TEST_F(RenderTest, VerticalAlignmentPutsTheLinesAtTheTopMiddleOrBottomOfTheBox) {
+    const Box box{0, 0, 600, 400};   // y from -200 to 200
+    struct Case {
+        TextVAlign valign;
+        const char* name;
+        float (*edge)(const Ink&);
+        float expected;
+    };
+    // Glyph ink sits a little inside the line's own height, so the edges are loose.
+    const Case cases[] = {
+        {TextVAlign::Top, "top", [](const Ink& i) { return i.top; }, box.y + box.height / 2},
+        {TextVAlign::Middle, "middle", [](const Ink& i) { return i.centreY(); }, box.y},
+        {TextVAlign::Bottom, "bottom", [](const Ink& i) { return i.bottom; }, box.y - box.height / 2},
+    };
+    for (const Case& c : cases) {
+        list.clear();
+        list.addText("金币金币", box, 48, kWhite, TextAlign::Center, false, false, false, c.valign);
+        const Ink found = ink(shot(list), kWholeDesign, kBackground);
+        ASSERT_GT(found.count, 0) << c.name;
+        EXPECT_NEAR(c.edge(found), c.expected, 16) << c.name;
+    }
+}
+
 TEST_F(RenderTest, WrappedTextBreaksInsideTheBoxWidthAndUnwrappedTextOverflowsOnOneLine) {
     const std::string_view text = "金币金币金币金币金币";  // ten ideographs, 400 units at 40
     const Box box{0, 0, 200, 300};
