@@ -1,6 +1,7 @@
 #include "DrawListSignature.h"
 
 #include <bit>
+#include <functional>
 #include <string_view>
 
 #include "platform/render/DrawList.h"
@@ -8,15 +9,11 @@
 namespace app {
 namespace {
 
-// FNV-1a over the fields one by one, so padding bytes never count.
+// Folds the fields in one word at a time (padding bytes never count); it runs every frame,
+// so a word costs one xor and one multiply.
 struct Fingerprint {
     uint64_t value = 1469598103934665603ull;
-    void add(uint64_t word) {
-        for (int i = 0; i < 8; ++i) {
-            value ^= (word >> (8 * i)) & 0xffu;
-            value *= 1099511628211ull;
-        }
-    }
+    void add(uint64_t word) { value = (value ^ word) * 0x9E3779B97F4A7C15ull + (value >> 29); }
     void add(float f) { add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
 };
 
@@ -30,8 +27,9 @@ uint64_t drawListSignature(const render::DrawList& list) {
                         c.color.a, c.fill, c.fontSize})
             print.add(f);
         print.add(static_cast<uint64_t>(c.bold) | static_cast<uint64_t>(c.wrap) << 1 |
-                  static_cast<uint64_t>(c.outline) << 2 | static_cast<uint64_t>(c.align) << 3);
-        for (char ch : list.text(c)) print.add(static_cast<uint64_t>(static_cast<unsigned char>(ch)));
+                  static_cast<uint64_t>(c.outline) << 2 | static_cast<uint64_t>(c.align) << 3 |
+                  static_cast<uint64_t>(c.valign) << 5);
+        if (c.textLength > 0) print.add(static_cast<uint64_t>(std::hash<std::string_view>{}(list.text(c))));
     }
     return print.value;
 }

@@ -148,15 +148,15 @@ void ScriptRunner::execute(const Words& words) {
         if (!(seconds >= 0) || seconds > 1e7) throw ScriptError("bad number of seconds \"" + words[1] + "\"");
         frames(std::llround(seconds / options_.frameSeconds));
     } else if (command == "tap") {
-        tap(words);
+        expectArguments(words, 1, 1);
+        pressOn(words[1]);
+        pointerTo(engine::PointerInput::Type::Up, lastPointer_);
     } else if (command == "press") {
         expectArguments(words, 1, 1);
-        pointer(static_cast<int>(engine::PointerInput::Type::Down), words[1]);
-        frames(1);
+        pressOn(words[1]);
     } else if (command == "up") {
         expectArguments(words, 0, 0);
-        engine.input().queuePointer({engine::PointerInput::Type::Up, lastPointer_});
-        frames(1);
+        pointerTo(engine::PointerInput::Type::Up, lastPointer_);
     } else if (command == "drag") {
         drag(words);
     } else if (command == "key") {
@@ -222,33 +222,26 @@ engine::SceneObject& ScriptRunner::resolve(const std::string& path) {
     return *object;
 }
 
-void ScriptRunner::pointer(int type, const std::string& path) {
-    lastPointer_ = engine::Engine::worldToScreen(designPositionOf(resolve(path)));
-    session_->engine().input().queuePointer({static_cast<engine::PointerInput::Type>(type), lastPointer_});
+engine::Vec2 ScriptRunner::screenCentreOf(const std::string& path) {
+    return engine::Engine::worldToScreen(designPositionOf(resolve(path)));
 }
 
-void ScriptRunner::tap(const Words& words) {
-    expectArguments(words, 1, 1);
-    pointer(static_cast<int>(engine::PointerInput::Type::Down), words[1]);
-    frames(1);
-    session_->engine().input().queuePointer({engine::PointerInput::Type::Up, lastPointer_});
+void ScriptRunner::pointerTo(engine::PointerInput::Type type, engine::Vec2 screen) {
+    lastPointer_ = screen;
+    session_->engine().input().queuePointer({type, screen});
     frames(1);
 }
+
+void ScriptRunner::pressOn(const std::string& path) { pointerTo(engine::PointerInput::Type::Down, screenCentreOf(path)); }
 
 void ScriptRunner::drag(const Words& words) {
     expectArguments(words, 2, 2);
-    const engine::Vec2 to = engine::Engine::worldToScreen(designPositionOf(resolve(words[2])));
-    pointer(static_cast<int>(engine::PointerInput::Type::Down), words[1]);
+    const engine::Vec2 to = screenCentreOf(words[2]);
+    pressOn(words[1]);
     const engine::Vec2 from = lastPointer_;
-    frames(1);
-    engine::Input& input = session_->engine().input();
-    for (int step = 1; step <= kDragFrames; ++step) {
-        lastPointer_ = from + (to - from) * (static_cast<float>(step) / kDragFrames);
-        input.queuePointer({engine::PointerInput::Type::Move, lastPointer_});
-        frames(1);
-    }
-    input.queuePointer({engine::PointerInput::Type::Up, to});
-    frames(1);
+    for (int step = 1; step <= kDragFrames; ++step)
+        pointerTo(engine::PointerInput::Type::Move, from + (to - from) * (static_cast<float>(step) / kDragFrames));
+    pointerTo(engine::PointerInput::Type::Up, to);
 }
 
 void ScriptRunner::clock(const Words& words) {

@@ -45,13 +45,15 @@ private:
     void execute(const Words& words);
     GameSession& ensureSession();
     void frames(int64_t count);
-    void pointer(int type, const std::string& path);
+    engine::Vec2 screenCentreOf(const std::string& path);
+    // Queues one pointer event there and runs the frame that delivers it.
+    void pointerTo(engine::PointerInput::Type type, engine::Vec2 screen);
+    void pressOn(const std::string& path);
     engine::SceneObject& resolve(const std::string& path);
     void emit(const nlohmann::ordered_json& line);
     double now() const;
 
     void load(const Words& words);
-    void tap(const Words& words);
     void drag(const Words& words);
     void clock(const Words& words);
     void message(const Words& words);

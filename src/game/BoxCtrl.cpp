@@ -53,14 +53,21 @@ engine::Routine BoxCtrl::CreateBoxCtrl() {
                         CreateBox(1, *free);
                     }
                 }
-                if (widgets::Label* label = num.get())
-                    label->setText(FloatText(timeSize - std::trunc(bar->value() * timeSize)));
+                showSeconds(timeSize - std::trunc(bar->value() * timeSize));
             } else if (widgets::Label* label = num.get()) {
                 label->setText(kFullText);
+                shownSeconds_.reset();
             }
         }
         co_await engine::nextFrame();
     }
+}
+
+void BoxCtrl::showSeconds(float seconds) {
+    // The count changes once a second: the text is written only then, not every frame.
+    if (shownSeconds_ == seconds) return;
+    if (widgets::Label* label = num.get()) label->setText(FloatText(seconds));
+    shownSeconds_ = seconds;
 }
 
 void BoxCtrl::giftFill() {

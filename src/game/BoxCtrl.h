@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -38,6 +40,9 @@ protected:
 
 private:
     engine::Routine CreateBoxCtrl();
+    void showSeconds(float seconds);
     void giftFill();
     static void placeBox(const char* templateName, int level, PointItem& point);
+
+    std::optional<float> shownSeconds_;   // what the label reads now; none while it says "满了"
 };

@@ -435,10 +435,12 @@ engine::Routine GameCtrl::ShowAdditionTime() {
     engine::Ref<widgets::Label> countdown;
     if (engine::SceneObject* button = videoButton())
         if (engine::SceneObject* text = button->child("zhezhao/Label")) countdown = text->getComponent<widgets::Label>();
+    int shown = -1;   // the text changes once a second: written only then
     while (true) {
         t += engine().time().deltaTime();
         const int s = static_cast<int>(AdditionTime - t);
-        if (widgets::Label* label = countdown.get()) {
+        if (widgets::Label* label = countdown.get(); label && s != shown) {
+            shown = s;
             char text[32];
             std::snprintf(text, sizeof text, "%d:%d", s / 60, s % 60);
             label->setText(text);

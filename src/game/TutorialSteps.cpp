@@ -12,14 +12,14 @@ void TutorialSteps::AfterMerge(GameCtrl& game) {
     if (game.isHelp != 4) return;
     game.isHelp = 5;
     game.engine().settings().setInt(GameCtrl::kIsHelpKey, 5);
-    switchHand(game, false, false);
+    hideHand(game, true);
     showPanel(game, 4, false);
 }
 
 void TutorialSteps::AfterBoxOpened(GameCtrl& game) {
     if (game.isHelp == 3) {
         game.isHelp = 4;
-        switchHand(game, false, true);
+        hideHand(game, false);
         showPanel(game, 3, false);
         showPanel(game, 4, true);
     } else if (game.isHelp == 2) {
@@ -28,14 +28,14 @@ void TutorialSteps::AfterBoxOpened(GameCtrl& game) {
             if (PointItem* third = game.pointsCtrl[2].get()) BoxCtrl::CreateBox(1, *third);
         showPanel(game, 2, false);
         showPanel(game, 3, true);
-        switchHand(game, false, true);
+        hideHand(game, false);
     }
 }
 
 void TutorialSteps::AfterStoreOpened(GameCtrl& game) {
     if (game.isHelp != 4 || !(game.numCoin > CoinAmount(1000))) return;
     game.isHelp = 5;
-    switchHand(game, false, true);
+    hideHand(game, false);
 }
 
 void TutorialSteps::AfterPurchaseAttempt(GameCtrl& game) {
@@ -49,10 +49,10 @@ void TutorialSteps::showPanel(GameCtrl& game, int number, bool shown) {
     if (engine::SceneObject* panel = game.helpPanel(number)) panel->setActive(shown);
 }
 
-void TutorialSteps::switchHand(GameCtrl& game, bool spriteOn, bool tweenOn) {
+void TutorialSteps::hideHand(GameCtrl& game, bool stopTween) {
     engine::SceneObject* hand = game.helpHand();
     if (hand == nullptr) return;
-    if (auto* sprite = hand->getComponent<widgets::Sprite>()) sprite->setEnabled(spriteOn);
-    if (!tweenOn)
+    if (auto* sprite = hand->getComponent<widgets::Sprite>()) sprite->setEnabled(false);
+    if (stopTween)
         if (auto* tween = hand->getComponent<widgets::TweenPosition>()) tween->setEnabled(false);
 }

@@ -16,5 +16,6 @@ public:
 
 private:
     static void showPanel(GameCtrl& game, int number, bool shown);
-    static void switchHand(GameCtrl& game, bool spriteOn, bool tweenOn);
+    // The hand's sprite off; its position tween too when asked.
+    static void hideHand(GameCtrl& game, bool stopTween);
 };

@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory_resource>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -36,15 +34,10 @@ public:
     int drawLayer() const override;
     void appendDraw(render::DrawList& list) override;
 
-    // The widgets that are enabled on active objects; only these draw.
-    void addWidget(Widget& widget) {
-        widgets_.insert(&widget);
-        widget.inLayer_ = true;
-    }
-    void removeWidget(Widget& widget) {
-        widgets_.erase(&widget);
-        widget.inLayer_ = false;
-    }
+    // The widgets that are enabled on active objects; only these draw. The mark lives on the
+    // widget itself, so the walk reads it without any lookup.
+    void addWidget(Widget& widget) { widget.inLayer_ = true; }
+    void removeWidget(Widget& widget) { widget.inLayer_ = false; }
 
     // A grid enabled this frame lays out again just before drawing, so children added after
     // the enable are placed in the same frame.
@@ -82,11 +75,6 @@ private:
 
     engine::Engine& engine_;
     int users_ = 0;
-    // Looked up for each component met on the walk: far cheaper than asking each its type.
-    // Its nodes come from a pool that keeps what it has handed out, so widgets shown and
-    // hidden (a blinking light) allocate nothing once the pool has grown.
-    std::pmr::unsynchronized_pool_resource widgetNodes_;
-    std::pmr::unordered_set<const engine::Component*> widgets_{&widgetNodes_};
     std::vector<Entry> entries_;
     std::vector<std::pair<int64_t, uint32_t>> order_;   // (key, entry): sorted without touching entries_
     std::vector<uint32_t> program_;
