@@ -39,12 +39,52 @@ const std::vector<std::string>& Operands(std::size_t length)
     return operands;
 }
 
-template <typename Operation>
+// String in, string out, as the digit-string operations are used.
+class GmpNumbers {
+public:
+    GmpNumbers() { mpz_inits(a, b, result, rest, nullptr); }
+    ~GmpNumbers() { mpz_clears(a, b, result, rest, nullptr); }
+    GmpNumbers(const GmpNumbers&) = delete;
+    GmpNumbers& operator=(const GmpNumbers&) = delete;
+
+    std::string Multiply(const std::string& x, const std::string& y)
+    {
+        Read(x, y);
+        mpz_mul(result, a, b);
+        return Text(result);
+    }
+
+    std::array<std::string, 2> Divide(const std::string& x, const std::string& y)
+    {
+        Read(x, y);
+        mpz_tdiv_qr(result, rest, a, b);
+        return {Text(result), Text(rest)};
+    }
+
+private:
+    void Read(const std::string& x, const std::string& y)
+    {
+        mpz_set_str(a, x.c_str(), 10);
+        mpz_set_str(b, y.c_str(), 10);
+    }
+
+    static std::string Text(const mpz_t value)
+    {
+        std::string digits(mpz_sizeinbase(value, 10) + 2, '\0');
+        mpz_get_str(digits.data(), 10, value);
+        digits.resize(std::char_traits<char>::length(digits.c_str()));
+        return digits;
+    }
+
+    mpz_t a, b, result, rest;
+};
+
+template <typename Calculator = BigIntegerOperation, typename Operation>
 void RunPairs(benchmark::State& state, std::size_t lengthB, Operation operation)
 {
     const auto& a = Operands(operandDigits);
     const auto& b = Operands(lengthB);
-    BigIntegerOperation big;
+    Calculator big;
     std::size_t k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(operation(big, a[k], b[(k + 1) % operandCount]));
@@ -88,68 +128,15 @@ void Divide(benchmark::State& state)
              [](BigIntegerOperation& big, const std::string& a, const std::string& b) { return big.Divide(a, b); });
 }
 
-// String in, string out, as the digit-string operations are used.
-class GmpNumbers {
-public:
-    GmpNumbers() { mpz_inits(a, b, result, rest, nullptr); }
-    ~GmpNumbers() { mpz_clears(a, b, result, rest, nullptr); }
-    GmpNumbers(const GmpNumbers&) = delete;
-    GmpNumbers& operator=(const GmpNumbers&) = delete;
-
-    std::string Multiply(const std::string& x, const std::string& y)
-    {
-        Read(x, y);
-        mpz_mul(result, a, b);
-        return Text(result);
-    }
-
-    std::array<std::string, 2> Divide(const std::string& x, const std::string& y)
-    {
-        Read(x, y);
-        mpz_tdiv_qr(result, rest, a, b);
-        return {Text(result), Text(rest)};
-    }
-
-private:
-    void Read(const std::string& x, const std::string& y)
-    {
-        mpz_set_str(a, x.c_str(), 10);
-        mpz_set_str(b, y.c_str(), 10);
-    }
-
-    static std::string Text(const mpz_t value)
-    {
-        std::string digits(mpz_sizeinbase(value, 10) + 2, '\0');
-        mpz_get_str(digits.data(), 10, value);
-        digits.resize(std::char_traits<char>::length(digits.c_str()));
-        return digits;
-    }
-
-    mpz_t a, b, result, rest;
-};
-
-template <typename Operation>
-void RunGmpPairs(benchmark::State& state, std::size_t lengthB, Operation operation)
-{
-    const auto& a = Operands(operandDigits);
-    const auto& b = Operands(lengthB);
-    GmpNumbers gmp;
-    std::size_t k = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(operation(gmp, a[k], b[(k + 1) % operandCount]));
-        k = (k + 1) % operandCount;
-    }
-}
-
 void GmpMultiply(benchmark::State& state)
 {
-    RunGmpPairs(state, operandDigits,
+    RunPairs<GmpNumbers>(state, operandDigits,
                 [](GmpNumbers& gmp, const std::string& a, const std::string& b) { return gmp.Multiply(a, b); });
 }
 
 void GmpDivide(benchmark::State& state)
 {
-    RunGmpPairs(state, static_cast<std::size_t>(state.range(0)),
+    RunPairs<GmpNumbers>(state, static_cast<std::size_t>(state.range(0)),
                 [](GmpNumbers& gmp, const std::string& a, const std::string& b) { return gmp.Divide(a, b); });
 }
 
