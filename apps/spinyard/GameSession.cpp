@@ -6,7 +6,7 @@
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
 #include "platform/settings/WriteBatch.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace app {
 
