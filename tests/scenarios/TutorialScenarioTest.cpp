@@ -272,7 +272,9 @@ TEST(Tutorial, ATutorialBoxNeverLandsOnATakenPoint) {
         EXPECT_EQ(boxCount(game), c.boxes) << c.name;
         const auto logs = r.logs();
         EXPECT_EQ(std::count(logs.begin(), logs.end(), "no free point for the tutorial's box"), c.boxes == 0 ? 1 : 0) << c.name;
-        if (c.boxes == 1) EXPECT_TRUE(handShown(game)) << c.name;
+        if (c.boxes == 1) {
+            EXPECT_TRUE(handShown(game)) << c.name;
+        }
     }
 }
 
