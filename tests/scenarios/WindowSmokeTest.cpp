@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,19 +24,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An X server of our own, so the test needs no display of the machine's.
+// An X server of our own, so the test needs no display of the machine's. The server picks a
+// free display number itself: tests running side by side (here or in another checkout) must
+// not open their windows on each other's display.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : number_(100 + ::getpid() % 800) {
-        const std::string display = ":" + std::to_string(number_);
+    VirtualDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", nullptr);
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", nullptr);
             ::_exit(127);
         }
-        const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number_);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ready_ = fs::exists(socket);
+        ::close(fds[1]);
+        // The server writes its number and a newline once it accepts connections.
+        pollfd ready{fds[0], POLLIN, 0};
+        std::string number;
+        char c = 0;
+        while (::poll(&ready, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (!number.empty() && c == '\n') name_ = ":" + number;
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {
@@ -43,13 +54,12 @@ public:
             ::waitpid(pid_, nullptr, 0);
         }
     }
-    bool ready() const { return ready_; }
-    std::string name() const { return ":" + std::to_string(number_); }
+    bool ready() const { return !name_.empty(); }
+    std::string name() const { return name_; }
 
 private:
-    int number_;
+    std::string name_;
     pid_t pid_ = -1;
-    bool ready_ = false;
 };
 
 // Starts the real program in a window on `display`; its log lines go to `log` when given.
