@@ -1,7 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "game/BoardGrowth.h"
 #include "game/CoinAmount.h"
+#include "game/TutorialStep.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -37,7 +39,7 @@ public:
     bool isGoodsFreeBtnHaveOne = false;
     bool isGoodsAD = false;
     bool isPlayingAD = false;
-    int isHelp = 0;
+    TutorialStep isHelp = TutorialStep::None;
     bool isHandClickLowBox = true;
 
     // Stored keys of the progress.
@@ -111,6 +113,7 @@ private:
     void hideStore();
     PointItem& makePoint(int id);
     void showBoardPosition(std::size_t position);
+    void growBoard(const BoardGrowth::Step& step, int scheduleNumber, float S);
 
     engine::Ref<BoxCtrl> boxCtrl_;
     int level_ = 1;
