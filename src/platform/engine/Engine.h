@@ -28,6 +28,9 @@ class StoredSettings;
 namespace host {
 class HostActivity;
 }
+namespace analytics {
+class UsageReportClient;
+}
 
 namespace engine {
 
@@ -138,6 +141,9 @@ public:
     // The host activity, obtained afresh at each call; nullptr when there is none.
     host::HostActivity* host() const { return hostProvider_ ? hostProvider_() : nullptr; }
     void setHostProvider(std::function<host::HostActivity*()> provider) { hostProvider_ = std::move(provider); }
+    // Where usage reports go; nullptr (the default) drops them.
+    analytics::UsageReportClient* usageReports() const { return usageReports_; }
+    void setUsageReports(analytics::UsageReportClient* client) { usageReports_ = client; }
 
     // --- messages ---
     // Thread-safe: delivered to the active object of that name at the start of the next frame.
@@ -244,6 +250,7 @@ private:
     settings::StoredSettings* settings_ = nullptr;
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
+    analytics::UsageReportClient* usageReports_ = nullptr;
     HostMessageQueue hostMessages_;
     std::vector<HostMessage> deliveringMessages_;
 
