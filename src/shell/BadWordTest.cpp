@@ -2,15 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/Orv_KuoZhan.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/core/Log.h"
 
 engine::Ref<BadWordTest> BadWordTest::instance;
 
 void BadWordTest::setUp() {
     if (object().name() != kObjectName) object().setName(kObjectName);
-    Orv_KuoZhan::Zero(transform());
+    // At the origin, unturned, at unit scale (what the ad layer's Zero does; the filter sits below it).
+    transform().setPosition({0, 0, 0});
+    transform().setLocalEulerAngles({0, 0, 0});
+    transform().setLocalScale({1, 1, 1});
     engine::Log::line("敏感词检测器已就绪");
 }
 

@@ -1,6 +1,6 @@
 #include "platform/analytics/JsonLinesUsageReports.h"
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace analytics {
 
