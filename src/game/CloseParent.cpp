@@ -2,7 +2,7 @@
 
 #include "game/GameCtrl.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 void CloseParent::Close() {
     engine::SceneObject* panel = object().parent();

@@ -5,7 +5,7 @@
 #include "game/HandCtrl.h"
 #include "game/PointItem.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenPosition.h"
