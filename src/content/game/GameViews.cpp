@@ -3,6 +3,7 @@
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
 #include "game/CloseParent.h"
+#include "game/SoundCue.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Label.h"
@@ -50,6 +51,7 @@ void buildNewtopView(engine::SceneObject& view) {
     engine::SceneObject& icon = child(view, "icon", 0, 20);
     sprite(icon, "Spinner_1", kViewDepth + 3);
     addCloseButton(view, "太棒了", -220, false);
+    view.addComponent<SoundCue>().effect = "NewRecord";
 }
 
 void buildSorryView(engine::SceneObject& view) {
@@ -58,6 +60,7 @@ void buildSorryView(engine::SceneObject& view) {
     auto& text = label(message, "金币不足，或者没有空位了", 32, kInk, kViewDepth + 3, 440, 120);
     text.wrap = true;
     addCloseButton(view, "知道了", -130, false);
+    view.addComponent<SoundCue>().effect = "Sorry";
 }
 
 void buildCollectanView(engine::SceneObject& view) {
