@@ -259,7 +259,7 @@ void ScriptRunner::clock(const Words& words) {
     }
     const auto at = engine::LocalDateTime::parse(value);
     if (!at) throw ScriptError("bad date and time \"" + value + "\" (YYYY-MM-DD HH:MM:SS)");
-    engine.clock().set(*at, engine.time().realTime());
+    engine.clock().set(*at);
 }
 
 void ScriptRunner::message(const Words& words) {

@@ -311,3 +311,18 @@ TEST(GameScene, TheBalanceLabelPopsOnAPayment) {
     EXPECT_EQ(dumps[1]["dump"]["components"]["Label"]["text"], "4.00");
     EXPECT_TRUE(dumps[1]["dump"]["components"]["TweenScale"]["enabled"]);
 }
+
+TEST(GameScene, APausedAppNeitherPaysNorDropsUntilItIsResumed) {
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 1\nload 1\nwait 1.5\npause\nwait 20\n"
+                                                 "dump GameCtrl\ndump GameCtrl/boxCtrl/bg/Label\ndump GameCtrl/LandingPoints\n"
+                                                 "resume\nwait 2\ndump GameCtrl\ndump GameCtrl/boxCtrl/bg/Label\n");
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 5u);
+    EXPECT_EQ(gameFields(dumps[0]["dump"])["numCoin"], "0") << "no payment in the background";
+    EXPECT_EQ(dumps[1]["dump"]["components"]["Label"]["text"], "9") << "the dropper stood still";
+    EXPECT_EQ(std::count_if(dumps[2]["dump"]["children"].begin(), dumps[2]["dump"]["children"].end(),
+                            [](const json& p) { return countChildren(p, "Box") > 0; }),
+              0);
+    EXPECT_EQ(gameFields(dumps[3]["dump"])["numCoin"], "4") << "3.5 s of play in all";
+    EXPECT_EQ(dumps[4]["dump"]["components"]["Label"]["text"], "7");
+}

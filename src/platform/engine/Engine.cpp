@@ -305,8 +305,15 @@ void Engine::replaceScene(int index) {
 
 void Engine::frame(float realSeconds) {
     if (shutDown_) return;
+    if (appPaused_) {
+        // A paused app is in the background: nothing of the game runs, not even real-time
+        // waits, until it is resumed. Only the wall clock goes on, as it would on a phone.
+        if (realSeconds > 0) pausedRealTime_ += std::min(realSeconds, time_.maximumDeltaTime());
+        clock_.setEngineRealTime(time_.realTime() + pausedRealTime_);
+        return;
+    }
     time_.beginFrame(realSeconds);
-    clock_.setEngineRealTime(time_.realTime());
+    clock_.setEngineRealTime(time_.realTime() + pausedRealTime_);
 
     input_.beginFrame();
     deliverHostMessages();

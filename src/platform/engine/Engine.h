@@ -117,6 +117,7 @@ public:
 
     // --- the frame ---
     void frame(float realSeconds);
+    // While the app is paused (in the background) frames run nothing until it is resumed.
     void setAppPaused(bool paused);
     bool appPaused() const { return appPaused_; }
     // Closes the app as a user would: every component disabled, then destroyed (owners save).
@@ -273,6 +274,7 @@ private:
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;
+    double pausedRealTime_ = 0;   // real seconds spent paused, for the wall clock alone
     bool shutDown_ = false;
 };
 
