@@ -4,7 +4,7 @@
 
 #include "platform/audio/SoundLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 void SoundCtrl::Play(engine::Engine& engine, std::string_view effect) {
     if (engine::SceneObject* owner = engine.findObject(kObjectName))

@@ -4,8 +4,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/PointerTarget.h"
-#include "platform/engine/Vec.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/Vec.h"
+#include "platform/core/DrawList.h"
 
 namespace widgets {
 
