@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/settings/StoredSettings.h"
+#include "platform/settings/WriteBatch.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -61,6 +62,7 @@ void GameCtrl::LoadData() {
 
 void GameCtrl::SaveData() {
     settings::StoredSettings& store = engine().settings();
+    settings::WriteBatch batch(store);
     store.setInt(kIsHelpKey, isHelp);
     store.setInt(kLevelKey, level_);
     store.setInt(kExperienceKey, experience_);
