@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/OrvADManager.h"
-#include "ads/SDK.h"
 #include "game/BoxCtrl.h"
 #include "game/GoodsCtrl.h"
 #include "game/GoodsItem.h"
 #include "game/PointItem.h"
+#include "game/SDK.h"
 #include "game/TutorialSteps.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"

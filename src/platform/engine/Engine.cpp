@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -322,7 +322,10 @@ void Engine::frame(float realSeconds) {
     runFrameCallbacks();
     resumeSequences(false);
     runDueCalls();
-    buildDrawList();
+    if (drawListWanted_)
+        buildDrawList();
+    else
+        layOutDrawSources();
     resumeSequences(true);
     destroyPending();
     completeSceneLoad();
@@ -743,6 +746,10 @@ void Engine::removeDrawSource(DrawSource& source) { std::erase(drawSources_, &so
 void Engine::resortDrawSources() {
     std::stable_sort(drawSources_.begin(), drawSources_.end(),
                      [](const DrawSource* a, const DrawSource* b) { return a->drawLayer() < b->drawLayer(); });
+}
+
+void Engine::layOutDrawSources() {
+    for (DrawSource* s : drawSources_) s->layOut();
 }
 
 void Engine::buildDrawList() {
