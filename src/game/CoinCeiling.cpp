@@ -3,7 +3,7 @@
 #include <bit>
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 
