@@ -42,7 +42,7 @@ int storedAtLeast(settings::StoredSettings& store, const char* key, int defaultV
 
 void GameCtrl::LoadData() {
     settings::StoredSettings& store = engine().settings();
-    isHelp = store.getInt(kIsHelpKey, 0);
+    isHelp = TutorialSteps::LoadStep(store);
     level_ = storedAtLeast(store, kLevelKey, kFirstLevel, 1);
     experience_ = storedAtLeast(store, kExperienceKey, 0, 0);
     UpdateLevelBay();
@@ -144,8 +144,7 @@ void GameCtrl::onStart() {
     if (BoxCtrl* dropper = boxCtrl_.get()) dropper->Init();
     if (GoodsCtrl* store = goodsCtrl.get()) store->Init();
     engine::Log::line("ShowHandisHelp" + std::to_string(isHelp));
-    if (isHelp != 2)
-        if (engine::SceneObject* first = helpPanel(1)) first->setActive(false);
+    TutorialSteps::AtGameStart(*this);
 }
 
 void GameCtrl::onDisable() { SaveData(); }
@@ -271,6 +270,12 @@ PointItem* GameCtrl::GetRandmPoint() {
         if (PointItem* p = ref.get(); p && p->isHaveItem == PointItem::kEmpty && p->object().activeSelf()) free.push_back(p);
     if (free.empty()) return nullptr;
     return free[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(free.size())))];
+}
+
+PointItem* GameCtrl::FreePointPreferring(std::size_t position) {
+    if (position < pointsCtrl.size())
+        if (PointItem* p = pointsCtrl[position].get(); p && p->isHaveItem == PointItem::kEmpty) return p;
+    return GetRandmPoint();
 }
 
 // ---------------------------------------------------------------- levels

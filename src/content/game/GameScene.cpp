@@ -119,9 +119,9 @@ void buildWindows(engine::SceneObject& root) {
     store.setActive(false);
     buildGainView(child(root, "Gain"));
     engine::SceneObject& help = child(root, "HelpView");
-    buildHelpView(help);
     engine::SceneObject& hand = child(root, "HelpHand");
-    sprite(hand, sprites::kHand, 50).setEnabled(false);
+    buildHelpHand(hand);
+    buildHelpView(help, hand);
 }
 
 } // namespace
