@@ -8,7 +8,7 @@
 
 #include "DrawListSignature.h"
 #include "SdlKeys.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
 

@@ -10,7 +10,7 @@
 #include "ObjectDump.h"
 #include "ObjectPosition.h"
 #include "ScriptLine.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/render/FontLibrary.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {

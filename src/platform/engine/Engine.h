@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/DrawList.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DrawSource.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneList.h"
@@ -20,7 +21,6 @@
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
-#include "platform/render/DrawList.h"
 
 namespace settings {
 class StoredSettings;

@@ -1,4 +1,4 @@
-#include "ads/SDK.h"
+#include "game/SDK.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 
 #include "ads/OrvADManager.h"
 #include "game/GameCtrl.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 engine::Ref<SDK> SDK::_instance;
 

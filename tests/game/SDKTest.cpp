@@ -1,9 +1,9 @@
-#include "AdsFixture.h"
+#include "ads/AdsFixture.h"
 
 #include <string>
 #include <vector>
 
-#include "ads/SDK.h"
+#include "game/SDK.h"
 
 namespace {
 
