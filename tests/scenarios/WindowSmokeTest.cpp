@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -168,6 +169,15 @@ TEST(Window, OpensDrawsTheGalleryAndTheGameAndClosesCleanlyOnSigterm) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getInt("level", -1), 7);
     EXPECT_TRUE(store->has("Point_1"));
+    // Each run's start and quit, as JSON lines in the data folder (focus changes add pauses).
+    std::ifstream usage(data / "usage.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(usage, line);) events.push_back(nlohmann::json::parse(line)["event"]);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "start"), 2);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "quit"), 2);
+    EXPECT_EQ(events.front(), "start");
+    EXPECT_EQ(events.back(), "quit");
     fs::remove_all(data);
 }
 
@@ -283,17 +293,23 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
 
     const pid_t pid = startWindow(display.name(), data, 1, log);
     EXPECT_TRUE(waitForLogLine(log, "ShowHandisHelp")) << "the game scene did not start";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const auto geometry = windowGeometry(display.name());
     ASSERT_TRUE(geometry.contains("WIDTH") && geometry.at("WIDTH") > 0) << "no window found";
     const WindowMouse mouse(display.name(), geometry);
+    // Where the game logs its answer, the next click waits for it: on a busy machine the
+    // window may take longer than the pause to answer.
     EXPECT_TRUE(mouse.click(at.at(board + "Gain/GainWindow/GainDoubleBtn")));   // the offline earnings, doubled
     EXPECT_TRUE(mouse.click(at.at(board + "StoreBtn")));                         // the store, and the host's pause ad
+    EXPECT_TRUE(waitForLogLine(log, "dev host: ShowADOnPause()"));
     EXPECT_TRUE(mouse.click({0, 0}));                                            // closes the ad's stand-in
+    EXPECT_TRUE(waitForLogLine(log, "dev host: ShowADOnPause closed"));
     EXPECT_TRUE(mouse.click(at.at(buy)));                                        // a level-2 spinner for 1000
-    EXPECT_TRUE(mouse.click(at.at(board + "StoreWindow/CloseBtn"), 0.8));        // the box falls meanwhile
+    EXPECT_TRUE(waitForLogLine(log, "商品价格1000点Point8"));
+    EXPECT_TRUE(mouse.click(at.at(board + "StoreWindow/CloseBtn"), 1.2));        // the box falls meanwhile
     EXPECT_TRUE(mouse.click(at.at(board + "LandingPoints/Point8")));             // opens it
-    EXPECT_TRUE(mouse.click(at.at(board + "VideoBtn"), 4.0));                    // the video plays 3 s, then rewards
+    EXPECT_TRUE(mouse.click(at.at(board + "VideoBtn")));                         // the video plays 3 s, then rewards
+    EXPECT_TRUE(waitForLogLine(log, "---------------------------------------OnAdClose"));
     const WindowRun run = terminate(pid);
     EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
 
