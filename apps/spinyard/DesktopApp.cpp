@@ -85,7 +85,7 @@ int DesktopApp::run() {
     engine::Engine& engine = session.engine();
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
-    render::SdlRenderer renderer(sdl.renderer, fonts);
+    render::SdlRenderer renderer(sdl.renderer, fonts, session.engine().sprites());
     FrameFigures figures;
     bool showFigures = false;
     bool redraw = true;

@@ -36,7 +36,7 @@ void BoxItem::Init(int _sl, PointItem& _point) {
 void BoxItem::OpenBox(engine::SceneObject&) {
     startSequence("OpenBoxAnim", OpenBoxAnim());
     engine().destroy(object(), 0.5f);
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (object().tag() == "Gift" && game) game->OpenCollectView(spinnerLevel);
     PointItem* home = point.get();
     if (home != nullptr)

@@ -61,7 +61,7 @@ void GainCtrl::ShowGain() {
     const double away = static_cast<double>(secondsAway());
     leaveSecond = away > kLongestAbsence ? kLongestAbsence : away;
     CalculateGainCoin();
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (!GainCoin.isZero()) {
         if (engine::SceneObject* w = window()) w->setActive(true);
         if (game)
@@ -73,7 +73,7 @@ void GainCtrl::ShowGain() {
 }
 
 void GainCtrl::giveBoxes() {
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr || boxStepOfTutorial(game->isHelp)) return;
     const auto s = static_cast<int64_t>(leaveSecond);
     if (s < 10) return;
@@ -90,7 +90,7 @@ void GainCtrl::giveBoxes() {
 
 void GainCtrl::CalculateGainCoin() {
     increment = CoinAmount();
-    if (const GameCtrl* game = GameCtrl::_instance.get())
+    if (const GameCtrl* game = GameCtrl::find(engine()))
         for (const auto& ref : game->pointsCtrl)
             if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
                 increment += ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(p->isHaveItem)] /
@@ -100,19 +100,19 @@ void GainCtrl::CalculateGainCoin() {
 
 void GainCtrl::AddGainCoin() {
     engine::Ref<GainCtrl> self(*this);
-    OrvADManager::ShowVideo([self] {
+    OrvADManager::ShowVideo(engine(), [self] {
         if (GainCtrl* gain = self.get()) gain->ADcallBack();
     });
 }
 
 void GainCtrl::ADcallBack() {
-    if (GameCtrl* game = GameCtrl::_instance.get()) game->AddCoin(GainCoin);
+    if (GameCtrl* game = GameCtrl::find(engine())) game->AddCoin(GainCoin);
     CloseGain();
 }
 
 void GainCtrl::AddGainCoinAddition() {
-    SDK::LoginAD();
-    if (GameCtrl* game = GameCtrl::_instance.get()) game->AddCoin(GainCoin * CoinAmount(2));
+    SDK::LoginAD(engine());
+    if (GameCtrl* game = GameCtrl::find(engine())) game->AddCoin(GainCoin * CoinAmount(2));
     CloseGain();
 }
 
@@ -122,7 +122,7 @@ void GainCtrl::CloseGain() {
 
 void GainCtrl::Init() {
     CalculateGainCoin();
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (!GainCoin.isZero() && game && textCoin) game->UpdateText(GainCoin, *textCoin);
 }
 

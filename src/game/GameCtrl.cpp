@@ -13,6 +13,7 @@
 #include "game/PointItem.h"
 #include "game/TutorialSteps.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/engine/Log.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Grid.h"
@@ -21,7 +22,13 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenScale.h"
 
-engine::Ref<GameCtrl> GameCtrl::_instance;
+GameCtrl* GameCtrl::find(const engine::Engine& engine) { return engine::LiveInstance<GameCtrl>::find(engine); }
+
+GameCtrl* GameCtrl::require(const engine::Engine& engine, std::string_view caller) {
+    GameCtrl* game = find(engine);
+    if (game == nullptr) engine::Log::line(std::string(caller) + ": there is no game controller; nothing done");
+    return game;
+}
 
 namespace {
 
@@ -101,7 +108,7 @@ void GameCtrl::TestAddPoints() {
 // ---------------------------------------------------------------- creation
 
 void GameCtrl::onCreate() {
-    _instance = this;
+    engine::LiveInstance<GameCtrl>::set(*this);
     LoadData();
 
     engine::SceneObject* landing = engine().findObject("LandingPoints");
@@ -146,7 +153,7 @@ void GameCtrl::onStart() {
 void GameCtrl::onDisable() { SaveData(); }
 
 void GameCtrl::onDestroy() {
-    if (_instance == this) _instance.reset();
+    engine::LiveInstance<GameCtrl>::clear(*this);
 }
 
 void GameCtrl::onAppPause(bool) { SaveData(); }
@@ -287,7 +294,7 @@ void GameCtrl::UpdateLevelBay() {
     if (filled > 1 && boardBuilt_) {
         ++level_;
         experience_ = 0;
-        _instance->AddPoints(level_);
+        AddPoints(level_);
         UpdateLevelBay();
     }
     if (bar)
@@ -346,7 +353,7 @@ engine::Routine GameCtrl::RandomSpinner() {
 // ---------------------------------------------------------------- the store
 
 void GameCtrl::OpenStore() {
-    SDK::OpenStoreAD();
+    SDK::OpenStoreAD(engine());
     if (GoodsCtrl* store = goodsCtrl.get()) store->RefreshInterface();
     if (engine::SceneObject* window = objStore.get()) window->setActive(true);
     isOpenStore = true;
@@ -414,13 +421,13 @@ engine::SceneObject* GameCtrl::videoButton() const { return object().child("Vide
 
 void GameCtrl::Addition() {
     engine::Ref<GameCtrl> self(*this);
-    OrvADManager::ShowVideo([self] {
+    OrvADManager::ShowVideo(engine(), [self] {
         if (GameCtrl* game = self.get()) game->ADCallBack();
     });
 }
 
 void GameCtrl::ADCallBack() {
-    SDK::DoubleAdditionAD();
+    SDK::DoubleAdditionAD(engine());
     addition = 2;
     if (engine::SceneObject* effect = engine().instantiate("DoubleGoldView", &object())) engine().destroy(*effect, 1);
     if (engine::SceneObject* button = videoButton()) {

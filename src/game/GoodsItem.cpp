@@ -65,7 +65,9 @@ void GoodsItem::show(const char* childName, bool shown) const {
 }
 
 void GoodsItem::RefreshInterface() {
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "GoodsItem.RefreshInterface");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     object().setName(nameGoods);
     isLock = game.MaxID < ID + kLevelsAboveToOpen && !(ID == 2 && !game.isGoodsFreeBtnHaveOne);
     engine::SceneObject* spinner = object().child("spinner");
@@ -101,7 +103,8 @@ void GoodsItem::ChangePrice() {
         price = kSecondPrice;
     else
         price = price * kPriceStep;
-    if (widgets::Label* label = pText.get()) GameCtrl::_instance->UpdateText(price, *label);
+    if (widgets::Label* label = pText.get())
+        if (GameCtrl* game = GameCtrl::require(engine(), "GoodsItem.price")) game->UpdateText(price, *label);
 }
 
 void GoodsItem::dumpFields(nlohmann::json& fields) const {

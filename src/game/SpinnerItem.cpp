@@ -61,7 +61,7 @@ void SpinnerItem::Recover() {
 }
 
 void SpinnerItem::onFrame() {
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr) return;
     const float dt = engine().time().deltaTime();
     if (widgets::Sprite* picture = icon.get()) {
@@ -80,7 +80,9 @@ void SpinnerItem::onFrame() {
 }
 
 void SpinnerItem::AddCoin() {
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.AddCoin");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     game.AddCoin(ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(ID)]);
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
@@ -99,8 +101,9 @@ void SpinnerItem::AddCoin() {
 
 void SpinnerItem::onDragStart() {
     const PointItem* under = object().parent() ? object().parent()->getComponent<PointItem>() : nullptr;
-    for (const auto& ref : GameCtrl::_instance->pointsCtrl)
-        if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
+    if (const GameCtrl* game = GameCtrl::require(engine(), "SpinnerItem.onDragStart"))
+        for (const auto& ref : game->pointsCtrl)
+            if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
     DragItem::onDragStart();
 }
 
@@ -128,8 +131,9 @@ void SpinnerItem::onDragRelease(engine::SceneObject* surface) {
     } else {
         Recover();
     }
-    for (const auto& ref : GameCtrl::_instance->pointsCtrl)
-        if (PointItem* p = ref.get()) p->setSpriteName("3");
+    if (const GameCtrl* game = GameCtrl::require(engine(), "SpinnerItem.onDragRelease"))
+        for (const auto& ref : game->pointsCtrl)
+            if (PointItem* p = ref.get()) p->setSpriteName("3");
     DragItem::onDragRelease(surface);
 }
 
@@ -149,7 +153,12 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
         Recover();
         return;
     }
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.DrogToSpinner");
+    if (live == nullptr) {
+        Recover();
+        return;
+    }
+    GameCtrl& game = *live;
     const int L = ID + 1;
     ID = L;
     _Spinner.SetSpinner(L);
@@ -178,7 +187,9 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
 void SpinnerItem::giftBoxForLevelTen() {
     // The gift goes to board-list position 7 when that point is free; dropping it on a taken
     // point would lose what lies there, so it then goes to a random free point, if any.
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.giftBoxForLevelTen");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     PointItem* target = nullptr;
     if (game.pointsCtrl.size() > kGiftBoxPosition) {
         PointItem* seventh = game.pointsCtrl[kGiftBoxPosition].get();

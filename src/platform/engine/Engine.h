@@ -10,6 +10,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DrawSource.h"
+#include "platform/engine/EngineLocals.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SpriteCatalogue.h"
 
 namespace settings {
 class StoredSettings;
@@ -51,10 +53,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine static operations of the game reach (the most recently made one).
-    static Engine& current();
-    static bool hasCurrent();
 
     // --- objects ---
     SceneObject& createRoot(std::string name);
@@ -129,7 +127,14 @@ public:
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Input& input() { return input_; }
+    const Input& input() const { return input_; }
     render::DrawList& drawList() { return drawList_; }
+    // The named pictures this engine's widgets draw; content registers its art here.
+    render::SpriteCatalogue& sprites() { return sprites_; }
+    const render::SpriteCatalogue& sprites() const { return sprites_; }
+    // State the layers above keep per engine (see EngineLocals).
+    EngineLocals& locals() { return locals_; }
+    const EngineLocals& locals() const { return locals_; }
     // The player's store; until one is attached, a memory store of the engine's own, so
     // nothing that saves can fail for want of one.
     settings::StoredSettings& settings() const;
@@ -227,7 +232,10 @@ private:
     void syncSubtree(SceneObject& object);
     static bool effectivelyActive(const SceneObject& object);
 
+    // First, so it is destroyed last: components leaving at shutdown still reach it.
+    EngineLocals locals_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    render::SpriteCatalogue sprites_;
     Templates templates_;
     Assets assets_;
     SceneList scenes_;

@@ -20,12 +20,10 @@ struct SpriteInfo {
     std::function<void(Image&, float scale)> paint;
 };
 
-// The process-wide catalogue of sprites. Content registers its art once at start-up;
+// A catalogue of sprites; each engine has its own. Content registers its art at start-up;
 // widgets ask it for sizes, renderers for pictures.
 class SpriteCatalogue {
 public:
-    static SpriteCatalogue& shared();
-
     // Adds or replaces a sprite; returns its id.
     int add(SpriteInfo info);
     // The id of a sprite, or -1 when there is none of that name.

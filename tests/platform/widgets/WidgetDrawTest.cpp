@@ -26,7 +26,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& c : engine.drawList().commands()) {
             if (c.kind == render::DrawCommand::Kind::Sprite)
-                out.push_back(render::SpriteCatalogue::shared().at(c.spriteId).name.substr(5));
+                out.push_back(engine.sprites().at(c.spriteId).name.substr(5));
             else if (c.kind == render::DrawCommand::Kind::PushClip)
                 out.emplace_back("[");
             else if (c.kind == render::DrawCommand::Kind::PopClip)
@@ -37,7 +37,7 @@ protected:
     float alphaOf(const std::string& name) {
         for (const auto& c : engine.drawList().commands())
             if (c.kind == render::DrawCommand::Kind::Sprite &&
-                render::SpriteCatalogue::shared().at(c.spriteId).name == "draw_" + name)
+                engine.sprites().at(c.spriteId).name == "draw_" + name)
                 return c.color.a;
         return -1;
     }
