@@ -10,11 +10,12 @@
 #include "ObjectDump.h"
 #include "ObjectPosition.h"
 #include "ScriptLine.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Snapshot.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/StoredSettings.h"
 
 namespace app {
@@ -112,6 +113,8 @@ GameSession& ScriptRunner::ensureSession() {
             failedToStart_ = true;
             throw ScriptError("the stored settings could not be opened");
         }
+        // Nothing looks at the frames but `shot`, which draws the frame it is given.
+        session_->engine().setDrawListWanted(false);
     }
     return *session_;
 }
@@ -190,6 +193,9 @@ void ScriptRunner::execute(const Words& words) {
     } else if (command == "settings") {
         expectArguments(words, 0, 0);
         dumpSettings();
+    } else if (command == "sound") {
+        expectArguments(words, 0, 0);
+        sound();
     } else if (command == "shot") {
         expectArguments(words, 1, 1);
         shot(words[1]);
@@ -262,7 +268,7 @@ void ScriptRunner::clock(const Words& words) {
     }
     const auto at = engine::LocalDateTime::parse(value);
     if (!at) throw ScriptError("bad date and time \"" + value + "\" (YYYY-MM-DD HH:MM:SS)");
-    engine.clock().set(*at, engine.time().realTime());
+    engine.clock().set(*at);
 }
 
 void ScriptRunner::message(const Words& words) {
@@ -302,9 +308,10 @@ void ScriptRunner::shot(const std::string& file) {
             fonts_.reset();
             throw ScriptError("shot: no font (" + why + ")");
         }
-        snapshot_ = std::make_unique<render::Snapshot>(*fonts_, ensureSession().engine().sprites());
+        snapshot_ = std::make_unique<render::Snapshot>(*fonts_, render::SpriteCatalogue::of(ensureSession().engine()));
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
+    session_->engine().buildDrawList();
     std::string why;
     if (!snapshot_->writePng(session_->engine().drawList(), file, &why)) throw ScriptError("shot: " + why);
 }
@@ -314,6 +321,13 @@ void ScriptRunner::dumpSettings() {
     for (const auto& entry : session_->store().entries())
         std::visit([&](const auto& value) { all[entry.key] = value; }, entry.value);
     emit({{"settings", std::move(all)}});
+}
+
+void ScriptRunner::sound() {
+    audio::MeteredAudioOutput* meter = session_->soundMeter();
+    if (meter == nullptr) throw ScriptError("sound: this run's output is not measured");
+    const audio::SoundLevels levels = meter->takeLevels();
+    emit({{"sound", {{"seconds", levels.seconds}, {"peak", levels.peak}, {"rms", levels.rms}}}});
 }
 
 } // namespace app

@@ -4,9 +4,10 @@
 
 #include "ads/OrvADManager.h"
 #include "ads/Orv_KuoZhan.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/engine/LiveInstance.h"
-#include "platform/engine/Log.h"
 
 namespace {
 // The reward the engine's relay waits to run.

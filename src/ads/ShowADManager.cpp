@@ -10,9 +10,10 @@
 #include "ads/SceneControls.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Toggle.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/engine/LiveInstance.h"
-#include "platform/engine/Log.h"
 
 namespace {
 

@@ -10,12 +10,13 @@
 #include "content/game/GameTemplates.h"
 #include "content/start/StartScene.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/SpriteCatalogue.h"
 
 namespace content {
 
 void registerContent(engine::Engine& engine) {
     // Painted on demand, so registering costs only the names and sizes.
-    registerGameArt(engine.sprites());
+    registerGameArt(render::SpriteCatalogue::of(engine));
     registerGameTemplates(engine);
     engine.scenes().add(0, "Start", buildStartScene);
     engine.scenes().add(1, "Game", buildGameScene);

@@ -6,16 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/OrvADManager.h"
-#include "ads/SDK.h"
 #include "game/BoxCtrl.h"
 #include "game/GoodsCtrl.h"
 #include "game/GoodsItem.h"
 #include "game/PointItem.h"
+#include "game/SDK.h"
+#include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/engine/LiveInstance.h"
-#include "platform/engine/Log.h"
 #include "platform/settings/StoredSettings.h"
+#include "platform/settings/WriteBatch.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -49,7 +52,7 @@ int storedAtLeast(settings::StoredSettings& store, const char* key, int defaultV
 
 void GameCtrl::LoadData() {
     settings::StoredSettings& store = engine().settings();
-    isHelp = store.getInt(kIsHelpKey, 0);
+    isHelp = TutorialSteps::LoadStep(store);
     level_ = storedAtLeast(store, kLevelKey, kFirstLevel, 1);
     experience_ = storedAtLeast(store, kExperienceKey, 0, 0);
     UpdateLevelBay();
@@ -67,6 +70,7 @@ void GameCtrl::LoadData() {
 
 void GameCtrl::SaveData() {
     settings::StoredSettings& store = engine().settings();
+    settings::WriteBatch batch(store);
     store.setInt(kIsHelpKey, isHelp);
     store.setInt(kLevelKey, level_);
     store.setInt(kExperienceKey, experience_);
@@ -146,8 +150,7 @@ void GameCtrl::onStart() {
     if (BoxCtrl* dropper = boxCtrl_.get()) dropper->Init();
     if (GoodsCtrl* store = goodsCtrl.get()) store->Init();
     engine::Log::line("ShowHandisHelp" + std::to_string(isHelp));
-    if (isHelp != 2)
-        if (engine::SceneObject* first = helpPanel(1)) first->setActive(false);
+    TutorialSteps::AtGameStart(*this);
 }
 
 void GameCtrl::onDisable() { SaveData(); }
@@ -275,6 +278,12 @@ PointItem* GameCtrl::GetRandmPoint() {
     return free[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(free.size())))];
 }
 
+PointItem* GameCtrl::FreePointPreferring(std::size_t position) {
+    if (position < pointsCtrl.size())
+        if (PointItem* p = pointsCtrl[position].get(); p && p->isHaveItem == PointItem::kEmpty) return p;
+    return GetRandmPoint();
+}
+
 // ---------------------------------------------------------------- levels
 
 float GameCtrl::ExperienceNeed(int level) {
@@ -382,6 +391,7 @@ void GameCtrl::BuyGoods(int _id) {
                       (shown ? shown->object().name() : std::string()));
     if (numCoin >= row->price && GetRandmPoint() != nullptr) {
         numCoin -= row->price;
+        SoundCtrl::Play(engine(), "Purchase");
         BoxCtrl::CreateBox(_id, *GetRandmPoint());
         ++row->BuyNum;
         engine().settings().setInt(GoodsItem::BuyNumKey(_id), row->BuyNum);

@@ -7,9 +7,10 @@
 #include "game/FloatText.h"
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
+#include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenAlpha.h"
@@ -84,6 +85,7 @@ void SpinnerItem::AddCoin() {
     if (live == nullptr) return;
     GameCtrl& game = *live;
     game.AddCoin(ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(ID)]);
+    SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
     coinUp->setActive(true);
@@ -187,15 +189,9 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
 void SpinnerItem::giftBoxForLevelTen() {
     // The gift goes to board-list position 7 when that point is free; dropping it on a taken
     // point would lose what lies there, so it then goes to a random free point, if any.
-    GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.giftBoxForLevelTen");
-    if (live == nullptr) return;
-    GameCtrl& game = *live;
-    PointItem* target = nullptr;
-    if (game.pointsCtrl.size() > kGiftBoxPosition) {
-        PointItem* seventh = game.pointsCtrl[kGiftBoxPosition].get();
-        if (seventh && seventh->isHaveItem == PointItem::kEmpty) target = seventh;
-    }
-    if (target == nullptr) target = game.GetRandmPoint();
+    GameCtrl* const game = GameCtrl::require(engine(), "SpinnerItem.giftBoxForLevelTen");
+    if (game == nullptr) return;
+    PointItem* target = game->FreePointPreferring(kGiftBoxPosition);
     if (target == nullptr) {
         engine::Log::line("no free point for the level-10 gift box");
         return;

@@ -13,8 +13,8 @@
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/Toggle.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
@@ -41,7 +41,7 @@ void buildSpriteWall(engine::SceneObject& root) {
     grid.cellWidth = kCell;
     grid.cellHeight = kCell;
     grid.cellsPerLine = 5;
-    const render::SpriteCatalogue& catalogue = root.engine().sprites();
+    const render::SpriteCatalogue& catalogue = render::SpriteCatalogue::of(root.engine());
     for (const std::string& name : sprites::allNames()) {
         const int id = catalogue.find(name);
         if (id < 0) continue;

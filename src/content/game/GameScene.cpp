@@ -1,12 +1,13 @@
 #include "content/game/GameScene.h"
 
-#include "ads/SDK.h"
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
 #include "content/game/EconomyViews.h"
 #include "content/game/GameViews.h"
 #include "game/BoxCtrl.h"
 #include "game/GameCtrl.h"
+#include "game/SDK.h"
+#include "game/SoundCtrl.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Grid.h"
@@ -119,9 +120,9 @@ void buildWindows(engine::SceneObject& root) {
     store.setActive(false);
     buildGainView(child(root, "Gain"));
     engine::SceneObject& help = child(root, "HelpView");
-    buildHelpView(help);
     engine::SceneObject& hand = child(root, "HelpHand");
-    sprite(hand, sprites::kHand, 50).setEnabled(false);
+    buildHelpHand(hand);
+    buildHelpView(help, hand);
 }
 
 } // namespace
@@ -134,6 +135,7 @@ void buildGameScene(engine::Engine& engine) {
     buildBoard(root);
     buildBottomRow(root);
     buildWindows(root);
+    child(root, std::string(SoundCtrl::kObjectName)).addComponent<SoundCtrl>();
     // Added last: at its creation the children it looks up are all in place.
     auto& game = root.addComponent<GameCtrl>();
     game.AdditionTime = 300;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 namespace audio {
 namespace {

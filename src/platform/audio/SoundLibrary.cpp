@@ -4,14 +4,15 @@
 #include <string>
 
 #include "platform/audio/MusicSynth.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace audio {
 namespace {
 
 using Render = std::shared_ptr<const AudioClip> (*)();
 constexpr std::array<Render, SoundLibrary::names.size()> renderers{
-    &MusicSynth::backgroundMusic, &MusicSynth::merge, &MusicSynth::coin, &MusicSynth::click, &MusicSynth::boxOpen};
+    &MusicSynth::backgroundMusic, &MusicSynth::merge,    &MusicSynth::coin,  &MusicSynth::click,     &MusicSynth::boxOpen,
+    &MusicSynth::boxLand,         &MusicSynth::purchase, &MusicSynth::sorry, &MusicSynth::newRecord, &MusicSynth::boostStart};
 
 } // namespace
 

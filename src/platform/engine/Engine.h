@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/DrawList.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
@@ -13,7 +15,6 @@
 #include "platform/engine/EngineLocals.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneList.h"
@@ -21,8 +22,6 @@
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/SpriteCatalogue.h"
 
 namespace settings {
 class StoredSettings;
@@ -115,6 +114,7 @@ public:
 
     // --- the frame ---
     void frame(float realSeconds);
+    // While the app is paused (in the background) frames run nothing until it is resumed.
     void setAppPaused(bool paused);
     bool appPaused() const { return appPaused_; }
     // Closes the app as a user would: every component disabled, then destroyed (owners save).
@@ -129,9 +129,6 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     render::DrawList& drawList() { return drawList_; }
-    // The named pictures this engine's widgets draw; content registers its art here.
-    render::SpriteCatalogue& sprites() { return sprites_; }
-    const render::SpriteCatalogue& sprites() const { return sprites_; }
     // State the layers above keep per engine (see EngineLocals).
     EngineLocals& locals() { return locals_; }
     const EngineLocals& locals() const { return locals_; }
@@ -166,6 +163,10 @@ public:
     void resortDrawSources();
     // Rebuilds the draw list now (the frame does this at step 5).
     void buildDrawList();
+    // Off where nothing reads the frame's draw list (a headless run without a window): step 5
+    // then only lays out, so everything the game reads is the same, and a reader that wants a
+    // picture builds the list itself.
+    void setDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
 
     // --- used by Component and SceneObject ---
     void startSequence(Component& owner, std::string name, Routine routine);
@@ -229,13 +230,13 @@ private:
     void dispatchPointer(SceneObject* target, const PointerEvent& event,
                          void (PointerHandler::*step)(const PointerEvent&));
     void endConstruction();
+    void layOutDrawSources();
     void syncSubtree(SceneObject& object);
     static bool effectivelyActive(const SceneObject& object);
 
     // First, so it is destroyed last: components leaving at shutdown still reach it.
     EngineLocals locals_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    render::SpriteCatalogue sprites_;
     Templates templates_;
     Assets assets_;
     SceneList scenes_;
@@ -244,6 +245,7 @@ private:
     Clock clock_;
     Input input_;
     render::DrawList drawList_;
+    bool drawListWanted_ = true;
     settings::StoredSettings* settings_ = nullptr;
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
@@ -281,6 +283,7 @@ private:
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;
+    double pausedRealTime_ = 0;   // real seconds spent paused, for the wall clock alone
     bool shutDown_ = false;
 };
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteCatalogue.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlHandles.h"
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/render/SpriteCatalogue.h"
 
 namespace widgets {
@@ -23,8 +23,8 @@ int lookUp(const render::SpriteCatalogue& sprites, std::string_view name) {
 
 void Slider::setValue(float value) { value_ = std::isnan(value) ? 0 : std::clamp(value, 0.0f, 1.0f); }
 
-void Slider::setTrackSprite(std::string_view name) { trackSprite_ = lookUp(engine().sprites(), name); }
-void Slider::setFillSprite(std::string_view name) { fillSprite_ = lookUp(engine().sprites(), name); }
+void Slider::setTrackSprite(std::string_view name) { trackSprite_ = lookUp(render::SpriteCatalogue::of(engine()), name); }
+void Slider::setFillSprite(std::string_view name) { fillSprite_ = lookUp(render::SpriteCatalogue::of(engine()), name); }
 
 void Slider::draw(render::DrawList& list, const WidgetFrame& frame) const {
     const render::Box box = boxIn(frame);

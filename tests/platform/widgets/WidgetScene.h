@@ -67,7 +67,7 @@ protected:
 
     // A picture in the engine's catalogue.
     int picture(const std::string& name, int width, int height) {
-        return engine.sprites().add({name, width, height, 0, nullptr});
+        return render::SpriteCatalogue::of(engine).add({name, width, height, 0, nullptr});
     }
 
     std::vector<const render::DrawCommand*> commands(render::DrawCommand::Kind kind) {

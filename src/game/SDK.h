@@ -6,6 +6,11 @@
 // the host messages about them (its object is named "SDK" in the scenes).
 class SDK : public engine::Component {
 public:
+    // The holds on the game's time scale that these handlers take: a rewarded video from
+    // its shown event until its closed event or the ad's close, and the host's hiding of the game.
+    static constexpr const char* kVideoHold = "RewardedVideo";
+    static constexpr const char* kHiddenHold = "HostHidden";
+
     static void ShowVideoAds(engine::Engine& engine);
     static void OpenStoreAD(engine::Engine& engine);
     static void CloseAllView(const engine::Engine& engine);
@@ -28,7 +33,7 @@ public:
     void InitCallback() {}
 
     std::span<const engine::MessageEntry> messages() const override;
-    // The game's time scale, which these handlers set.
+    // The game's time scale and who holds it.
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
