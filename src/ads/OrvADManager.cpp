@@ -9,6 +9,7 @@
 #include "platform/engine/LiveInstance.h"
 #include "platform/host/HostBridge.h"
 #include "platform/settings/StoredSettings.h"
+#include "shell/HostCalls.h"
 
 OrvADManager* OrvADManager::instance(const engine::Engine& engine) {
     return engine::LiveInstance<OrvADManager>::find(engine);
@@ -31,24 +32,18 @@ void OrvADManager::setUp() {
     if (object().getComponent<ShowADManager>() == nullptr) object().addComponent<ShowADManager>().setUp();
 }
 
-void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName) {
-    if (!host::HostBridge::call(engine, ADName)) engine::Log::line("接口：" + ADName + "()没有实现");
-}
-
+// The shapes and their failure lines are the shell's host calls; the ad layer adds its names.
+void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName) { HostCalls::call(engine, ADName); }
 void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver) {
-    if (!host::HostBridge::call(engine, ADName, {receiver}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName)没有实现");
+    HostCalls::call(engine, ADName, receiver);
 }
-
-void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver, const std::string& Method) {
-    if (!host::HostBridge::call(engine, ADName, {receiver, Method}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName,String Method)没有实现");
+void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver,
+                          const std::string& Method) {
+    HostCalls::call(engine, ADName, receiver, Method);
 }
-
-void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver, const std::string& Method,
-                          const std::string& Value) {
-    if (!host::HostBridge::call(engine, ADName, {receiver, Method, Value}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName,String Method,String CallbackValue)没有实现");
+void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver,
+                          const std::string& Method, const std::string& Value) {
+    HostCalls::call(engine, ADName, receiver, Method, Value);
 }
 
 void OrvADManager::ShowVideoAD(engine::Engine& engine, const std::string& receiver, const std::string& Method, const std::string& Value) {
