@@ -93,7 +93,7 @@ void GainCtrl::CalculateGainCoin() {
     if (const GameCtrl* game = GameCtrl::_instance.get())
         for (const auto& ref : game->pointsCtrl)
             if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
-                increment += ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(p->isHaveItem)] /
+                increment += ConfigurationFile::outputOf(p->isHaveItem) /
                              CoinAmount(3);
     GainCoin = increment * CoinAmount::fromDouble(leaveSecond) * kOfflineShare;
 }

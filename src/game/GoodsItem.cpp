@@ -43,7 +43,7 @@ void GoodsItem::Init(int _id) {
     nameGoods = kRowPrefix + std::to_string(ID);
     settings::StoredSettings& store = engine().settings();
     BuyNum = store.getInt(BuyNumKey(ID), 0);
-    priceBasic = ConfigurationFile::priceBasicDecimal[static_cast<std::size_t>(ID - 1)] * CoinAmount(1000);
+    priceBasic = ConfigurationFile::basePriceOf(ID) * CoinAmount(1000);
     const auto priced = [this](int count) {
         // Single precision, as the price has always been worked out.
         const float growth = std::pow(1.15f, static_cast<float>(count));

@@ -1,5 +1,7 @@
 #include "game/SpinnerItem.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "game/BoxCtrl.h"
@@ -39,10 +41,11 @@ void SpinnerItem::Init(int _id, PointItem& _point) {
 }
 
 void SpinnerItem::SetSpinner(int _id) {
-    ID = _id;
-    threeSecondOutputDecimal = ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(_id)];
+    // A level outside the table gets one log line there and the nearest level here.
+    threeSecondOutputDecimal = ConfigurationFile::outputOf(_id);
+    ID = std::clamp(_id, 1, GameCtrl::kHighestSpinnerLevel);
     if (widgets::Sprite* picture = icon.get()) {
-        picture->setSpriteName("Spinner_" + std::to_string(_id));
+        picture->setSpriteName("Spinner_" + std::to_string(ID));
         picture->makePixelPerfect();
     }
 }
@@ -81,7 +84,7 @@ void SpinnerItem::onFrame() {
 
 void SpinnerItem::AddCoin() {
     GameCtrl& game = *GameCtrl::_instance;
-    game.AddCoin(ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(ID)]);
+    game.AddCoin(ConfigurationFile::outputOf(ID));
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
     coinUp->setActive(true);
