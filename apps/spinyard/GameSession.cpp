@@ -31,6 +31,8 @@ GameSession::GameSession(const Options& options) {
     content::registerContent(engine_);
 }
 
+audio::MeteredAudioOutput* GameSession::soundMeter() { return dynamic_cast<audio::MeteredAudioOutput*>(audio_.get()); }
+
 void GameSession::frame(float realSeconds) {
     engine_.frame(realSeconds);
     audio_->advance(realSeconds);

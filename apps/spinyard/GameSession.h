@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/MeteredAudioOutput.h"
 #include "platform/engine/Engine.h"
 
 namespace settings {
@@ -41,6 +42,8 @@ public:
     bool ready() const { return store_ != nullptr; }
     engine::Engine& engine() { return engine_; }
     settings::StoredSettings& store() { return *store_; }
+    // The metered output of a headless run, or nullptr with another one.
+    audio::MeteredAudioOutput* soundMeter();
     // The script host, or nullptr with another backend.
     host::ScriptHost* scriptHost() { return scriptHost_.get(); }
 

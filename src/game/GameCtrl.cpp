@@ -13,6 +13,7 @@
 #include "game/GoodsItem.h"
 #include "game/PointItem.h"
 #include "game/SDK.h"
+#include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -390,6 +391,7 @@ void GameCtrl::BuyGoods(int _id) {
                       (shown ? shown->object().name() : std::string()));
     if (numCoin >= row->price && GetRandmPoint() != nullptr) {
         numCoin -= row->price;
+        SoundCtrl::Play(engine(), "Purchase");
         BoxCtrl::CreateBox(_id, *GetRandmPoint());
         ++row->BuyNum;
         engine().settings().setInt(GoodsItem::BuyNumKey(_id), row->BuyNum);

@@ -9,6 +9,7 @@
 #include "game/FloatText.h"
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
+#include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -85,6 +86,7 @@ void SpinnerItem::onFrame() {
 void SpinnerItem::AddCoin() {
     GameCtrl& game = *GameCtrl::_instance;
     game.AddCoin(ConfigurationFile::outputOf(ID));
+    SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
     coinUp->setActive(true);

@@ -7,6 +7,7 @@
 #include "game/BoxCtrl.h"
 #include "game/GameCtrl.h"
 #include "game/SDK.h"
+#include "game/SoundCtrl.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Grid.h"
@@ -134,6 +135,7 @@ void buildGameScene(engine::Engine& engine) {
     buildBoard(root);
     buildBottomRow(root);
     buildWindows(root);
+    child(root, std::string(SoundCtrl::kObjectName)).addComponent<SoundCtrl>();
     // Added last: at its creation the children it looks up are all in place.
     auto& game = root.addComponent<GameCtrl>();
     game.AdditionTime = 300;
