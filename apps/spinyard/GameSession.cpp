@@ -5,14 +5,18 @@
 #include "platform/host/ScriptHost.h"
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
+#include "platform/settings/WriteBatch.h"
+#include "platform/core/Log.h"
 
 namespace app {
 
 GameSession::GameSession(const Options& options) {
-    if (options.dataFolder)
-        store_ = settings::SqliteSettings::open(*options.dataFolder);
-    else
+    if (options.dataFolder) store_ = settings::SqliteSettings::open(*options.dataFolder);
+    if (!store_) {
+        // The store said why in its own line; the file is left untouched for a later start.
+        if (options.dataFolder) engine::Log::line("Stored settings: this session plays without saving its progress");
         store_ = std::make_unique<settings::MemorySettings>();
+    }
     engine_.setSettings(store_.get());
     engine_.random().setSeed(options.seed);
     if (options.host == HostKind::Script) {
@@ -27,18 +31,27 @@ GameSession::GameSession(const Options& options) {
     content::registerContent(engine_);
 }
 
+audio::MeteredAudioOutput* GameSession::soundMeter() { return dynamic_cast<audio::MeteredAudioOutput*>(audio_.get()); }
+
 void GameSession::frame(float realSeconds) {
     engine_.frame(realSeconds);
     audio_->advance(realSeconds);
 }
 
 void GameSession::setAppPaused(bool paused) {
-    engine_.setAppPaused(paused);
+    {
+        // Every owner saves at a pause: one transaction for all of them.
+        settings::WriteBatch batch(*store_);
+        engine_.setAppPaused(paused);
+    }
     audio_->setSuspended(paused);
 }
 
 GameSession::~GameSession() {
-    if (!engine_.isShutDown()) engine_.shutdown();
+    if (!engine_.isShutDown()) {
+        settings::WriteBatch batch(*store_);
+        engine_.shutdown();
+    }
     // The dev host draws through the engine: it goes first.
     engine_.setHostProvider(nullptr);
     devHost_.reset();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/MeteredAudioOutput.h"
 #include "platform/engine/Engine.h"
 
 namespace settings {
@@ -25,7 +26,7 @@ public:
     enum class HostKind { None, Script, Dev };
     struct Options {
         uint64_t seed = 0x5eed;
-        // No folder: a memory store that goes with the session.
+        // No folder, or one whose store cannot be opened: a memory store that goes with the session.
         std::optional<std::filesystem::path> dataFolder;
         HostKind host = HostKind::None;
         // The window plays through the sound device; headless runs mix silently.
@@ -37,10 +38,12 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // False when the store could not be opened (the reason is logged).
+    // Always true: a store that cannot be opened is logged and replaced by one in memory.
     bool ready() const { return store_ != nullptr; }
     engine::Engine& engine() { return engine_; }
     settings::StoredSettings& store() { return *store_; }
+    // The metered output of a headless run, or nullptr with another one.
+    audio::MeteredAudioOutput* soundMeter();
     // The script host, or nullptr with another backend.
     host::ScriptHost* scriptHost() { return scriptHost_.get(); }
 

@@ -186,6 +186,9 @@ void ScriptRunner::execute(const Words& words) {
     } else if (command == "settings") {
         expectArguments(words, 0, 0);
         dumpSettings();
+    } else if (command == "sound") {
+        expectArguments(words, 0, 0);
+        sound();
     } else if (command == "shot") {
         expectArguments(words, 1, 1);
         shot(words[1]);
@@ -311,6 +314,13 @@ void ScriptRunner::dumpSettings() {
     for (const auto& entry : session_->store().entries())
         std::visit([&](const auto& value) { all[entry.key] = value; }, entry.value);
     emit({{"settings", std::move(all)}});
+}
+
+void ScriptRunner::sound() {
+    audio::MeteredAudioOutput* meter = session_->soundMeter();
+    if (meter == nullptr) throw ScriptError("sound: this run's output is not measured");
+    const audio::SoundLevels levels = meter->takeLevels();
+    emit({{"sound", {{"seconds", levels.seconds}, {"peak", levels.peak}, {"rms", levels.rms}}}});
 }
 
 } // namespace app

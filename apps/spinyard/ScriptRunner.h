@@ -22,7 +22,7 @@ namespace app {
 class ScriptRunner {
 public:
     struct Options {
-        GameSession::Options session{.host = GameSession::HostKind::Script};
+        GameSession::Options session{.host = GameSession::HostKind::Script, .audio = audio::AudioOutput::Kind::metered};
         float frameSeconds = 1.0f / 60.0f;
     };
 
@@ -54,6 +54,8 @@ private:
     double now() const;
 
     void load(const Words& words);
+    // How loud the mix was since the previous `sound`.
+    void sound();
     void drag(const Words& words);
     void clock(const Words& words);
     void message(const Words& words);

@@ -11,10 +11,12 @@
 #include "game/GoodsItem.h"
 #include "game/PointItem.h"
 #include "game/SDK.h"
+#include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/settings/StoredSettings.h"
+#include "platform/settings/WriteBatch.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -60,6 +62,7 @@ void GameCtrl::LoadData() {
 
 void GameCtrl::SaveData() {
     settings::StoredSettings& store = engine().settings();
+    settings::WriteBatch batch(store);
     store.setInt(kIsHelpKey, isHelp);
     store.setInt(kLevelKey, level_);
     store.setInt(kExperienceKey, experience_);
@@ -380,6 +383,7 @@ void GameCtrl::BuyGoods(int _id) {
                       (shown ? shown->object().name() : std::string()));
     if (numCoin >= row->price && GetRandmPoint() != nullptr) {
         numCoin -= row->price;
+        SoundCtrl::Play(engine(), "Purchase");
         BoxCtrl::CreateBox(_id, *GetRandmPoint());
         ++row->BuyNum;
         engine().settings().setInt(GoodsItem::BuyNumKey(_id), row->BuyNum);

@@ -7,6 +7,7 @@
 #include "game/FloatText.h"
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
+#include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -82,6 +83,7 @@ void SpinnerItem::onFrame() {
 void SpinnerItem::AddCoin() {
     GameCtrl& game = *GameCtrl::_instance;
     game.AddCoin(ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(ID)]);
+    SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
     coinUp->setActive(true);

@@ -10,6 +10,7 @@
 #include "game/GameCtrl.h"
 #include "game/GoodsCtrl.h"
 #include "game/GoodsItem.h"
+#include "game/SoundCue.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/ClickListener.h"
@@ -237,6 +238,7 @@ void buildDoubleGoldView(engine::SceneObject& root) {
     pop.to = {1, 1, 1};
     pop.duration = 0.25f;
     engine::SceneObject& words = child(root, "Text", 0, 20);
+    root.addComponent<SoundCue>().effect = "BoostStart";
     auto& text = label(words, "金币翻倍！", 48, kGold, kBoostEffectDepth + 1, 400, 70);
     text.bold = true;
     text.outline = true;

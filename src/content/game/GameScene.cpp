@@ -8,6 +8,7 @@
 #include "game/GameCtrl.h"
 #include "game/LightItem.h"
 #include "game/SDK.h"
+#include "game/SoundCtrl.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Grid.h"
@@ -133,6 +134,7 @@ void buildGameScene(engine::Engine& engine) {
     buildBoardLights(root);
     buildBottomRow(root);
     buildWindows(root);
+    child(root, std::string(SoundCtrl::kObjectName)).addComponent<SoundCtrl>();
     // Added last: at its creation the children it looks up are all in place.
     auto& game = root.addComponent<GameCtrl>();
     game.AdditionTime = 300;

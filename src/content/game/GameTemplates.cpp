@@ -7,6 +7,7 @@
 #include "content/game/GameViews.h"
 #include "game/BoxItem.h"
 #include "game/PointItem.h"
+#include "game/SoundCue.h"
 #include "game/SpinnerItem.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -56,7 +57,10 @@ void buildCoinUp(engine::SceneObject& root) {
     text.align = render::TextAlign::Left;
 }
 
-void buildMergeLight(engine::SceneObject& root) { sprite(root, sprites::kLight, 1, 220, 220); }
+void buildMergeLight(engine::SceneObject& root) {
+    sprite(root, sprites::kLight, 1, 220, 220);
+    root.addComponent<SoundCue>().effect = "Merge";
+}
 
 void buildExpStar(engine::SceneObject& root) {
     sprite(root, sprites::kStar, 30, 54, 54);

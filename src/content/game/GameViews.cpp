@@ -6,6 +6,7 @@
 #include "game/CloseParent.h"
 #include "game/HandCtrl.h"
 #include "game/HelpCtrl.h"
+#include "game/SoundCue.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Label.h"
@@ -65,6 +66,7 @@ void buildNewtopView(engine::SceneObject& view) {
     engine::SceneObject& icon = child(view, "icon", 0, 20);
     sprite(icon, "Spinner_1", kViewDepth + 3);
     addCloseButton(view, "太棒了", -220, false);
+    view.addComponent<SoundCue>().effect = "NewRecord";
 }
 
 void buildSorryView(engine::SceneObject& view) {
@@ -73,6 +75,7 @@ void buildSorryView(engine::SceneObject& view) {
     auto& text = label(message, "金币不足，或者没有空位了", 32, kInk, kViewDepth + 3, 440, 120);
     text.wrap = true;
     addCloseButton(view, "知道了", -130, false);
+    view.addComponent<SoundCue>().effect = "Sorry";
 }
 
 void buildCollectanView(engine::SceneObject& view) {

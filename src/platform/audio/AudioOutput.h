@@ -11,6 +11,7 @@ public:
     enum class Kind {
         device,  // the desktop's sound device through SDL2 (silent, with one log line, when there is none)
         silent,  // headless runs and tests: nothing is heard, but time still moves the mix on
+        metered, // headless, mixed for real and measured: the script runner reports how loud it was
     };
 
     // The output of that kind playing `mixer`, which must outlive it.
