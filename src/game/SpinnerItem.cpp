@@ -104,8 +104,10 @@ void SpinnerItem::AddCoin() {
 
 void SpinnerItem::onDragStart() {
     const PointItem* under = object().parent() ? object().parent()->getComponent<PointItem>() : nullptr;
-    for (const auto& ref : GameCtrl::_instance->pointsCtrl)
-        if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
+    // A test scene's board has no game controller: its spinners move, without the lights.
+    if (const GameCtrl* game = GameCtrl::_instance.get())
+        for (const auto& ref : game->pointsCtrl)
+            if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
     DragItem::onDragStart();
 }
 
@@ -133,8 +135,9 @@ void SpinnerItem::onDragRelease(engine::SceneObject* surface) {
     } else {
         Recover();
     }
-    for (const auto& ref : GameCtrl::_instance->pointsCtrl)
-        if (PointItem* p = ref.get()) p->setSpriteName("3");
+    if (const GameCtrl* game = GameCtrl::_instance.get())
+        for (const auto& ref : game->pointsCtrl)
+            if (PointItem* p = ref.get()) p->setSpriteName("3");
     DragItem::onDragRelease(surface);
 }
 
@@ -151,6 +154,12 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
     if (ID >= GameCtrl::kHighestSpinnerLevel) {
         // There is no level above the last: refuse the drop rather than lose both spinners.
         engine::Log::line("merge refused: level " + std::to_string(ID) + " is the highest");
+        Recover();
+        return;
+    }
+    if (!GameCtrl::_instance) {
+        // Levels, experience and the highest level belong to the game controller.
+        engine::Log::line("merge refused: no game controller in this scene");
         Recover();
         return;
     }
