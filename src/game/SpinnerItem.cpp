@@ -1,5 +1,7 @@
 #include "game/SpinnerItem.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "game/BoxCtrl.h"
@@ -40,10 +42,11 @@ void SpinnerItem::Init(int _id, PointItem& _point) {
 }
 
 void SpinnerItem::SetSpinner(int _id) {
-    ID = _id;
-    threeSecondOutputDecimal = ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(_id)];
+    // A level outside the table gets one log line there and the nearest level here.
+    threeSecondOutputDecimal = ConfigurationFile::outputOf(_id);
+    ID = std::clamp(_id, 1, GameCtrl::kHighestSpinnerLevel);
     if (widgets::Sprite* picture = icon.get()) {
-        picture->setSpriteName("Spinner_" + std::to_string(_id));
+        picture->setSpriteName("Spinner_" + std::to_string(ID));
         picture->makePixelPerfect();
     }
 }
@@ -84,7 +87,7 @@ void SpinnerItem::AddCoin() {
     GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.AddCoin");
     if (live == nullptr) return;
     GameCtrl& game = *live;
-    game.AddCoin(ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(ID)]);
+    game.AddCoin(ConfigurationFile::outputOf(ID));
     SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
@@ -103,7 +106,8 @@ void SpinnerItem::AddCoin() {
 
 void SpinnerItem::onDragStart() {
     const PointItem* under = object().parent() ? object().parent()->getComponent<PointItem>() : nullptr;
-    if (const GameCtrl* game = GameCtrl::require(engine(), "SpinnerItem.onDragStart"))
+    // A test scene's board has no game controller: its spinners move, without the lights.
+    if (const GameCtrl* game = GameCtrl::find(engine()))
         for (const auto& ref : game->pointsCtrl)
             if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
     DragItem::onDragStart();
@@ -133,7 +137,7 @@ void SpinnerItem::onDragRelease(engine::SceneObject* surface) {
     } else {
         Recover();
     }
-    if (const GameCtrl* game = GameCtrl::require(engine(), "SpinnerItem.onDragRelease"))
+    if (const GameCtrl* game = GameCtrl::find(engine()))
         for (const auto& ref : game->pointsCtrl)
             if (PointItem* p = ref.get()) p->setSpriteName("3");
     DragItem::onDragRelease(surface);
@@ -155,8 +159,10 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
         Recover();
         return;
     }
-    GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.DrogToSpinner");
+    GameCtrl* const live = GameCtrl::find(engine());
     if (live == nullptr) {
+        // Levels, experience and the highest level belong to the game controller.
+        engine::Log::line("merge refused: no game controller in this scene");
         Recover();
         return;
     }

@@ -15,11 +15,11 @@
 // nothing and says so in one line, and the engine runs on.
 TEST(GameCtrlAccess, WithoutAControllerEachPartLogsOneLineAndDoesNothing) {
     const struct {
-        const char* caller;
+        const char* line;
         std::function<void(engine::Engine&)> use;
     } cases[] = {
-        {"SpinnerItem.AddCoin", [](engine::Engine& e) { e.createRoot("S").addComponent<SpinnerItem>().AddCoin(); }},
-        {"SpinnerItem.DrogToSpinner",
+        {"SpinnerItem.AddCoin: there is no game controller; nothing done", [](engine::Engine& e) { e.createRoot("S").addComponent<SpinnerItem>().AddCoin(); }},
+        {"merge refused: no game controller in this scene",
          [](engine::Engine& e) {
              auto& first = e.createRoot("A").addComponent<SpinnerItem>();
              auto& second = e.createRoot("B").addComponent<SpinnerItem>();
@@ -27,14 +27,14 @@ TEST(GameCtrlAccess, WithoutAControllerEachPartLogsOneLineAndDoesNothing) {
              EXPECT_EQ(first.ID, 1);
              EXPECT_EQ(second.ID, 1);
          }},
-        {"GoodsCtrl.RefreshInterface", [](engine::Engine& e) { e.createRoot("G").addComponent<GoodsCtrl>().RefreshInterface(); }},
-        {"GoodsItem.RefreshInterface", [](engine::Engine& e) { e.createRoot("R").addComponent<GoodsItem>().RefreshInterface(); }},
+        {"GoodsCtrl.RefreshInterface: there is no game controller; nothing done", [](engine::Engine& e) { e.createRoot("G").addComponent<GoodsCtrl>().RefreshInterface(); }},
+        {"GoodsItem.RefreshInterface: there is no game controller; nothing done", [](engine::Engine& e) { e.createRoot("R").addComponent<GoodsItem>().RefreshInterface(); }},
     };
     for (const auto& c : cases) {
         engine::Engine engine;
         LogCapture log;
         c.use(engine);
-        EXPECT_EQ(log.count(std::string(c.caller) + ": there is no game controller; nothing done"), 1) << c.caller;
+        EXPECT_EQ(log.count(c.line), 1) << c.line;
         EXPECT_EQ(GameCtrl::find(engine), nullptr);
         engine.frame(1.0f / 60);
     }
