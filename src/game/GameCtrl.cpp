@@ -54,7 +54,13 @@ void GameCtrl::LoadData() {
         if (const auto parsed = CoinAmount::parse(coins)) {
             numCoin = *parsed;
         } else {
-            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0");
+            // The next save writes the balance over it: the text the player's coins were
+            // in is kept aside, and the first one kept is never written over.
+            const bool keptBefore = store.has(kUnreadableNumCoinKey);
+            if (!keptBefore) store.setString(kUnreadableNumCoinKey, coins);
+            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0" +
+                              (keptBefore ? "; an earlier unreadable balance stays under " : "; the text is kept under ") +
+                              kUnreadableNumCoinKey);
             numCoin = CoinAmount();
         }
     }

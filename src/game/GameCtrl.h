@@ -49,6 +49,8 @@ public:
     static constexpr const char* kExperienceKey = "experience";
     static constexpr const char* kMaxIdKey = "MaxID";
     static constexpr const char* kNumCoinKey = "numCoin";
+    // A stored balance that could not be read, kept as it was for support to recover.
+    static constexpr const char* kUnreadableNumCoinKey = "numCoin_unreadable";
     static constexpr int kFirstLevel = 7;
     static constexpr int kHighestSpinnerLevel = 39;
 
