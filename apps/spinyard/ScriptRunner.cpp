@@ -14,6 +14,7 @@
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FontTextMetrics.h"
 #include "platform/render/Snapshot.h"
 #include "platform/settings/StoredSettings.h"
 
@@ -102,6 +103,9 @@ int ScriptRunner::run(std::istream& script) {
 GameSession& ScriptRunner::ensureSession() {
     if (!session_) {
         session_ = std::make_unique<GameSession>(options_.session);
+        // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
+        textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });
+        session_->engine().setTextMetrics(textMetrics_.get());
         if (!session_->ready()) {
             failedToStart_ = true;
             throw ScriptError("the stored settings could not be opened");
@@ -292,16 +296,23 @@ void ScriptRunner::keys(const Words& words, bool down) {
     }
 }
 
+render::FontLibrary* ScriptRunner::fonts() {
+    if (!fonts_ && !fontsFailed_) {
+        fonts_ = std::make_unique<render::FontLibrary>();
+        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &fontError_)) {
+            fonts_.reset();
+            fontsFailed_ = true;   // logged once; widths fall back to the estimate
+        }
+    }
+    return fonts_.get();
+}
+
 void ScriptRunner::shot(const std::string& file) {
     if (!snapshot_) {
-        // Fonts and the software renderer come up at the first shot: most scripts take none.
-        fonts_ = std::make_unique<render::FontLibrary>();
-        std::string why;
-        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &why)) {
-            fonts_.reset();
-            throw ScriptError("shot: no font (" + why + ")");
-        }
-        snapshot_ = std::make_unique<render::Snapshot>(*fonts_);
+        // The software renderer comes up at the first shot: most scripts take none.
+        render::FontLibrary* library = fonts();
+        if (library == nullptr) throw ScriptError("shot: no font (" + fontError_ + ")");
+        snapshot_ = std::make_unique<render::Snapshot>(*library);
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
     session_->engine().buildDrawList();

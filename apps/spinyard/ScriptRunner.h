@@ -11,6 +11,7 @@
 
 namespace render {
 class FontLibrary;
+class FontTextMetrics;
 class Snapshot;
 }
 
@@ -68,7 +69,12 @@ private:
     std::ostream& out_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<LogCapture> logCapture_;
+    // Opened at the first shot or text measurement; nullptr (with fontsFailed_) when there are none.
+    render::FontLibrary* fonts();
     std::unique_ptr<render::FontLibrary> fonts_;
+    std::string fontError_;
+    bool fontsFailed_ = false;
+    std::unique_ptr<render::FontTextMetrics> textMetrics_;
     std::unique_ptr<render::Snapshot> snapshot_;
     bool loaded_ = false;
     bool quit_ = false;
