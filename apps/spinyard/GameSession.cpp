@@ -1,12 +1,15 @@
 #include "GameSession.h"
 
 #include "content/Content.h"
+#include "platform/analytics/JsonLinesUsageReports.h"
+#include "platform/analytics/MemoryUsageReports.h"
 #include "platform/host/DevHost.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
 #include "platform/settings/WriteBatch.h"
 #include "platform/core/Log.h"
+#include "shell/UsageReporter.h"
 
 namespace app {
 
@@ -28,7 +31,18 @@ GameSession::GameSession(const Options& options) {
         engine_.setHostProvider([this]() -> host::HostActivity* { return devHost_.get(); });
     }
     audio_ = audio::AudioOutput::open(options.audio);
+    if (options.usageReportsToFile && options.dataFolder) {
+        usageReports_ = std::make_unique<analytics::JsonLinesUsageReports>(*options.dataFolder /
+                                                                           analytics::JsonLinesUsageReports::kFileName);
+    } else {
+        auto memory = std::make_unique<analytics::MemoryUsageReports>();
+        memoryReports_ = memory.get();
+        usageReports_ = std::move(memory);
+    }
+    engine_.setUsageReports(usageReports_.get());
     content::registerContent(engine_);
+    // Before any scene: the app's start is reported whichever scene it opens on.
+    UsageReporter::start(engine_);
 }
 
 audio::MeteredAudioOutput* GameSession::soundMeter() { return dynamic_cast<audio::MeteredAudioOutput*>(audio_.get()); }
@@ -52,6 +66,7 @@ GameSession::~GameSession() {
         settings::WriteBatch batch(*store_);
         engine_.shutdown();
     }
+    engine_.setUsageReports(nullptr);
     // The dev host draws through the engine: it goes first.
     engine_.setHostProvider(nullptr);
     devHost_.reset();

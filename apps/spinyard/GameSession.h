@@ -11,6 +11,10 @@
 namespace settings {
 class StoredSettings;
 }
+namespace analytics {
+class MemoryUsageReports;
+class UsageReportClient;
+}
 namespace host {
 class DevHost;
 class HostActivity;
@@ -31,6 +35,8 @@ public:
         HostKind host = HostKind::None;
         // The window plays through the sound device; headless runs mix silently.
         audio::AudioOutput::Kind audio = audio::AudioOutput::Kind::silent;
+        // Usage reports as JSON lines in the data folder (the window); otherwise kept in memory.
+        bool usageReportsToFile = false;
     };
 
     explicit GameSession(const Options& options);
@@ -46,6 +52,8 @@ public:
     audio::MeteredAudioOutput* soundMeter();
     // The script host, or nullptr with another backend.
     host::ScriptHost* scriptHost() { return scriptHost_.get(); }
+    // The usage reports kept in memory, or nullptr when they go to a file.
+    const analytics::MemoryUsageReports* memoryUsageReports() const { return memoryReports_; }
 
     // One frame of the game and of its sound.
     void frame(float realSeconds);
@@ -61,6 +69,8 @@ private:
     std::unique_ptr<host::ScriptHost> scriptHost_;
     std::unique_ptr<host::DevHost> devHost_;
     std::unique_ptr<audio::AudioOutput> audio_;
+    std::unique_ptr<analytics::UsageReportClient> usageReports_;
+    const analytics::MemoryUsageReports* memoryReports_ = nullptr;
 };
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "ObjectDump.h"
 #include "ObjectPosition.h"
 #include "ScriptLine.h"
+#include "platform/analytics/MemoryUsageReports.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
@@ -71,6 +72,8 @@ ScriptRunner::~ScriptRunner() {
     logCapture_.reset();
 }
 
+bool ScriptRunner::isReadAfterQuit(const std::string& command) { return command == "reports" || command == "settings"; }
+
 double ScriptRunner::now() const {
     // The runner's real time is the sum of its fixed frame steps, so a run replays exactly.
     const double t = session_ ? session_->engine().time().realTime() : 0.0;
@@ -85,8 +88,10 @@ int ScriptRunner::run(std::istream& script) {
     });
     bool hadError = false;
     std::string line;
-    for (int number = 1; !quit_ && !failedToStart_ && std::getline(script, line); ++number) {
+    for (int number = 1; !failedToStart_ && std::getline(script, line); ++number) {
         const auto words = splitScriptLine(line);
+        // After `quit` the game is over; only what it left behind can still be read.
+        if (quit_ && !(words && !words->empty() && isReadAfterQuit((*words)[0]))) continue;
         try {
             if (!words) throw ScriptError("a quote is left open");
             if (!words->empty()) execute(*words);
@@ -190,6 +195,9 @@ void ScriptRunner::execute(const Words& words) {
     } else if (command == "settings") {
         expectArguments(words, 0, 0);
         dumpSettings();
+    } else if (command == "reports") {
+        expectArguments(words, 0, 0);
+        dumpUsageReports();
     } else if (command == "sound") {
         expectArguments(words, 0, 0);
         sound();
@@ -318,6 +326,13 @@ void ScriptRunner::shot(const std::string& file) {
     session_->engine().buildDrawList();
     std::string why;
     if (!snapshot_->writePng(session_->engine().drawList(), file, &why)) throw ScriptError("shot: " + why);
+}
+
+void ScriptRunner::dumpUsageReports() {
+    nlohmann::json all = nlohmann::json::array();
+    if (const analytics::MemoryUsageReports* kept = session_->memoryUsageReports())
+        for (const auto& report : kept->reports()) all.push_back(nlohmann::json::parse(report.toJson()));
+    emit({{"reports", std::move(all)}});
 }
 
 void ScriptRunner::dumpSettings() {

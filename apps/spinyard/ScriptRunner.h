@@ -63,6 +63,8 @@ private:
     void hostMethods(const Words& words, bool present);
     void keys(const Words& words, bool down);
     void dumpSettings();
+    void dumpUsageReports();
+    static bool isReadAfterQuit(const std::string& command);
     void shot(const std::string& file);
 
     Options options_;

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/host/HostBridge.h"
 #include "platform/settings/StoredSettings.h"
+#include "shell/HostCalls.h"
 
 engine::Ref<OrvADManager> OrvADManager::_instance;
 std::shared_ptr<ADList> OrvADManager::_ADList;
@@ -31,24 +32,15 @@ void OrvADManager::setUp() {
     if (object().getComponent<ShowADManager>() == nullptr) object().addComponent<ShowADManager>().setUp();
 }
 
-void OrvADManager::ShowAD(const std::string& ADName) {
-    if (!host::HostBridge::call(ADName)) engine::Log::line("接口：" + ADName + "()没有实现");
-}
-
-void OrvADManager::ShowAD(const std::string& ADName, const std::string& receiver) {
-    if (!host::HostBridge::call(ADName, {receiver}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName)没有实现");
-}
-
+// The shapes and their failure lines are the shell's host calls; the ad layer adds its names.
+void OrvADManager::ShowAD(const std::string& ADName) { HostCalls::call(ADName); }
+void OrvADManager::ShowAD(const std::string& ADName, const std::string& receiver) { HostCalls::call(ADName, receiver); }
 void OrvADManager::ShowAD(const std::string& ADName, const std::string& receiver, const std::string& Method) {
-    if (!host::HostBridge::call(ADName, {receiver, Method}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName,String Method)没有实现");
+    HostCalls::call(ADName, receiver, Method);
 }
-
 void OrvADManager::ShowAD(const std::string& ADName, const std::string& receiver, const std::string& Method,
                           const std::string& Value) {
-    if (!host::HostBridge::call(ADName, {receiver, Method, Value}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName,String Method,String CallbackValue)没有实现");
+    HostCalls::call(ADName, receiver, Method, Value);
 }
 
 void OrvADManager::ShowVideoAD(const std::string& receiver, const std::string& Method, const std::string& Value) {

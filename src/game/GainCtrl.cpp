@@ -90,12 +90,15 @@ void GainCtrl::giveBoxes() {
 
 void GainCtrl::CalculateGainCoin() {
     increment = CoinAmount();
-    if (const GameCtrl* game = GameCtrl::_instance.get())
-        for (const auto& ref : game->pointsCtrl)
-            if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
-                increment += ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(p->isHaveItem)] /
-                             CoinAmount(3);
-    GainCoin = increment * CoinAmount::fromDouble(leaveSecond) * kOfflineShare;
+    GainCoin = CoinAmount();
+    GameCtrl* game = GameCtrl::_instance.get();
+    if (game == nullptr) return;
+    CoinCeiling& ceiling = game->coinCeiling;
+    for (const auto& ref : game->pointsCtrl)
+        if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
+            increment = ceiling.add(increment, ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(p->isHaveItem)] /
+                                                   CoinAmount(3));
+    GainCoin = ceiling.multiply(ceiling.multiply(increment, CoinAmount::fromDouble(leaveSecond)), kOfflineShare);
 }
 
 void GainCtrl::AddGainCoin() {
@@ -106,13 +109,24 @@ void GainCtrl::AddGainCoin() {
 }
 
 void GainCtrl::ADcallBack() {
-    if (GameCtrl* game = GameCtrl::_instance.get()) game->AddCoin(GainCoin);
+    // A reward after the doubled take would pay the same time away twice.
+    if (taken_) {
+        engine::Log::line("offline earnings already taken; the late reward pays nothing");
+    } else if (GameCtrl* game = GameCtrl::_instance.get()) {
+        taken_ = true;
+        game->AddCoin(GainCoin);
+    }
     CloseGain();
 }
 
 void GainCtrl::AddGainCoinAddition() {
     SDK::LoginAD();
-    if (GameCtrl* game = GameCtrl::_instance.get()) game->AddCoin(GainCoin * CoinAmount(2));
+    if (taken_) {
+        engine::Log::line("offline earnings already taken");
+    } else if (GameCtrl* game = GameCtrl::_instance.get()) {
+        taken_ = true;
+        game->AddCoin(game->coinCeiling.multiply(GainCoin, CoinAmount(2)));
+    }
     CloseGain();
 }
 
@@ -132,4 +146,5 @@ void GainCtrl::dumpFields(nlohmann::json& fields) const {
     fields["increment"] = increment.toString();
     fields["leaveTime"] = leaveTime.toString();
     fields["leaveSecond"] = leaveSecond;
+    fields["taken"] = taken_;
 }

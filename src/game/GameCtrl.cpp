@@ -71,8 +71,12 @@ void GameCtrl::SaveData() {
 }
 
 void GameCtrl::AddCoin(const CoinAmount& n) {
-    numCoin = numCoin + n * CoinAmount::fromFloat(addition);
+    numCoin = coinCeiling.add(numCoin, coinCeiling.multiply(n, CoinAmount::fromFloat(addition)));
     if (widgets::Label* label = objCoinText.get()) UpdateText(numCoin, *label);
+}
+
+void GameCtrl::ShowBalance() {
+    if (widgets::Label* label = objCoinText.get()) label->setText(ShortCoinText(numCoin));
 }
 
 void GameCtrl::UpdateText(const CoinAmount& _coin, widgets::Label& _uiLabel) {
@@ -136,6 +140,7 @@ void GameCtrl::onCreate() {
     // From here on a level check may grow the board: it exists now.
     boardBuilt_ = true;
     UpdateLevelBay();
+    ShowBalance();
 }
 
 void GameCtrl::onStart() {
@@ -308,11 +313,11 @@ void GameCtrl::AddExperience(int _e) {
     callLater(1.2f, &GameCtrl::UpdateLevelBay);
 }
 
-void GameCtrl::OpenNewtopView() {
+void GameCtrl::OpenNewtopView(int _id) {
     engine::SceneObject* view = objNewtop.get();
     if (view == nullptr) return;
     if (engine::SceneObject* icon = view->child("icon"))
-        if (auto* sprite = icon->getComponent<widgets::Sprite>()) sprite->setSpriteName("Spinner_" + std::to_string(MaxID));
+        if (auto* sprite = icon->getComponent<widgets::Sprite>()) sprite->setSpriteName("Spinner_" + std::to_string(_id));
     view->setActive(true);
 }
 
@@ -378,16 +383,18 @@ void GameCtrl::BuyGoods(int _id) {
         engine::Log::line("BuyGoods: no store row for level " + std::to_string(_id));
         return;
     }
-    const PointItem* shown = GetRandmPoint();
+    // One draw: the point the line names is the one that gets the box.
+    PointItem* point = GetRandmPoint();
     engine::Log::line("金币" + numCoin.toString() + "商品价格" + row->price.toString() + "点" +
-                      (shown ? shown->object().name() : std::string()));
-    if (numCoin >= row->price && GetRandmPoint() != nullptr) {
+                      (point ? point->object().name() : std::string()));
+    if (numCoin >= row->price && point != nullptr) {
         numCoin -= row->price;
         SoundCtrl::Play(engine(), "Purchase");
-        BoxCtrl::CreateBox(_id, *GetRandmPoint());
+        BoxCtrl::CreateBox(_id, *point);
         ++row->BuyNum;
         engine().settings().setInt(GoodsItem::BuyNumKey(_id), row->BuyNum);
         row->ChangePrice();
+        ShowBalance();
     } else {
         OpenSorryView();
         hideStore();

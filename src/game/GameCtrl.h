@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/CoinAmount.h"
+#include "game/CoinCeiling.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -30,6 +31,8 @@ public:
     float addition = 1;
     float AdditionTime = 0;
     int tempoffid = 0;
+    // Every sum, product and doubling of coins in the game goes through it.
+    CoinCeiling coinCeiling;
     engine::Ref<widgets::Label> objCoinText;
     engine::Ref<widgets::Label> objStoreCoinText;
     bool isOpenStore = false;
@@ -51,7 +54,10 @@ public:
 
     void LoadData();
     void SaveData();
+    // Payments: the balance grows and its label pops.
     void AddCoin(const CoinAmount& n);
+    // The balance label shows the balance as it is now, without the pop.
+    void ShowBalance();
     void UpdateText(const CoinAmount& _coin, widgets::Label& _uiLabel);
     void StopTextAnim();
     void TestAddPoints();
@@ -66,7 +72,8 @@ public:
     // Levels and the views that greet new spinner levels.
     void UpdateLevelBay();
     void AddExperience(int _e);
-    void OpenNewtopView();
+    // Greets the spinner level `_id` just reached.
+    void OpenNewtopView(int _id);
     void OpenSorryView();
     void OpenCollectView(int _id);
 

@@ -167,7 +167,7 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
     engine().destroy(object());
 
     if (L == 10) giftBoxForLevelTen();
-    if (L == 11) game.OpenNewtopView();
+    if (L == 11) game.OpenNewtopView(L);
     if (game.MaxID < L) {
         game.relayOutBoard();
         game.MaxID = L;

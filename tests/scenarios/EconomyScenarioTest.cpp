@@ -132,17 +132,21 @@ TEST(Store, PricesFollowTheStoredCountAndEachPurchaseRaisesThem) {
         const char* balance;
         int purchases;
         const char* shown;
+        const char* price;
         int buyNum;
         const char* left;
         int complaints;
     } cases[] = {
-        {"no purchase yet", "", "0", 0, "1000.00", 0, "0", 0},
-        {"a balance equal to the price", "", "1000", 1, "1.50K", 1, "0", 0},
-        {"two purchases in one run", "", "2500", 2, "1.73K", 2, "0", 0},
-        {"one purchase stored", "set-int BuyNum_2 1\n", "0", 0, "1.15K", 1, "0", 0},
-        {"two purchases stored", "set-int BuyNum_2 2\n", "0", 0, "1.32K", 2, "0", 0},
-        {"a negative stored count", "set-int BuyNum_2 -3\n", "0", 0, "1000.00", 0, "0", 1},
-        {"a count no price can follow", "set-int BuyNum_2 100000\n", "0", 0, "1000.00", 0, "0", 1},
+        {"no purchase yet", "", "0", 0, "1000.00", "1000", 0, "0", 0},
+        {"a balance equal to the price", "", "1000", 1, "1.50K", "1500", 1, "0", 0},
+        {"two purchases in one run", "", "2500", 2, "1.73K", "1725.00", 2, "0", 0},
+        // A restart prices the row as far as the run had taken it.
+        {"one purchase stored", "set-int BuyNum_2 1\n", "0", 0, "1.50K", "1500", 1, "0", 0},
+        {"two purchases stored", "set-int BuyNum_2 2\n", "0", 0, "1.73K", "1725.00", 2, "0", 0},
+        {"three purchases stored", "set-int BuyNum_2 3\n", "0", 0, "1.98K", "1983.7500", 3, "0", 0},
+        {"a stored count and one more purchase", "set-int BuyNum_2 2\n", "1725", 1, "1.98K", "1983.7500", 3, "0", 0},
+        {"a negative stored count", "set-int BuyNum_2 -3\n", "0", 0, "1000.00", "1000", 0, "0", 1},
+        {"a count no price can follow", "set-int BuyNum_2 100000\n", "0", 0, "1000.00", "1000", 0, "0", 1},
     };
     for (const auto& c : cases) {
         std::string script = kJustLeft + c.stored + "set-str numCoin \"" + c.balance + "\"\nload 1\ntap StoreBtn\n";
@@ -154,6 +158,7 @@ TEST(Store, PricesFollowTheStoredCountAndEachPurchaseRaisesThem) {
         const json& row = dumps[0]["dump"];
         const json& game = dumps[1]["dump"];
         EXPECT_EQ(text(dumpAt(row, "price")), c.shown) << c.name;
+        EXPECT_EQ(row["components"]["GoodsItem"]["price"], c.price) << c.name;
         EXPECT_EQ(row["components"]["GoodsItem"]["BuyNum"], c.buyNum) << c.name;
         EXPECT_EQ(coins(gameFields(game)["numCoin"]), *CoinAmount::parse(c.left)) << c.name;
         EXPECT_EQ(boxesOn(dumpAt(game, "LandingPoints")), boxes({{2, c.purchases}})) << c.name;
@@ -165,7 +170,17 @@ TEST(Store, PricesFollowTheStoredCountAndEachPurchaseRaisesThem) {
         const json stored = r.lastSettings();
         EXPECT_EQ(stored["BuyNum_2"], c.buyNum) << c.name;
         EXPECT_EQ(coins(stored["numCoin"]), *CoinAmount::parse(c.left)) << c.name;
-        EXPECT_EQ(countStarting(r.logs(), "金币" + std::string(c.balance) + "商品价格1000点Point"), 1) << c.name;
+        EXPECT_EQ(countStarting(r.logs(), "金币" + std::string(c.balance) + "商品价格"), 1) << c.name;
+        // Each purchase line names the point that got its box.
+        int named = 0;
+        const std::string pointMark = "点";
+        for (const std::string& line : r.logs()) {
+            const auto mark = line.rfind(pointMark);
+            if (line.rfind("金币", 0) != 0 || mark == std::string::npos) continue;
+            ++named;
+            EXPECT_EQ(countChildren(dumpAt(game, "LandingPoints/" + line.substr(mark + pointMark.size())), "Box"), 1) << line;
+        }
+        EXPECT_EQ(named, c.purchases) << c.name;
     }
 }
 
@@ -375,6 +390,9 @@ TEST(Offline, ThreeHoursAwayWithOneLevelTwoSpinnerAndEachWayToTakeThem) {
         {"closed", awayFor(10800), "", "tap GainCloseBtn\n", 0, false},
         {"doubled during a boost", awayFor(10800), "tap VideoBtn\n" + kReward, "tap GainDoubleBtn\n", 17280, false},
         {"five hours away, doubled", awayFor(5 * 3600), "", "tap GainDoubleBtn\n", 8640, false},
+        // Paid once: a reward after the doubled take pays nothing more.
+        {"video asked, doubled, then rewarded", awayFor(10800), "", "tap GainVideoBtn\ntap GainDoubleBtn\n" + kReward, 8640, false},
+        {"closed, then rewarded", awayFor(10800), "", "tap GainVideoBtn\ntap GainCloseBtn\n" + kReward, 4320, false},
     };
     for (const auto& c : cases) {
         const ScriptResult r = runScript(c.away + board + "load 1\n" + c.beforeWindow + "wait 0.4\ndump GameCtrl/Gain\n" + c.take +
@@ -387,6 +405,7 @@ TEST(Offline, ThreeHoursAwayWithOneLevelTwoSpinnerAndEachWayToTakeThem) {
         EXPECT_EQ(gain["components"]["GainCtrl"]["leaveSecond"], 10800.0) << c.name;
         const json& game = dumps[1]["dump"];
         EXPECT_EQ(coins(gameFields(game)["numCoin"]), CoinAmount(c.added)) << c.name;
+        EXPECT_EQ(text(dumpAt(game, "CoinText")), ShortCoinText(CoinAmount(c.added))) << c.name;
         EXPECT_EQ(dumpAt(game, "Gain/GainWindow")["active"], c.windowLeftOpen) << c.name;
     }
 }

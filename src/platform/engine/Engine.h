@@ -29,6 +29,9 @@ class StoredSettings;
 namespace host {
 class HostActivity;
 }
+namespace analytics {
+class UsageReportClient;
+}
 
 namespace engine {
 
@@ -101,6 +104,9 @@ public:
     // --- scenes ---
     SceneList& scenes() { return scenes_; }
     std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+    // Loads like loadSceneAsync but unloads everything, survivors too, and runs
+    // `betweenScenes` in between: the app as at its first start (a log-out).
+    std::shared_ptr<SceneLoad> restartAtScene(int index, std::function<void()> betweenScenes);
     // Loads at once, outside the frame loop (start-up, tests).
     bool loadSceneNow(int index);
     int activeSceneIndex() const { return activeScene_; }
@@ -113,8 +119,6 @@ public:
     bool isActiveSceneLoaded() const { return activeSceneLoaded_; }
     // Called after each scene load with its index; dropped when `owner` is destroyed.
     void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener);
-    // Frames a load takes to reach 0.9.
-    void setSceneLoadFrames(int frames) { sceneLoadFrames_ = frames < 1 ? 1 : frames; }
 
     // --- the frame ---
     void frame(float realSeconds);
@@ -139,6 +143,9 @@ public:
     // The host activity, obtained afresh at each call; nullptr when there is none.
     host::HostActivity* host() const { return hostProvider_ ? hostProvider_() : nullptr; }
     void setHostProvider(std::function<host::HostActivity*()> provider) { hostProvider_ = std::move(provider); }
+    // Where usage reports go; nullptr (the default) drops them.
+    analytics::UsageReportClient* usageReports() const { return usageReports_; }
+    void setUsageReports(analytics::UsageReportClient* client) { usageReports_ = client; }
 
     // --- messages ---
     // Thread-safe: delivered to the active object of that name at the start of the next frame.
@@ -230,7 +237,11 @@ private:
     void destroyComponentNow(Component& component);
     void callOnDestroy(SceneObject& object);
     void completeSceneLoad();
+    void buildHeldStage(SceneLoad& load, const SceneList::Builder& stage);
+    void dropHeldStages(SceneLoad& load);
+    void unloadScene(bool survivorsToo, const SceneLoad* keep);
     void replaceScene(int index);
+    void announceSceneLoaded(int index);
     void dispatchPointer(SceneObject* target, const PointerEvent& event,
                          void (PointerHandler::*step)(const PointerEvent&));
     void endConstruction();
@@ -253,6 +264,7 @@ private:
     settings::StoredSettings* settings_ = nullptr;
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
+    analytics::UsageReportClient* usageReports_ = nullptr;
     HostMessageQueue hostMessages_;
     std::vector<HostMessage> deliveringMessages_;
 
@@ -283,7 +295,6 @@ private:
     int activeScene_ = -1;
     uint64_t activeSceneSerial_ = 0;
     bool activeSceneLoaded_ = true;
-    int sceneLoadFrames_ = 10;
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;
