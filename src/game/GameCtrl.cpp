@@ -1,5 +1,7 @@
 #include "game/GameCtrl.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -30,12 +32,16 @@ namespace {
 constexpr int kCreationPoints = 6;
 
 // A stored integer the game could never have written falls back to the nearest sound value.
-int storedAtLeast(settings::StoredSettings& store, const char* key, int defaultValue, int lowest) {
-    const int value = store.getInt(key, defaultValue);
-    if (value >= lowest) return value;
+int nearestSound(const char* key, int value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return value;
+    const int nearest = std::clamp(value, lowest, highest);
     engine::Log::line(std::string("stored ") + key + " = " + std::to_string(value) + " is out of range; using " +
-                      std::to_string(lowest));
-    return lowest;
+                      std::to_string(nearest));
+    return nearest;
+}
+
+int storedWithin(settings::StoredSettings& store, const char* key, int defaultValue, int lowest, int highest) {
+    return nearestSound(key, store.getInt(key, defaultValue), lowest, highest);
 }
 
 } // namespace
@@ -44,11 +50,11 @@ int storedAtLeast(settings::StoredSettings& store, const char* key, int defaultV
 
 void GameCtrl::LoadData() {
     settings::StoredSettings& store = engine().settings();
-    isHelp = TutorialSteps::LoadStep(store);
-    level_ = storedAtLeast(store, kLevelKey, kFirstLevel, 1);
-    experience_ = storedAtLeast(store, kExperienceKey, 0, 0);
+    isHelp = nearestSound(kIsHelpKey, TutorialSteps::LoadStep(store), 0, kLastTutorialStep);
+    level_ = storedWithin(store, kLevelKey, kFirstLevel, 1, kHighestLevel);
+    experience_ = storedWithin(store, kExperienceKey, 0, 0, INT_MAX);
     UpdateLevelBay();
-    MaxID = storedAtLeast(store, kMaxIdKey, 0, 0);
+    MaxID = storedWithin(store, kMaxIdKey, 0, 0, kHighestSpinnerLevel);
     const std::string coins = store.getString(kNumCoinKey, "");
     if (!coins.empty()) {
         if (const auto parsed = CoinAmount::parse(coins)) {
@@ -133,7 +139,9 @@ void GameCtrl::onCreate() {
     objSorry = object().child("SorryView");
     helpView = object().child("HelpView");
 
-    for (int id = 2; id <= level_; ++id) {
+    // Levels past the board's last growth add nothing: the loop ends there.
+    const int lastGrowth = std::min(level_, kLastGrowthLevel - tempoffid);
+    for (int id = 2; id <= lastGrowth; ++id) {
         AddPoints(id);
         relayOutBoard();
     }

@@ -51,6 +51,13 @@ public:
     static constexpr const char* kNumCoinKey = "numCoin";
     static constexpr int kFirstLevel = 7;
     static constexpr int kHighestSpinnerLevel = 39;
+    // The board grows at levels up to this one (less tempoffid); later levels add no points.
+    static constexpr int kLastGrowthLevel = 24;
+    // No player gets further: the level's experience need is then some 167 million, 4 million
+    // merges of the highest spinners. A stored level above it is no level play could reach.
+    static constexpr int kHighestLevel = 999;
+    // Steps 0 to 6 each mean something; closing a help panel may count one further.
+    static constexpr int kLastTutorialStep = 7;
 
     void LoadData();
     void SaveData();
