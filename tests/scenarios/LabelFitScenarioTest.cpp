@@ -46,8 +46,9 @@ TEST(LabelFitScenario, LongFiguresShrinkIntoTheirBoxes) {
          "CoinText"},
         {"store balance of 1e20", kJustLeft + "set-str numCoin \"100000000000000000000\"\nload 1\ntap StoreBtn\nframes 2\n",
          "GameCtrl/StoreWindow/StoreCoinText"},
-        {"price of the top row", kJustLeft + "set-int MaxID 44\nset-int BuyNum_40 60\nload 1\ntap StoreBtn\nframes 2\n",
-         "GameCtrl/StoreWindow/GoodsList/GoodsScrollView/Goods_40/price"},
+        // Row 40 opens at level 44, past the last level: row 35 is the highest a player can buy from.
+        {"price of the highest open row", kJustLeft + "set-int MaxID 39\nset-int BuyNum_35 80\nload 1\ntap StoreBtn\nframes 2\n",
+         "GameCtrl/StoreWindow/GoodsList/GoodsScrollView/Goods_35/price"},
         {"coin-up of a level-35 spinner", fullBoard(24) + "load 1\nwait 3.2\n", "GameCtrl/LandingPoints/Point11/Spinner/CoinUp/1"},
     };
     for (const Case& c : cases) {
