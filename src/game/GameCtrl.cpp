@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -60,7 +61,13 @@ void GameCtrl::LoadData() {
         if (const auto parsed = CoinAmount::parse(coins)) {
             numCoin = *parsed;
         } else {
-            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0");
+            // The next save writes the balance over it: the text the player's coins were
+            // in is kept aside, and the first one kept is never written over.
+            const bool keptBefore = store.has(kUnreadableNumCoinKey);
+            if (!keptBefore) store.setString(kUnreadableNumCoinKey, coins);
+            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0" +
+                              (keptBefore ? "; an earlier unreadable balance stays under " : "; the text is kept under ") +
+                              kUnreadableNumCoinKey);
             numCoin = CoinAmount();
         }
     }
@@ -404,8 +411,7 @@ void GameCtrl::BuyGoods(int _id) {
         row->ChangePrice();
         ShowBalance();
     } else {
-        OpenSorryView();
-        hideStore();
+        OpenSorryInsteadOfStore();
     }
     engine().settings().setString(kNumCoinKey, numCoin.toString());
 }
@@ -418,16 +424,33 @@ void GameCtrl::FreeGoods(int _id) {
         engine::Log::line("FreeGoods: no store row for level " + std::to_string(_id));
         return;
     }
-    if (GetRandmPoint() != nullptr) {
+    if (PointItem* point = GetRandmPoint()) {
         row->isAD = false;
-        BoxCtrl::CreateBox(_id, *GetRandmPoint());
+        BoxCtrl::CreateBox(_id, *point);
         // Not found when the window was closed before the reward came; the offer re-arms all the same.
         if (engine::SceneObject* offer = engine().findWithTag("Free")) offer->setActive(false);
         callLater(kFreeOfferPause, &GameCtrl::OpenGoodsAD);
     } else {
-        OpenSorryView();
-        hideStore();
+        // The board filled while the video played: the player has earned the box, so it
+        // waits for the next point that frees.
+        engine::Log::line("FreeGoods: the board is full; the level " + std::to_string(_id) + " box waits for a free point");
+        pendingFreeBox_ = _id;
     }
+}
+
+void GameCtrl::onFrame() {
+    if (pendingFreeBox_ != 0 && HasFreePoint()) FreeGoods(std::exchange(pendingFreeBox_, 0));
+}
+
+bool GameCtrl::HasFreePoint() const {
+    for (const auto& ref : pointsCtrl)
+        if (const PointItem* p = ref.get(); p && p->isHaveItem == PointItem::kEmpty && p->object().activeSelf()) return true;
+    return false;
+}
+
+void GameCtrl::OpenSorryInsteadOfStore() {
+    OpenSorryView();
+    hideStore();
 }
 
 void GameCtrl::OpenGoodsAD() { isGoodsFreeBtnHaveOne = false; }
@@ -493,4 +516,5 @@ void GameCtrl::dumpFields(nlohmann::json& fields) const {
     fields["isOpenStore"] = isOpenStore;
     fields["isGoodsFreeBtnHaveOne"] = isGoodsFreeBtnHaveOne;
     fields["pointsCtrl"] = pointsCtrl.size();
+    fields["pendingFreeBox"] = pendingFreeBox_;
 }
