@@ -12,6 +12,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FontTextMetrics.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteCatalogue.h"
 
 namespace app {
 namespace {
@@ -89,7 +90,7 @@ int DesktopApp::run() {
     engine.setTextMetrics(&textMetrics);
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
-    render::SdlRenderer renderer(sdl.renderer, fonts);
+    render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
     FrameFigures figures;
     bool showFigures = false;
     bool redraw = true;

@@ -17,6 +17,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FontTextMetrics.h"
 #include "platform/render/Snapshot.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/StoredSettings.h"
 
 namespace app {
@@ -51,10 +52,11 @@ std::string dumpLine(const nlohmann::ordered_json& line) {
 
 } // namespace
 
-// Every log line becomes {"t":T,"log":LINE}.
+// Every log line of the runner's thread becomes {"t":T,"log":LINE}; runners on other threads
+// keep theirs.
 class ScriptRunner::LogCapture : public engine::ScopedLogSink {
 public:
-    explicit LogCapture(ScriptRunner& runner) : runner_(runner) {}
+    explicit LogCapture(ScriptRunner& runner) : ScopedLogSink(engine::Log::Scope::ThisThread), runner_(runner) {}
     void write(std::string_view line) override {
         runner_.emit({{"t", runner_.now()}, {"log", std::string(line)}});
     }
@@ -68,6 +70,8 @@ ScriptRunner::ScriptRunner(Options options, std::ostream& out)
 
 ScriptRunner::~ScriptRunner() {
     // The session closes (owners save) while its log lines can still be shown.
+    snapshot_.reset();
+    hostCalls_.reset();
     session_.reset();
     logCapture_.reset();
 }
@@ -83,9 +87,6 @@ double ScriptRunner::now() const {
 void ScriptRunner::emit(const nlohmann::ordered_json& line) { out_ << dumpLine(line) << '\n' << std::flush; }
 
 int ScriptRunner::run(std::istream& script) {
-    host::HostBridge::ScopedObserver hostCalls([this](std::string_view method, std::span<const std::string> args, bool ok) {
-        emit({{"t", now()}, {"host", std::string(method)}, {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
-    });
     bool hadError = false;
     std::string line;
     for (int number = 1; !failedToStart_ && std::getline(script, line); ++number) {
@@ -102,6 +103,7 @@ int ScriptRunner::run(std::istream& script) {
     }
     if (failedToStart_) return 1;
     if (session_ && !session_->engine().isShutDown()) session_->engine().shutdown();
+    hostCalls_.reset();
     return hadError ? 2 : 0;
 }
 
@@ -111,6 +113,11 @@ GameSession& ScriptRunner::ensureSession() {
         // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
         textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });
         session_->engine().setTextMetrics(textMetrics_.get());
+        hostCalls_ = std::make_unique<host::HostBridge::ScopedObserver>(
+            session_->engine(), [this](std::string_view method, std::span<const std::string> args, bool ok) {
+                emit({{"t", now()}, {"host", std::string(method)},
+                      {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
+            });
         if (!session_->ready()) {
             failedToStart_ = true;
             throw ScriptError("the stored settings could not be opened");
@@ -320,7 +327,7 @@ void ScriptRunner::shot(const std::string& file) {
         // The software renderer comes up at the first shot: most scripts take none.
         render::FontLibrary* library = fonts();
         if (library == nullptr) throw ScriptError("shot: no font (" + fontError_ + ")");
-        snapshot_ = std::make_unique<render::Snapshot>(*library);
+        snapshot_ = std::make_unique<render::Snapshot>(*library, render::SpriteCatalogue::of(ensureSession().engine()));
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
     session_->engine().buildDrawList();
