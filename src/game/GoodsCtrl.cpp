@@ -76,7 +76,7 @@ void GoodsCtrl::RefreshInterface() {
 
 void GoodsCtrl::ClickFree(int _id) {
     // No video for a box that has nowhere to go.
-    if (GameCtrl* game = GameCtrl::_instance.get(); game && !game->HasFreePoint()) {
+    if (GameCtrl* game = GameCtrl::find(engine()); game && !game->HasFreePoint()) {
         game->OpenSorryInsteadOfStore();
         return;
     }
