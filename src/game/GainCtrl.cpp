@@ -115,6 +115,7 @@ void GainCtrl::ADcallBack() {
     } else if (GameCtrl* game = GameCtrl::_instance.get()) {
         taken_ = true;
         game->AddCoin(GainCoin);
+        game->SaveData();
     }
     CloseGain();
 }
@@ -126,6 +127,7 @@ void GainCtrl::AddGainCoinAddition() {
     } else if (GameCtrl* game = GameCtrl::_instance.get()) {
         taken_ = true;
         game->AddCoin(game->coinCeiling.multiply(GainCoin, CoinAmount(2)));
+        game->SaveData();
     }
     CloseGain();
 }

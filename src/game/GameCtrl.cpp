@@ -166,6 +166,16 @@ void GameCtrl::onDestroy() {
 
 void GameCtrl::onAppPause(bool) { SaveData(); }
 
+void GameCtrl::onFrame() {
+    // Earnings change the balance every few seconds without any action of the player: a crash
+    // or a power cut then costs at most this much of them.
+    sinceSave_ += engine().time().deltaTime();
+    if (sinceSave_ >= kEarningsSaveSeconds) {
+        sinceSave_ = 0;
+        SaveData();
+    }
+}
+
 engine::SceneObject* GameCtrl::landingPoints() const { return object().child("LandingPoints"); }
 
 engine::SceneObject* GameCtrl::helpPanel(int number) const {
@@ -310,6 +320,7 @@ void GameCtrl::UpdateLevelBay() {
         experience_ = 0;
         _instance->AddPoints(level_);
         UpdateLevelBay();
+        SaveData();
     }
     if (bar)
         if (engine::SceneObject* text = bar->child("Label"))
@@ -384,6 +395,8 @@ void GameCtrl::hideStore() {
 }
 
 void GameCtrl::BuyGoods(int _id) {
+    // The box, the purchase count and the charge are stored together.
+    settings::WriteBatch batch(engine().settings());
     TutorialSteps::AfterPurchaseAttempt(*this);
     GoodsCtrl* store = goodsCtrl.get();
     GoodsItem* row = store ? store->row(_id) : nullptr;
@@ -411,6 +424,7 @@ void GameCtrl::BuyGoods(int _id) {
 }
 
 void GameCtrl::FreeGoods(int _id) {
+    settings::WriteBatch batch(engine().settings());
     engine::Log::line(std::string("isGoodsAD") + (isGoodsAD ? "True" : "False"));
     GoodsCtrl* store = goodsCtrl.get();
     GoodsItem* row = store ? store->row(_id) : nullptr;
