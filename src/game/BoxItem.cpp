@@ -42,7 +42,7 @@ void BoxItem::OpenBox(engine::SceneObject&) {
     SoundCtrl::Play(engine(), "BoxOpen");
     startSequence("OpenBoxAnim", OpenBoxAnim());
     engine().destroy(object(), 0.5f);
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     // The box's point, a box the tutorial drops and its step are stored together.
     settings::WriteBatch batch(engine().settings());
     if (object().tag() == "Gift" && game) game->OpenCollectView(spinnerLevel);

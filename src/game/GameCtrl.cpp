@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,8 @@
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/settings/WriteBatch.h"
 #include "platform/widgets/Grid.h"
@@ -25,7 +28,13 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenScale.h"
 
-engine::Ref<GameCtrl> GameCtrl::_instance;
+GameCtrl* GameCtrl::find(const engine::Engine& engine) { return engine::LiveInstance<GameCtrl>::find(engine); }
+
+GameCtrl* GameCtrl::require(const engine::Engine& engine, std::string_view caller) {
+    GameCtrl* game = find(engine);
+    if (game == nullptr) engine::Log::line(std::string(caller) + ": there is no game controller; nothing done");
+    return game;
+}
 
 namespace {
 
@@ -60,7 +69,13 @@ void GameCtrl::LoadData() {
         if (const auto parsed = CoinAmount::parse(coins)) {
             numCoin = *parsed;
         } else {
-            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0");
+            // The next save writes the balance over it: the text the player's coins were
+            // in is kept aside, and the first one kept is never written over.
+            const bool keptBefore = store.has(kUnreadableNumCoinKey);
+            if (!keptBefore) store.setString(kUnreadableNumCoinKey, coins);
+            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0" +
+                              (keptBefore ? "; an earlier unreadable balance stays under " : "; the text is kept under ") +
+                              kUnreadableNumCoinKey);
             numCoin = CoinAmount();
         }
     }
@@ -114,7 +129,7 @@ void GameCtrl::TestAddPoints() {
 // ---------------------------------------------------------------- creation
 
 void GameCtrl::onCreate() {
-    _instance = this;
+    engine::LiveInstance<GameCtrl>::set(*this);
     LoadData();
 
     engine::SceneObject* landing = engine().findObject("LandingPoints");
@@ -161,20 +176,10 @@ void GameCtrl::onStart() {
 void GameCtrl::onDisable() { SaveData(); }
 
 void GameCtrl::onDestroy() {
-    if (_instance == this) _instance.reset();
+    engine::LiveInstance<GameCtrl>::clear(*this);
 }
 
 void GameCtrl::onAppPause(bool) { SaveData(); }
-
-void GameCtrl::onFrame() {
-    // Earnings change the balance every few seconds without any action of the player: a crash
-    // or a power cut then costs at most this much of them.
-    sinceSave_ += engine().time().deltaTime();
-    if (sinceSave_ >= kEarningsSaveSeconds) {
-        sinceSave_ = 0;
-        SaveData();
-    }
-}
 
 engine::SceneObject* GameCtrl::landingPoints() const { return object().child("LandingPoints"); }
 
@@ -318,7 +323,7 @@ void GameCtrl::UpdateLevelBay() {
     if (filled > 1 && boardBuilt_) {
         ++level_;
         experience_ = 0;
-        _instance->AddPoints(level_);
+        AddPoints(level_);
         UpdateLevelBay();
         SaveData();
     }
@@ -378,7 +383,7 @@ engine::Routine GameCtrl::RandomSpinner() {
 // ---------------------------------------------------------------- the store
 
 void GameCtrl::OpenStore() {
-    SDK::OpenStoreAD();
+    SDK::OpenStoreAD(engine());
     if (GoodsCtrl* store = goodsCtrl.get()) store->RefreshInterface();
     if (engine::SceneObject* window = objStore.get()) window->setActive(true);
     isOpenStore = true;
@@ -417,8 +422,7 @@ void GameCtrl::BuyGoods(int _id) {
         row->ChangePrice();
         ShowBalance();
     } else {
-        OpenSorryView();
-        hideStore();
+        OpenSorryInsteadOfStore();
     }
     engine().settings().setString(kNumCoinKey, numCoin.toString());
 }
@@ -432,16 +436,40 @@ void GameCtrl::FreeGoods(int _id) {
         engine::Log::line("FreeGoods: no store row for level " + std::to_string(_id));
         return;
     }
-    if (GetRandmPoint() != nullptr) {
+    if (PointItem* point = GetRandmPoint()) {
         row->isAD = false;
-        BoxCtrl::CreateBox(_id, *GetRandmPoint());
+        BoxCtrl::CreateBox(_id, *point);
         // Not found when the window was closed before the reward came; the offer re-arms all the same.
         if (engine::SceneObject* offer = engine().findWithTag("Free")) offer->setActive(false);
         callLater(kFreeOfferPause, &GameCtrl::OpenGoodsAD);
     } else {
-        OpenSorryView();
-        hideStore();
+        // The board filled while the video played: the player has earned the box, so it
+        // waits for the next point that frees.
+        engine::Log::line("FreeGoods: the board is full; the level " + std::to_string(_id) + " box waits for a free point");
+        pendingFreeBox_ = _id;
     }
+}
+
+void GameCtrl::onFrame() {
+    if (pendingFreeBox_ != 0 && HasFreePoint()) FreeGoods(std::exchange(pendingFreeBox_, 0));
+    // Earnings change the balance every few seconds without any action of the player: a crash
+    // or a power cut then costs at most this much of them.
+    sinceSave_ += engine().time().deltaTime();
+    if (sinceSave_ >= kEarningsSaveSeconds) {
+        sinceSave_ = 0;
+        SaveData();
+    }
+}
+
+bool GameCtrl::HasFreePoint() const {
+    for (const auto& ref : pointsCtrl)
+        if (const PointItem* p = ref.get(); p && p->isHaveItem == PointItem::kEmpty && p->object().activeSelf()) return true;
+    return false;
+}
+
+void GameCtrl::OpenSorryInsteadOfStore() {
+    OpenSorryView();
+    hideStore();
 }
 
 void GameCtrl::OpenGoodsAD() { isGoodsFreeBtnHaveOne = false; }
@@ -452,13 +480,13 @@ engine::SceneObject* GameCtrl::videoButton() const { return object().child("Vide
 
 void GameCtrl::Addition() {
     engine::Ref<GameCtrl> self(*this);
-    OrvADManager::ShowVideo([self] {
+    OrvADManager::ShowVideo(engine(), [self] {
         if (GameCtrl* game = self.get()) game->ADCallBack();
     });
 }
 
 void GameCtrl::ADCallBack() {
-    SDK::DoubleAdditionAD();
+    SDK::DoubleAdditionAD(engine());
     addition = 2;
     if (engine::SceneObject* effect = engine().instantiate("DoubleGoldView", &object())) engine().destroy(*effect, 1);
     if (engine::SceneObject* button = videoButton()) {
@@ -507,4 +535,5 @@ void GameCtrl::dumpFields(nlohmann::json& fields) const {
     fields["isOpenStore"] = isOpenStore;
     fields["isGoodsFreeBtnHaveOne"] = isGoodsFreeBtnHaveOne;
     fields["pointsCtrl"] = pointsCtrl.size();
+    fields["pendingFreeBox"] = pendingFreeBox_;
 }
