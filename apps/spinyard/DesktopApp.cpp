@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DrawListSignature.h"
+#include "RendererChoice.h"
 #include "SdlKeys.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
@@ -67,6 +68,11 @@ int DesktopApp::run() {
     SdlWindow sdl;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const RendererChoice rendererChoice = RendererChoice::forThisMachine();
+    rendererChoice.apply();
+    engine::Log::line(std::string("render: ") +
+                      (rendererChoice.kind() == RendererChoice::Kind::software ? "software" : "accelerated") +
+                      " renderer (" + rendererChoice.reason() + ")");
     sdl.window = SDL_CreateWindow("Spinyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -86,6 +92,7 @@ int DesktopApp::run() {
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
     render::SdlRenderer renderer(sdl.renderer, fonts);
+    renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
     bool showFigures = false;
     bool redraw = true;
@@ -93,6 +100,7 @@ int DesktopApp::run() {
     bool minimised = false;
     bool hidden = false;
     bool pointerDown = false;
+    bool presentedOnce = false;
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -190,6 +198,8 @@ int DesktopApp::run() {
         if (redraw || signature != lastSignature) {
             renderer.draw(list);
             SDL_RenderPresent(sdl.renderer);
+            if (!presentedOnce) engine::Log::line("first frame presented");
+            presentedOnce = true;
             lastSignature = signature;
             redraw = false;
         }
