@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteCatalogue.h"
 
 namespace app {
 namespace {
@@ -91,7 +92,7 @@ int DesktopApp::run() {
     engine::Engine& engine = session.engine();
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
-    render::SdlRenderer renderer(sdl.renderer, fonts);
+    render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
     renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
     bool showFigures = false;
