@@ -10,6 +10,7 @@
 #include "content/game/GameShell.h"
 #include "content/game/GameTemplates.h"
 #include "content/start/StartScene.h"
+#include "content/test/TestGameScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/SpriteCatalogue.h"
 
@@ -27,6 +28,7 @@ void registerContent(engine::Engine& engine) {
     engine.scenes().add(3, "Demo", buildDemoScene);
     registerShellTemplates(engine);
     engine.scenes().add(4, "AdsCheck", buildAdsCheckScene);
+    engine.scenes().add(5, "TestGame", buildTestGameScene);
 }
 
 } // namespace content

@@ -103,6 +103,8 @@ void BoxCtrl::onFrame() {
 }
 
 void BoxCtrl::placeBox(const char* templateName, int level, PointItem& point) {
+    // Gift levels are worked out from the highest level reached: a box never holds one past the table.
+    level = std::clamp(level, 1, GameCtrl::kHighestSpinnerLevel);
     engine::SceneObject* copy = point.engine().instantiate(templateName, &point.object());
     if (copy == nullptr) return;
     if (BoxItem* box = copy->getComponent<BoxItem>()) box->Init(level, point);

@@ -73,6 +73,11 @@ void GoodsCtrl::RefreshInterface() {
 }
 
 void GoodsCtrl::ClickFree(int _id) {
+    // No video for a box that has nowhere to go.
+    if (GameCtrl* game = GameCtrl::_instance.get(); game && !game->HasFreePoint()) {
+        game->OpenSorryInsteadOfStore();
+        return;
+    }
     adId = _id;
     engine::Ref<GoodsCtrl> self(*this);
     OrvADManager::ShowVideo([self] {

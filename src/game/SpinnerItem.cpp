@@ -1,5 +1,7 @@
 #include "game/SpinnerItem.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "game/BoxCtrl.h"
@@ -40,10 +42,11 @@ void SpinnerItem::Init(int _id, PointItem& _point) {
 }
 
 void SpinnerItem::SetSpinner(int _id) {
-    ID = _id;
-    threeSecondOutputDecimal = ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(_id)];
+    // A level outside the table gets one log line there and the nearest level here.
+    threeSecondOutputDecimal = ConfigurationFile::outputOf(_id);
+    ID = std::clamp(_id, 1, GameCtrl::kHighestSpinnerLevel);
     if (widgets::Sprite* picture = icon.get()) {
-        picture->setSpriteName("Spinner_" + std::to_string(_id));
+        picture->setSpriteName("Spinner_" + std::to_string(ID));
         picture->makePixelPerfect();
     }
 }
@@ -82,7 +85,7 @@ void SpinnerItem::onFrame() {
 
 void SpinnerItem::AddCoin() {
     GameCtrl& game = *GameCtrl::_instance;
-    game.AddCoin(ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(ID)]);
+    game.AddCoin(ConfigurationFile::outputOf(ID));
     SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
@@ -101,8 +104,10 @@ void SpinnerItem::AddCoin() {
 
 void SpinnerItem::onDragStart() {
     const PointItem* under = object().parent() ? object().parent()->getComponent<PointItem>() : nullptr;
-    for (const auto& ref : GameCtrl::_instance->pointsCtrl)
-        if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
+    // A test scene's board has no game controller: its spinners move, without the lights.
+    if (const GameCtrl* game = GameCtrl::_instance.get())
+        for (const auto& ref : game->pointsCtrl)
+            if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
     DragItem::onDragStart();
 }
 
@@ -130,8 +135,9 @@ void SpinnerItem::onDragRelease(engine::SceneObject* surface) {
     } else {
         Recover();
     }
-    for (const auto& ref : GameCtrl::_instance->pointsCtrl)
-        if (PointItem* p = ref.get()) p->setSpriteName("3");
+    if (const GameCtrl* game = GameCtrl::_instance.get())
+        for (const auto& ref : game->pointsCtrl)
+            if (PointItem* p = ref.get()) p->setSpriteName("3");
     DragItem::onDragRelease(surface);
 }
 
@@ -148,6 +154,12 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
     if (ID >= GameCtrl::kHighestSpinnerLevel) {
         // There is no level above the last: refuse the drop rather than lose both spinners.
         engine::Log::line("merge refused: level " + std::to_string(ID) + " is the highest");
+        Recover();
+        return;
+    }
+    if (!GameCtrl::_instance) {
+        // Levels, experience and the highest level belong to the game controller.
+        engine::Log::line("merge refused: no game controller in this scene");
         Recover();
         return;
     }

@@ -3,6 +3,7 @@
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
 #include "content/game/GameViews.h"
+#include "game/BangMarkCtrl.h"
 #include "game/BuyBtnClick.h"
 #include "game/FreeBtnClick.h"
 #include "game/GainCtrl.h"
@@ -222,6 +223,11 @@ void buildStoreButton(engine::SceneObject& button) {
     button.setTag("StoreBtn");
     sprite(button, sprites::kButtonStore, 10);
     onTap(button, 120, 120, onGame([](GameCtrl& game) { game.OpenStore(); }));
+    // The "!" badge: the cheapest row is affordable.
+    engine::SceneObject& badge = child(button, "BangMark", 42, 42);
+    sprite(badge, sprites::kBangMark, 11);
+    badge.setActive(false);
+    button.addComponent<BangMarkCtrl>();
 }
 
 void buildDoubleGoldView(engine::SceneObject& root) {

@@ -2,6 +2,7 @@
 
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "content/decor/FallingCubes.h"
 #include "content/game/EconomyViews.h"
 #include "content/game/GameViews.h"
 #include "game/BoxItem.h"
@@ -92,6 +93,7 @@ void registerGameTemplates(engine::Engine& engine) {
     templates.add("CollectanView", buildCollectanView);
     templates.add("GoodsBar", buildGoodsBar);
     templates.add("DoubleGoldView", buildDoubleGoldView);
+    templates.add("Cube", buildCube);
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "ads/OrvADManager.h"
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "content/decor/FallingCubes.h"
 #include "content/start/FrontCanvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
@@ -21,6 +22,7 @@ void buildStartScene(engine::Engine& engine) {
     auto& name = label(title, "转转乐园", 64, kWhite, 1, 520, 90);
     name.bold = true;
     name.outline = true;
+    buildFallingCubes(engine);
     // The start button, the loading and the pause panel are the front canvas's.
     buildFrontCanvas(engine);
     buildMusicManager(engine);
