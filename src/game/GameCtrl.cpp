@@ -18,6 +18,8 @@
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/settings/WriteBatch.h"
 #include "platform/widgets/Grid.h"
@@ -26,7 +28,13 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenScale.h"
 
-engine::Ref<GameCtrl> GameCtrl::_instance;
+GameCtrl* GameCtrl::find(const engine::Engine& engine) { return engine::LiveInstance<GameCtrl>::find(engine); }
+
+GameCtrl* GameCtrl::require(const engine::Engine& engine, std::string_view caller) {
+    GameCtrl* game = find(engine);
+    if (game == nullptr) engine::Log::line(std::string(caller) + ": there is no game controller; nothing done");
+    return game;
+}
 
 namespace {
 
@@ -121,7 +129,7 @@ void GameCtrl::TestAddPoints() {
 // ---------------------------------------------------------------- creation
 
 void GameCtrl::onCreate() {
-    _instance = this;
+    engine::LiveInstance<GameCtrl>::set(*this);
     LoadData();
 
     engine::SceneObject* landing = engine().findObject("LandingPoints");
@@ -168,7 +176,7 @@ void GameCtrl::onStart() {
 void GameCtrl::onDisable() { SaveData(); }
 
 void GameCtrl::onDestroy() {
-    if (_instance == this) _instance.reset();
+    engine::LiveInstance<GameCtrl>::clear(*this);
 }
 
 void GameCtrl::onAppPause(bool) { SaveData(); }
@@ -315,7 +323,7 @@ void GameCtrl::UpdateLevelBay() {
     if (filled > 1 && boardBuilt_) {
         ++level_;
         experience_ = 0;
-        _instance->AddPoints(level_);
+        AddPoints(level_);
         UpdateLevelBay();
     }
     if (bar)
@@ -374,7 +382,7 @@ engine::Routine GameCtrl::RandomSpinner() {
 // ---------------------------------------------------------------- the store
 
 void GameCtrl::OpenStore() {
-    SDK::OpenStoreAD();
+    SDK::OpenStoreAD(engine());
     if (GoodsCtrl* store = goodsCtrl.get()) store->RefreshInterface();
     if (engine::SceneObject* window = objStore.get()) window->setActive(true);
     isOpenStore = true;
@@ -461,13 +469,13 @@ engine::SceneObject* GameCtrl::videoButton() const { return object().child("Vide
 
 void GameCtrl::Addition() {
     engine::Ref<GameCtrl> self(*this);
-    OrvADManager::ShowVideo([self] {
+    OrvADManager::ShowVideo(engine(), [self] {
         if (GameCtrl* game = self.get()) game->ADCallBack();
     });
 }
 
 void GameCtrl::ADCallBack() {
-    SDK::DoubleAdditionAD();
+    SDK::DoubleAdditionAD(engine());
     addition = 2;
     if (engine::SceneObject* effect = engine().instantiate("DoubleGoldView", &object())) engine().destroy(*effect, 1);
     if (engine::SceneObject* button = videoButton()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "game/CoinAmount.h"
@@ -15,11 +16,15 @@ class GoodsCtrl;
 class PointItem;
 
 // The game scene's controller: the balance, the player's level and experience, the highest
-// spinner level, the tutorial step and the board list. Every game component reaches them
-// through _instance. It saves the progress when disabled and at every pause or resume.
+// spinner level, the tutorial step and the board list. Every game component of its engine
+// reaches them through find (or require). It saves the progress when disabled and at every
+// pause or resume.
 class GameCtrl : public engine::Component {
 public:
-    static engine::Ref<GameCtrl> _instance;
+    // The engine's controller, or nullptr while no game scene runs there.
+    static GameCtrl* find(const engine::Engine& engine);
+    // The same for code that cannot go on without one: a miss is logged once, naming `caller`.
+    static GameCtrl* require(const engine::Engine& engine, std::string_view caller);
 
     float rotateSpeed = 1;
     engine::Ref<GoodsCtrl> goodsCtrl;

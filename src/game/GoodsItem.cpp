@@ -69,7 +69,9 @@ void GoodsItem::show(const char* childName, bool shown) const {
 }
 
 void GoodsItem::RefreshInterface() {
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "GoodsItem.RefreshInterface");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     object().setName(nameGoods);
     isLock = game.MaxID < ID + kLevelsAboveToOpen && !(ID == 2 && !game.isGoodsFreeBtnHaveOne);
     engine::SceneObject* spinner = object().child("spinner");
@@ -100,9 +102,10 @@ void GoodsItem::RefreshInterface() {
 }
 
 void GoodsItem::ChangePrice() {
-    GameCtrl& game = *GameCtrl::_instance;
-    price = NextPrice(price, &game.coinCeiling);
-    if (widgets::Label* label = pText.get()) game.UpdateText(price, *label);
+    // A row outside any game (a bare one in a test) steps without the balance's ceiling.
+    GameCtrl* game = isAttached() ? GameCtrl::require(engine(), "GoodsItem.ChangePrice") : nullptr;
+    price = NextPrice(price, game ? &game->coinCeiling : nullptr);
+    if (widgets::Label* label = pText.get(); label && game) game->UpdateText(price, *label);
 }
 
 void GoodsItem::dumpFields(nlohmann::json& fields) const {

@@ -65,7 +65,7 @@ void SpinnerItem::Recover() {
 }
 
 void SpinnerItem::onFrame() {
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr) return;
     const float dt = engine().time().deltaTime();
     if (widgets::Sprite* picture = icon.get()) {
@@ -84,7 +84,9 @@ void SpinnerItem::onFrame() {
 }
 
 void SpinnerItem::AddCoin() {
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.AddCoin");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     game.AddCoin(ConfigurationFile::outputOf(ID));
     SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
@@ -105,7 +107,7 @@ void SpinnerItem::AddCoin() {
 void SpinnerItem::onDragStart() {
     const PointItem* under = object().parent() ? object().parent()->getComponent<PointItem>() : nullptr;
     // A test scene's board has no game controller: its spinners move, without the lights.
-    if (const GameCtrl* game = GameCtrl::_instance.get())
+    if (const GameCtrl* game = GameCtrl::find(engine()))
         for (const auto& ref : game->pointsCtrl)
             if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
     DragItem::onDragStart();
@@ -135,7 +137,7 @@ void SpinnerItem::onDragRelease(engine::SceneObject* surface) {
     } else {
         Recover();
     }
-    if (const GameCtrl* game = GameCtrl::_instance.get())
+    if (const GameCtrl* game = GameCtrl::find(engine()))
         for (const auto& ref : game->pointsCtrl)
             if (PointItem* p = ref.get()) p->setSpriteName("3");
     DragItem::onDragRelease(surface);
@@ -157,13 +159,14 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
         Recover();
         return;
     }
-    if (!GameCtrl::_instance) {
+    GameCtrl* const live = GameCtrl::find(engine());
+    if (live == nullptr) {
         // Levels, experience and the highest level belong to the game controller.
         engine::Log::line("merge refused: no game controller in this scene");
         Recover();
         return;
     }
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl& game = *live;
     const int L = ID + 1;
     ID = L;
     _Spinner.SetSpinner(L);
@@ -192,7 +195,9 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
 void SpinnerItem::giftBoxForLevelTen() {
     // The gift goes to board-list position 7 when that point is free; dropping it on a taken
     // point would lose what lies there, so it then goes to a random free point, if any.
-    PointItem* target = GameCtrl::_instance->FreePointPreferring(kGiftBoxPosition);
+    GameCtrl* const game = GameCtrl::require(engine(), "SpinnerItem.giftBoxForLevelTen");
+    if (game == nullptr) return;
+    PointItem* target = game->FreePointPreferring(kGiftBoxPosition);
     if (target == nullptr) {
         engine::Log::line("no free point for the level-10 gift box");
         return;

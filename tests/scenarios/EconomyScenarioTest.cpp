@@ -85,7 +85,7 @@ struct Session {
     void run(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) game.frame(1.0f / 60);
     }
-    GameCtrl& ctrl() { return *GameCtrl::_instance; }
+    GameCtrl& ctrl() { return *GameCtrl::find(game.engine()); }
     engine::SceneObject& child(const char* path) { return *ctrl().object().child(path); }
 };
 
