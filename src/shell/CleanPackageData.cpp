@@ -38,7 +38,7 @@ void CleanPackageData::closeDialog() {
 }
 
 void CleanPackageData::CleanAndroidPackageData() {
-    if (host::HostBridge::call("CleanPackageData")) return;
+    if (host::HostBridge::call(engine(), "CleanPackageData")) return;
     engine::Log::line("CleanPackageData\n如果游戏内有需要因此清理的游戏数据，请回调(\"Orv_LogOutButton\",\"CleanPackageCallBack\",\"\")");
 }
 

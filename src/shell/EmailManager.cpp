@@ -45,7 +45,7 @@ void EmailManager::onEnable() {
 
 void EmailManager::SetEmail(const std::string& EmailManagerName, const std::string& SetMethod,
                             const std::string& testValue) {
-    if (!host::HostBridge::call("SetEmail", {EmailManagerName, SetMethod, testValue}))
+    if (!host::HostBridge::call(engine(), "SetEmail", {EmailManagerName, SetMethod, testValue}))
         engine::Log::line("接口：SetEmail()没有实现");
 }
 

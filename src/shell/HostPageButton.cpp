@@ -16,9 +16,9 @@ void HostPageButton::setUp() {
 void HostPageButton::onEnable() { request(object().name(), page_.answerMethod, TestValue); }
 
 void HostPageButton::request(const std::string& objectName, const std::string& method, const std::string& value) {
-    HostCalls::call(page_.requestMethod, objectName, method, value);
+    HostCalls::call(engine(), page_.requestMethod, objectName, method, value);
 }
 
-void HostPageButton::openPage() { HostCalls::call(page_.pageMethod); }
+void HostPageButton::openPage() { HostCalls::call(engine(), page_.pageMethod); }
 
 void HostPageButton::onPointerDown(const engine::PointerEvent&) { openPage(); }

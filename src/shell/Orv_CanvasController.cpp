@@ -53,8 +53,8 @@ void Orv_CanvasController::closeallPanel() {
 }
 
 void Orv_CanvasController::ShowPauseInfo(const std::string& str) {
-    HostCalls::call("ShowOPPO");
-    HostCalls::call("ShowVIVO");
+    HostCalls::call(engine(), "ShowOPPO");
+    HostCalls::call(engine(), "ShowVIVO");
     if (engine::SceneObject* panel = PausePanel.get()) panel->setActive(true);
     if (canvas::Text* text = _infoText.get()) text->text = str;
 }

@@ -198,8 +198,8 @@ void Orv_PausePanelManager::confirmTip() {
         pause->setActive(true);
     }
     // Each on its own, failures unspoken: the second is asked for even when the first fails.
-    host::HostBridge::call("ShowOPPO");
-    host::HostBridge::call("ShowVIVO");
+    host::HostBridge::call(engine(), "ShowOPPO");
+    host::HostBridge::call(engine(), "ShowVIVO");
 }
 
 void Orv_PausePanelManager::closePause() {
