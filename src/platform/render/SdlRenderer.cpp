@@ -49,6 +49,8 @@ void setTint(SDL_Texture* texture, Color c) {
 SdlRenderer::SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites)
     : target_(target), catalogue_(sprites), sprites_(target, sprites), texts_(target, fonts) {
     clips_.reserve(16);
+    SDL_RendererInfo info{};
+    canBake_ = target_ && SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 void SdlRenderer::reportOnce(bool& reported, const char* what) {
@@ -66,6 +68,19 @@ bool SdlRenderer::draw(const DrawList& list) {
     viewport_ = Viewport::fit(width, height);
     ++frame_;
 
+    const std::size_t unchanged = layer_.unchangedPrefix(list);
+    std::size_t from = 0;
+    if (viewport_.scale > 0 && canBake_) from = drawStaticLayer(list, unchanged, width, height);
+    if (from == 0 && !drawBase()) return false;
+    if (viewport_.scale <= 0) return true;  // minimised: nothing to see
+
+    drawCommands(list, from);
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
+    return true;
+}
+
+bool SdlRenderer::drawBase() {
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     const SDL_Color bars = toSdl(letterbox_);
@@ -74,18 +89,57 @@ bool SdlRenderer::draw(const DrawList& list) {
         reportOnce(reportedOutput_, "cannot clear the output");
         return false;
     }
-    if (viewport_.scale <= 0) return true;  // minimised: nothing to see
-
+    if (viewport_.scale <= 0) return true;
     const SDL_Rect area = wholePixels(viewport_.designArea());
     const SDL_Color back = toSdl(background_);
     SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, back.a);
     SDL_RenderFillRect(target_, &area);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    return true;
+}
 
+// The layer is copied over the whole output (bars included), so what follows blends onto
+// exactly the pixels a full draw would have left there.
+std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height) {
+    if (!layer_.holds(unchanged, width, height)) {
+        if (unchanged == 0) {
+            layer_.forget();
+            return 0;
+        }
+        SDL_Texture* texture = layer_.prepare(target_, outputFormat_, width, height);
+        if (!texture || SDL_SetRenderTarget(target_, texture) != 0) {
+            layer_.release();
+            canBake_ = false;  // this renderer draws every frame in full
+            return 0;
+        }
+        bakedTexts_.clear();
+        baking_ = true;
+        const bool based = drawBase();
+        if (based) drawCommands(list, 0, unchanged);
+        baking_ = false;
+        SDL_SetRenderTarget(target_, nullptr);
+        if (!based) return 0;
+        layer_.baked(unchanged);
+    }
+    // Texts inside the layer are still on screen: their textures stay for the next bake.
+    for (TextTextures::Entry* text : bakedTexts_) text->lastFrame = frame_;
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (SDL_RenderCopy(target_, layer_.texture(), nullptr, nullptr) != 0) {
+        reportOnce(reportedDraw_, "cannot draw the static layer");
+        layer_.release();
+        return 0;
+    }
+    return layer_.commandCount();
+}
+
+void SdlRenderer::drawCommands(const DrawList& list, std::size_t from, std::size_t to) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     clips_.clear();
-    clips_.push_back(area);
+    clips_.push_back(wholePixels(viewport_.designArea()));
     applyClip();
-    for (const DrawCommand& c : list.commands()) {
+    const auto& commands = list.commands();
+    to = std::min(to, commands.size());
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawCommand::Kind::PushClip: pushClip(c.box); break;
         case DrawCommand::Kind::PopClip: popClip(); break;
@@ -100,13 +154,10 @@ bool SdlRenderer::draw(const DrawList& list) {
             break;
         }
     }
-    if (clips_.size() > 1) {
+    if (clips_.size() > 1 && to == commands.size()) {
         if (!reportedClip_) engine::Log::line("render: a clip was pushed and never popped");
         reportedClip_ = true;
     }
-    SDL_RenderSetClipRect(target_, nullptr);
-    if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
-    return true;
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, float rotation,
@@ -208,7 +259,8 @@ void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     style.outline = c.outline ? std::max(1, toPixels(kOutlineWidth * scale)) : 0;
     style.bold = c.bold;
     style.align = c.align;
-    const TextTextures::Entry& lines = texts_.get(text, style, frame_);
+    TextTextures::Entry& lines = texts_.get(text, style, frame_);
+    if (baking_) bakedTexts_.push_back(&lines);
     if (!lines.texture) return;
 
     // Lines sit inside the box by their alignment, the block by its vertical alignment; the
@@ -256,6 +308,8 @@ void SdlRenderer::applyClip() {
 void SdlRenderer::releaseTextures() {
     sprites_.clear();
     texts_.clear();
+    layer_.release();
+    bakedTexts_.clear();
 }
 
 SdlRenderer::Stats SdlRenderer::stats() const {
