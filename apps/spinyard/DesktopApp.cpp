@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteCatalogue.h"
 
 namespace app {
 namespace {
@@ -85,7 +86,7 @@ int DesktopApp::run() {
     engine::Engine& engine = session.engine();
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
-    render::SdlRenderer renderer(sdl.renderer, fonts);
+    render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
     FrameFigures figures;
     bool showFigures = false;
     bool redraw = true;

@@ -30,7 +30,7 @@ GameSession::GameSession(const Options& options) {
         devHost_ = std::make_unique<host::DevHost>(engine_, host::DevHostConfig::load(engine_.assets().folder() / "devHost.json"));
         engine_.setHostProvider([this]() -> host::HostActivity* { return devHost_.get(); });
     }
-    audio_ = audio::AudioOutput::open(options.audio);
+    audio_ = audio::AudioOutput::open(options.audio, audio::AudioMixer::of(engine_));
     if (options.usageReportsToFile && options.dataFolder) {
         usageReports_ = std::make_unique<analytics::JsonLinesUsageReports>(*options.dataFolder /
                                                                            analytics::JsonLinesUsageReports::kFileName);

@@ -16,6 +16,7 @@
 #include "platform/host/ScriptHost.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Snapshot.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/StoredSettings.h"
 
 namespace app {
@@ -50,10 +51,11 @@ std::string dumpLine(const nlohmann::ordered_json& line) {
 
 } // namespace
 
-// Every log line becomes {"t":T,"log":LINE}.
+// Every log line of the runner's thread becomes {"t":T,"log":LINE}; runners on other threads
+// keep theirs.
 class ScriptRunner::LogCapture : public engine::ScopedLogSink {
 public:
-    explicit LogCapture(ScriptRunner& runner) : runner_(runner) {}
+    explicit LogCapture(ScriptRunner& runner) : ScopedLogSink(engine::Log::Scope::ThisThread), runner_(runner) {}
     void write(std::string_view line) override {
         runner_.emit({{"t", runner_.now()}, {"log", std::string(line)}});
     }
@@ -67,6 +69,8 @@ ScriptRunner::ScriptRunner(Options options, std::ostream& out)
 
 ScriptRunner::~ScriptRunner() {
     // The session closes (owners save) while its log lines can still be shown.
+    snapshot_.reset();
+    hostCalls_.reset();
     session_.reset();
     logCapture_.reset();
 }
@@ -82,9 +86,6 @@ double ScriptRunner::now() const {
 void ScriptRunner::emit(const nlohmann::ordered_json& line) { out_ << dumpLine(line) << '\n' << std::flush; }
 
 int ScriptRunner::run(std::istream& script) {
-    host::HostBridge::ScopedObserver hostCalls([this](std::string_view method, std::span<const std::string> args, bool ok) {
-        emit({{"t", now()}, {"host", std::string(method)}, {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
-    });
     bool hadError = false;
     std::string line;
     for (int number = 1; !failedToStart_ && std::getline(script, line); ++number) {
@@ -101,12 +102,18 @@ int ScriptRunner::run(std::istream& script) {
     }
     if (failedToStart_) return 1;
     if (session_ && !session_->engine().isShutDown()) session_->engine().shutdown();
+    hostCalls_.reset();
     return hadError ? 2 : 0;
 }
 
 GameSession& ScriptRunner::ensureSession() {
     if (!session_) {
         session_ = std::make_unique<GameSession>(options_.session);
+        hostCalls_ = std::make_unique<host::HostBridge::ScopedObserver>(
+            session_->engine(), [this](std::string_view method, std::span<const std::string> args, bool ok) {
+                emit({{"t", now()}, {"host", std::string(method)},
+                      {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
+            });
         if (!session_->ready()) {
             failedToStart_ = true;
             throw ScriptError("the stored settings could not be opened");
@@ -309,7 +316,7 @@ void ScriptRunner::shot(const std::string& file) {
             fonts_.reset();
             throw ScriptError("shot: no font (" + why + ")");
         }
-        snapshot_ = std::make_unique<render::Snapshot>(*fonts_);
+        snapshot_ = std::make_unique<render::Snapshot>(*fonts_, render::SpriteCatalogue::of(ensureSession().engine()));
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
     session_->engine().buildDrawList();

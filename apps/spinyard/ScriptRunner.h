@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "GameSession.h"
+#include "platform/host/HostBridge.h"
 
 namespace render {
 class FontLibrary;
@@ -31,8 +32,8 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Runs every line. Returns 0, 2 when a line was bad (the run went on), 1 when the game
-    // could not start at all.
+    // Runs every line, on the thread that made the runner. Returns 0, 2 when a line was bad
+    // (the run went on), 1 when the game could not start at all.
     int run(std::istream& script);
 
     // For the window-less tools built on the runner.
@@ -69,6 +70,8 @@ private:
     Options options_;
     std::ostream& out_;
     std::unique_ptr<GameSession> session_;
+    // Prints the session's host calls while the script runs.
+    std::unique_ptr<host::HostBridge::ScopedObserver> hostCalls_;
     std::unique_ptr<LogCapture> logCapture_;
     std::unique_ptr<render::FontLibrary> fonts_;
     std::unique_ptr<render::Snapshot> snapshot_;

@@ -16,9 +16,8 @@
 namespace content {
 
 void registerContent(engine::Engine& engine) {
-    render::SpriteCatalogue& art = render::SpriteCatalogue::shared();
-    // Painted on demand, so registering costs only the names and sizes; once per process.
-    if (art.find("Spinner_1") < 0) registerGameArt(art);
+    // Painted on demand, so registering costs only the names and sizes.
+    registerGameArt(render::SpriteCatalogue::of(engine));
     registerGameTemplates(engine);
     engine.scenes().add(0, "Start", buildStartScene);
     engine.scenes().add(1, "Game", buildGameScene);

@@ -16,7 +16,7 @@ void BangMarkCtrl::onCreate() { mark_ = object().child("BangMark"); }
 void BangMarkCtrl::onFrame() {
     engine::SceneObject* mark = mark_.get();
     if (mark == nullptr) return;
-    const GameCtrl* game = GameCtrl::_instance.get();
+    const GameCtrl* game = GameCtrl::find(engine());
     const GoodsCtrl* store = game ? game->goodsCtrl.get() : nullptr;
     const GoodsItem* cheapest = store ? store->row(kCheapestRow) : nullptr;
     const bool affordable = cheapest && cheapest->price < game->numCoin;

@@ -41,7 +41,7 @@ void BoxItem::OpenBox(engine::SceneObject&) {
     SoundCtrl::Play(engine(), "BoxOpen");
     startSequence("OpenBoxAnim", OpenBoxAnim());
     engine().destroy(object(), 0.5f);
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (object().tag() == "Gift" && game) game->OpenCollectView(spinnerLevel);
     PointItem* home = point.get();
     if (home != nullptr)

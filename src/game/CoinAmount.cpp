@@ -371,14 +371,23 @@ std::size_t writeDigits(uint128 value, char* out) {
     return count;
 }
 
-// Text of coefficient / 10^scale with the given separator.
+// Text of coefficient / 10^scale with the given separator. It checks what it writes rather than
+// trusting its caller: the scale is held to 0..28, and the text, at most sign + the longer of the
+// digits and "0" + fraction + separator, must fit CoinText; a coefficient too wide for that
+// (no coin amount is: it has at most 31 digits here) writes "overflow" instead.
 CoinText formatDecimal(uint128 coefficient, int scale, bool negative, char separator) {
     CoinText text;
     char digits[40];
     const std::size_t count = writeDigits(coefficient, digits);
+    const auto fraction = static_cast<std::size_t>(std::clamp(scale, 0, CoinAmount::maxScale));
+    if (2 + std::max(count, fraction + 1) > CoinText::capacity) {
+        constexpr std::string_view overflow = "overflow";
+        std::copy(overflow.begin(), overflow.end(), text.chars.data());
+        text.length = overflow.size();
+        return text;
+    }
     char* out = text.chars.data();
     if (negative && coefficient != 0) *out++ = '-';
-    const auto fraction = static_cast<std::size_t>(scale);
     if (count > fraction) {
         out = std::copy(digits, digits + count - fraction, out);
     } else {
@@ -635,13 +644,15 @@ std::string CoinAmount::toString() const { return toText().str(); }
 
 CoinText CoinAmount::toFixed2Text() const {
     uint128 coefficient = coefficientOf(*this);
-    if (scale() > 2) {
-        const uint128 divisor = pow10[scale() - 2];
+    // The table of powers ends at the largest scale; no other scale is ever made.
+    const int scale = std::clamp(this->scale(), 0, maxScale);
+    if (scale > 2) {
+        const uint128 divisor = pow10[scale - 2];
         const uint128 quotient = coefficient / divisor;
         const uint128 remainder = coefficient - quotient * divisor;
         coefficient = quotient + (remainder >= divisor - remainder ? 1 : 0);
     } else {
-        coefficient *= pow10[2 - scale()];
+        coefficient *= pow10[2 - scale];
     }
     return formatDecimal(coefficient, 2, isNegative(), '.');
 }
@@ -705,7 +716,7 @@ void ShortCoinText(const CoinAmount& coin, CoinText& out) {
     for (const Step& step : steps) {
         if (coin > step.threshold) {
             out = (coin / step.threshold).toFixed2Text();
-            out.chars[out.length++] = step.suffix;
+            if (out.length < CoinText::capacity) out.chars[out.length++] = step.suffix;
             return;
         }
     }

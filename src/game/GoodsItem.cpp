@@ -48,7 +48,7 @@ void GoodsItem::Init(int _id) {
     nameGoods = kRowPrefix + std::to_string(ID);
     settings::StoredSettings& store = engine().settings();
     BuyNum = store.getInt(BuyNumKey(ID), 0);
-    priceBasic = ConfigurationFile::priceBasicDecimal[static_cast<std::size_t>(ID - 1)] * CoinAmount(1000);
+    priceBasic = ConfigurationFile::basePriceOf(ID) * CoinAmount(1000);
     // The price the purchases reached: the same steps as in play, so a restart changes
     // no price. Past the largest amount no price can follow (the step throws first, some
     // 430 purchases in).
@@ -69,7 +69,9 @@ void GoodsItem::show(const char* childName, bool shown) const {
 }
 
 void GoodsItem::RefreshInterface() {
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "GoodsItem.RefreshInterface");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     object().setName(nameGoods);
     isLock = game.MaxID < ID + kLevelsAboveToOpen && !(ID == 2 && !game.isGoodsFreeBtnHaveOne);
     engine::SceneObject* spinner = object().child("spinner");
@@ -100,9 +102,10 @@ void GoodsItem::RefreshInterface() {
 }
 
 void GoodsItem::ChangePrice() {
-    GameCtrl& game = *GameCtrl::_instance;
-    price = NextPrice(price, &game.coinCeiling);
-    if (widgets::Label* label = pText.get()) game.UpdateText(price, *label);
+    // A row outside any game (a bare one in a test) steps without the balance's ceiling.
+    GameCtrl* game = isAttached() ? GameCtrl::require(engine(), "GoodsItem.ChangePrice") : nullptr;
+    price = NextPrice(price, game ? &game->coinCeiling : nullptr);
+    if (widgets::Label* label = pText.get(); label && game) game->UpdateText(price, *label);
 }
 
 void GoodsItem::dumpFields(nlohmann::json& fields) const {

@@ -1,5 +1,7 @@
 #include "game/SpinnerItem.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "game/BoxCtrl.h"
@@ -40,10 +42,11 @@ void SpinnerItem::Init(int _id, PointItem& _point) {
 }
 
 void SpinnerItem::SetSpinner(int _id) {
-    ID = _id;
-    threeSecondOutputDecimal = ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(_id)];
+    // A level outside the table gets one log line there and the nearest level here.
+    threeSecondOutputDecimal = ConfigurationFile::outputOf(_id);
+    ID = std::clamp(_id, 1, GameCtrl::kHighestSpinnerLevel);
     if (widgets::Sprite* picture = icon.get()) {
-        picture->setSpriteName("Spinner_" + std::to_string(_id));
+        picture->setSpriteName("Spinner_" + std::to_string(ID));
         picture->makePixelPerfect();
     }
 }
@@ -62,7 +65,7 @@ void SpinnerItem::Recover() {
 }
 
 void SpinnerItem::onFrame() {
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr) return;
     const float dt = engine().time().deltaTime();
     if (widgets::Sprite* picture = icon.get()) {
@@ -81,8 +84,10 @@ void SpinnerItem::onFrame() {
 }
 
 void SpinnerItem::AddCoin() {
-    GameCtrl& game = *GameCtrl::_instance;
-    game.AddCoin(ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(ID)]);
+    GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.AddCoin");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
+    game.AddCoin(ConfigurationFile::outputOf(ID));
     SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
@@ -102,7 +107,7 @@ void SpinnerItem::AddCoin() {
 void SpinnerItem::onDragStart() {
     const PointItem* under = object().parent() ? object().parent()->getComponent<PointItem>() : nullptr;
     // A test scene's board has no game controller: its spinners move, without the lights.
-    if (const GameCtrl* game = GameCtrl::_instance.get())
+    if (const GameCtrl* game = GameCtrl::find(engine()))
         for (const auto& ref : game->pointsCtrl)
             if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
     DragItem::onDragStart();
@@ -132,7 +137,7 @@ void SpinnerItem::onDragRelease(engine::SceneObject* surface) {
     } else {
         Recover();
     }
-    if (const GameCtrl* game = GameCtrl::_instance.get())
+    if (const GameCtrl* game = GameCtrl::find(engine()))
         for (const auto& ref : game->pointsCtrl)
             if (PointItem* p = ref.get()) p->setSpriteName("3");
     DragItem::onDragRelease(surface);
@@ -154,13 +159,14 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
         Recover();
         return;
     }
-    if (!GameCtrl::_instance) {
+    GameCtrl* const live = GameCtrl::find(engine());
+    if (live == nullptr) {
         // Levels, experience and the highest level belong to the game controller.
         engine::Log::line("merge refused: no game controller in this scene");
         Recover();
         return;
     }
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl& game = *live;
     const int L = ID + 1;
     ID = L;
     _Spinner.SetSpinner(L);
@@ -189,7 +195,9 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
 void SpinnerItem::giftBoxForLevelTen() {
     // The gift goes to board-list position 7 when that point is free; dropping it on a taken
     // point would lose what lies there, so it then goes to a random free point, if any.
-    PointItem* target = GameCtrl::_instance->FreePointPreferring(kGiftBoxPosition);
+    GameCtrl* const game = GameCtrl::require(engine(), "SpinnerItem.giftBoxForLevelTen");
+    if (game == nullptr) return;
+    PointItem* target = game->FreePointPreferring(kGiftBoxPosition);
     if (target == nullptr) {
         engine::Log::line("no free point for the level-10 gift box");
         return;

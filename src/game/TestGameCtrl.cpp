@@ -5,11 +5,12 @@
 #include "game/BoxCtrl.h"
 #include "game/PointItem.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 
-engine::Ref<TestGameCtrl> TestGameCtrl::_instance;
+TestGameCtrl* TestGameCtrl::find(const engine::Engine& engine) { return engine::LiveInstance<TestGameCtrl>::find(engine); }
 
 void TestGameCtrl::onCreate() {
-    _instance = this;
+    engine::LiveInstance<TestGameCtrl>::set(*this);
     std::vector<PointItem*> found;
     if (engine::SceneObject* landing = object().child("LandingPoints")) landing->getComponentsInChildren<PointItem>(found);
     points.assign(found.begin(), found.end());
@@ -24,9 +25,7 @@ void TestGameCtrl::onStart() {
     if (BoxCtrl* dropper = boxCtrl.get()) dropper->Init();
 }
 
-void TestGameCtrl::onDestroy() {
-    if (_instance == this) _instance.reset();
-}
+void TestGameCtrl::onDestroy() { engine::LiveInstance<TestGameCtrl>::clear(*this); }
 
 PointItem* TestGameCtrl::GetRandmPoint() {
     free_.clear();

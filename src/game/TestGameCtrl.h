@@ -12,7 +12,8 @@ class PointItem;
 // has not: it stands still there (taps fill its bar; nothing drops).
 class TestGameCtrl : public engine::Component {
 public:
-    static engine::Ref<TestGameCtrl> _instance;
+    // The engine's test controller, or nullptr.
+    static TestGameCtrl* find(const engine::Engine& engine);
 
     engine::Ref<BoxCtrl> boxCtrl;
     std::vector<engine::Ref<PointItem>> points;

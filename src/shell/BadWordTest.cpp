@@ -3,10 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/engine/Transform.h"
 #include "platform/core/Log.h"
 
-engine::Ref<BadWordTest> BadWordTest::instance;
+BadWordTest* BadWordTest::instance(const engine::Engine& engine) { return engine::LiveInstance<BadWordTest>::find(engine); }
 
 void BadWordTest::setUp() {
     if (object().name() != kObjectName) object().setName(kObjectName);
@@ -18,57 +19,57 @@ void BadWordTest::setUp() {
 }
 
 void BadWordTest::onCreate() {
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
+    if (const BadWordTest* live = instance(engine()); live == nullptr) {
+        engine::LiveInstance<BadWordTest>::set(*this);
+    } else if (live != this) {
         engine().destroy(object());
     }
     engine().keepAcrossScenes(object());
 }
 
-bool BadWordTest::HaveBadWord(std::string_view str) {
-    CreateBadWordTestManager();
-    BadWordTest* filter = instance.get();
+bool BadWordTest::HaveBadWord(engine::Engine& engine, std::string_view str) {
+    CreateBadWordTestManager(engine);
+    BadWordTest* filter = instance(engine);
     return filter != nullptr && filter->new_BadWordTest(str);
 }
 
-bool BadWordTest::IsBadWord(std::string_view str) {
-    CreateBadWordTestManager();
-    BadWordTest* filter = instance.get();
+bool BadWordTest::IsBadWord(engine::Engine& engine, std::string_view str) {
+    CreateBadWordTestManager(engine);
+    BadWordTest* filter = instance(engine);
     return filter != nullptr && filter->f_BadWordTest(str);
 }
 
-bool BadWordTest::IsNotBadWord(std::string_view str) { return !IsBadWord(str); }
+bool BadWordTest::IsNotBadWord(engine::Engine& engine, std::string_view str) { return !IsBadWord(engine, str); }
 
-void BadWordTest::CreateBadWordTestManager() {
-    CreateBadWordTestInstance();
-    LoadBadWordText();
-    BuildBadWordList();
+void BadWordTest::CreateBadWordTestManager(engine::Engine& engine) {
+    CreateBadWordTestInstance(engine);
+    LoadBadWordText(engine);
+    BuildBadWordList(engine);
 }
 
-void BadWordTest::CreateBadWordTestInstance() {
-    if (instance) {
+void BadWordTest::CreateBadWordTestInstance(engine::Engine& engine) {
+    if (instance(engine)) {
         engine::Log::line("敏感词检测器已创建");
         return;
     }
     engine::Log::line("敏感词检测器不存在，创建敏感词检测器");
-    engine::SceneObject& holder = engine::Engine::current().createRoot("GameObject");
+    engine::SceneObject& holder = engine.createRoot("GameObject");
     BadWordTest& filter = holder.addComponent<BadWordTest>();
     // Made while a scene is being built, it is created only when the build ends: it is the
     // filter from now on all the same.
-    if (!instance) instance = &filter;
+    if (!instance(engine)) engine::LiveInstance<BadWordTest>::set(filter);
     filter.setUp();
 }
 
-void BadWordTest::LoadBadWordText() {
-    BadWordTest* filter = instance.get();
+void BadWordTest::LoadBadWordText(engine::Engine& engine) {
+    BadWordTest* filter = instance(engine);
     if (filter == nullptr) return;
     if (filter->badWordText || filter->textMissing_) {
         engine::Log::line("已加载屏蔽词文件");
         return;
     }
     engine::Log::line("没有加载屏蔽词文件");
-    filter->badWordText = engine::Engine::current().assets().text(kAssetName);
+    filter->badWordText = engine.assets().text(kAssetName);
     if (!filter->badWordText) {
         // The asset's own line says what is missing; without words every text passes.
         filter->textMissing_ = true;
@@ -77,8 +78,8 @@ void BadWordTest::LoadBadWordText() {
     engine::Log::line("屏蔽词文件加载成功");
 }
 
-void BadWordTest::BuildBadWordList() {
-    BadWordTest* filter = instance.get();
+void BadWordTest::BuildBadWordList(engine::Engine& engine) {
+    BadWordTest* filter = instance(engine);
     if (filter == nullptr) return;
     if (!filter->BadWordList.empty()) {
         engine::Log::line("已加载屏蔽词列表");

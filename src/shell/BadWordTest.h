@@ -15,15 +15,16 @@ class BadWordTest : public engine::Component {
 public:
     static constexpr const char* kObjectName = "BadWordTestManager";
     static constexpr const char* kAssetName = "BadWord";
-    static engine::Ref<BadWordTest> instance;
+    // The engine's live filter, or nullptr.
+    static BadWordTest* instance(const engine::Engine& engine);
 
     // The word list's text; loaded from "BadWord" when absent.
     std::optional<std::string> badWordText;
     std::vector<std::string> BadWordList;
 
-    static bool HaveBadWord(std::string_view str);
-    static bool IsBadWord(std::string_view str);
-    static bool IsNotBadWord(std::string_view str);
+    static bool HaveBadWord(engine::Engine& engine, std::string_view str);
+    static bool IsBadWord(engine::Engine& engine, std::string_view str);
+    static bool IsNotBadWord(engine::Engine& engine, std::string_view str);
 
     // Splits a word-list text at "、", "," and line feeds. Empty pieces would make every
     // text "contain" a word, so they are left out, and a Windows line end loses its "\r".
@@ -36,10 +37,10 @@ protected:
     void onCreate() override;
 
 private:
-    static void CreateBadWordTestManager();
-    static void CreateBadWordTestInstance();
-    static void LoadBadWordText();
-    static void BuildBadWordList();
+    static void CreateBadWordTestManager(engine::Engine& engine);
+    static void CreateBadWordTestInstance(engine::Engine& engine);
+    static void LoadBadWordText(engine::Engine& engine);
+    static void BuildBadWordList(engine::Engine& engine);
     bool new_BadWordTest(std::string_view str) const { return words_.containsAny(str); }
     bool f_BadWordTest(std::string_view str) const { return words_.contains(str); }
 

@@ -2,28 +2,31 @@
 
 #include "platform/analytics/UsageReportClient.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 
-engine::Ref<UsageReporter> UsageReporter::instance;
+UsageReporter* UsageReporter::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<UsageReporter>::find(engine);
+}
 
 void UsageReporter::start(engine::Engine& engine) { engine.createRoot(kObjectName).addComponent<UsageReporter>(); }
 
 void UsageReporter::onCreate() {
-    if (instance) {
+    if (instance(engine())) {
         engine().destroy(object());
         return;
     }
-    instance = this;
+    engine::LiveInstance<UsageReporter>::set(*this);
     engine().keepAcrossScenes(object());
     send("start");
 }
 
 void UsageReporter::onAppPause(bool paused) {
-    if (instance.get() == this) send(paused ? "pause" : "resume");
+    if (instance(engine()) == this) send(paused ? "pause" : "resume");
 }
 
 void UsageReporter::onDestroy() {
     // Only closing the app takes the reporter away; a duplicate's end is no quit.
-    if (instance.get() == this && engine().isShutDown()) send("quit");
+    if (instance(engine()) == this && engine().isShutDown()) send("quit");
 }
 
 void UsageReporter::send(std::string_view event) {

@@ -10,7 +10,8 @@
 class UsageReporter : public engine::Component {
 public:
     static constexpr const char* kObjectName = "Orv_UsageReporter";
-    static engine::Ref<UsageReporter> instance;
+    // The engine's live reporter, or nullptr.
+    static UsageReporter* instance(const engine::Engine& engine);
 
     // A root with the reporter, made before the first scene.
     static void start(engine::Engine& engine);

@@ -85,7 +85,7 @@ struct Session {
     void run(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) game.frame(1.0f / 60);
     }
-    GameCtrl& ctrl() { return *GameCtrl::_instance; }
+    GameCtrl& ctrl() { return *GameCtrl::find(game.engine()); }
     engine::SceneObject& child(const char* path) { return *ctrl().object().child(path); }
 };
 
@@ -331,6 +331,32 @@ TEST(Store, TheFreeOfferGivesItsSpinnerWithoutChargeWhenTheVideoRewards) {
         EXPECT_EQ(offeredLevels(dumps[4]["dump"]), std::vector<int>{3}) << c.name;
         EXPECT_EQ(count(r.logs(), "sss1"), 2) << c.name;
     }
+}
+
+TEST(Store, TheFreeOfferAsksForNoVideoWithAFullBoardAndKeepsARewardTheBoardFilledUnder) {
+    std::string board = "set-int MaxID 7\n";
+    for (int id = 1; id <= 6; ++id) board += "set-int Point_" + std::to_string(id) + " 2\n";
+    const ScriptResult full = runScript(kJustLeft + board + "set-int Point_8 2\nload 1\ntap StoreBtn\ntap Goods_3/free\ndump GameCtrl\n");
+    EXPECT_EQ(hostCalls(full), std::vector<std::string>{"ShowADOnPause"}) << "no video for a box with nowhere to go";
+    EXPECT_TRUE(dumpAt(full.lastDump(), "SorryView")["active"]);
+    EXPECT_FALSE(dumpAt(full.lastDump(), "StoreWindow")["active"]);
+
+    // One point free when the video starts; the dropper fills it before the reward comes.
+    const ScriptResult late = runScript(kJustLeft + board + "load 1\ntap StoreBtn\ntap Goods_3/free\ntap CloseBtn\nwait 11\n" +
+                                        kReward + "frames 1\ndump GameCtrl\n" +
+                                        "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/Trash\nframes 1\ndump GameCtrl\n");
+    const auto dumps = late.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(hostCalls(late), (std::vector<std::string>{"ShowADOnPause", "ShowVideo"}));
+    EXPECT_EQ(boxesOn(dumpAt(dumps[0]["dump"], "LandingPoints")), boxes({{1, 1}})) << "the dropper's box took the last point";
+    EXPECT_EQ(gameFields(dumps[0]["dump"])["pendingFreeBox"], 3);
+    EXPECT_FALSE(dumpAt(dumps[0]["dump"], "SorryView")["active"]);
+    EXPECT_EQ(count(late.logs(), "FreeGoods: the board is full; the level 3 box waits for a free point"), 1);
+    const json& point1 = dumpAt(dumps[1]["dump"], "LandingPoints/Point1");
+    ASSERT_NE(dumpChild(point1, "Box"), nullptr) << "the kept box drops onto the point that freed";
+    EXPECT_EQ((*dumpChild(point1, "Box"))["components"]["BoxItem"]["spinnerLevel"], 3);
+    EXPECT_EQ(gameFields(dumps[1]["dump"])["pendingFreeBox"], 0);
+    EXPECT_TRUE(gameFields(dumps[1]["dump"])["isGoodsFreeBtnHaveOne"]) << "the offer re-arms 180 s after the delivery";
 }
 
 TEST(Store, RowsBelowTheListsWindowTakeNoTapUntilScrolledIntoIt) {

@@ -350,3 +350,29 @@ TEST(GameScene, ABalanceAtTheLargestAmountStaysThereWithOneLogLine) {
     EXPECT_EQ(count(r.logs(), "coin amount reached the largest amount " + largest + "; sums stop there"), 1);
     for (const std::string& line : r.logs()) EXPECT_EQ(line.find("failed"), std::string::npos) << line;
 }
+
+TEST(GameScene, AnUnreadableBalanceIsKeptAsideAcrossRestartsAndACommaReadsAsThePoint) {
+    const auto folder = std::filesystem::temp_directory_path() / ("spinyard-unreadable-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    app::ScriptRunner::Options options;
+    options.session.dataFolder = folder;
+    const ScriptResult first = runScript(kJustLeft + "set-str numCoin \"12x34\"\nload 1\nquit\n", options);
+    EXPECT_EQ(count(first.logs(), "stored numCoin \"12x34\" is no coin amount; the balance starts at 0; the text is kept under "
+                                  "numCoin_unreadable"),
+              1);
+    // A second restart, and a third with another unreadable text: the first one kept stays.
+    runScript(kJustLeft + "load 1\nquit\n", options);
+    const ScriptResult third = runScript(kJustLeft + "set-str numCoin \"zz\"\nload 1\nquit\n", options);
+    EXPECT_EQ(count(third.logs(), "stored numCoin \"zz\" is no coin amount; the balance starts at 0; an earlier unreadable "
+                                  "balance stays under numCoin_unreadable"),
+              1);
+    const json stored = runScript("settings\n", options).lastSettings();
+    EXPECT_EQ(stored["numCoin_unreadable"], "12x34");
+    EXPECT_EQ(stored["numCoin"], "0");
+    std::filesystem::remove_all(folder);
+
+    const ScriptResult comma = runScript(kJustLeft + "set-str numCoin \"1234,5\"\nload 1\ndump GameCtrl\n");
+    EXPECT_EQ(gameFields(comma.lastDump())["numCoin"], "1234.5");
+    EXPECT_EQ((*dumpChild(comma.lastDump(), "CoinText"))["components"]["Label"]["text"], "1.23K");
+    for (const std::string& line : comma.logs()) EXPECT_EQ(line.find("numCoin"), std::string::npos) << line;
+}

@@ -67,23 +67,23 @@ TEST_F(BadWordFilter, ContainsAndEqualsAnswerOrdinallyAgainstTheAsset) {
         {"你好世界", false, false}, {"scamfuck", true, false}, {"赌", false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BadWordTest::HaveBadWord(c.text), c.have) << c.text;
-        EXPECT_EQ(BadWordTest::IsBadWord(c.text), c.is) << c.text;
-        EXPECT_EQ(BadWordTest::IsNotBadWord(c.text), !c.is) << c.text;
+        EXPECT_EQ(BadWordTest::HaveBadWord(engine, c.text), c.have) << c.text;
+        EXPECT_EQ(BadWordTest::IsBadWord(engine, c.text), c.is) << c.text;
+        EXPECT_EQ(BadWordTest::IsNotBadWord(engine, c.text), !c.is) << c.text;
     }
-    EXPECT_THAT(BadWordTest::instance->BadWordList, ElementsAre("赌博", "fuck", "骗子", "scam"));
+    EXPECT_THAT(BadWordTest::instance(engine)->BadWordList, ElementsAre("赌博", "fuck", "骗子", "scam"));
 }
 
 TEST_F(BadWordFilter, AnEmptyOrMissingListLetsEveryTextPass) {
     words("");
-    EXPECT_FALSE(BadWordTest::HaveBadWord("anything"));
-    EXPECT_FALSE(BadWordTest::IsBadWord(""));
+    EXPECT_FALSE(BadWordTest::HaveBadWord(engine, "anything"));
+    EXPECT_FALSE(BadWordTest::IsBadWord(engine, ""));
     std::filesystem::remove(folder / "BadWord.txt");
-    engine.destroy(BadWordTest::instance->object());
+    engine.destroy(BadWordTest::instance(engine)->object());
     engine.frame(0.016f);
     log.clear();
-    EXPECT_FALSE(BadWordTest::HaveBadWord("anything"));
-    EXPECT_TRUE(BadWordTest::IsNotBadWord("anything"));
+    EXPECT_FALSE(BadWordTest::HaveBadWord(engine, "anything"));
+    EXPECT_TRUE(BadWordTest::IsNotBadWord(engine, "anything"));
     int missing = 0;
     for (const auto& l : log.lines()) missing += l.starts_with("asset missing: \"BadWord\"");
     EXPECT_EQ(missing, 1);
@@ -92,13 +92,13 @@ TEST_F(BadWordFilter, AnEmptyOrMissingListLetsEveryTextPass) {
 
 TEST_F(BadWordFilter, TheFirstCheckMakesOneLastingFilterAndLaterChecksReuseIt) {
     words("x");
-    BadWordTest::HaveBadWord("a");
+    BadWordTest::HaveBadWord(engine, "a");
     EXPECT_THAT(log.lines(), ElementsAre("敏感词检测器不存在，创建敏感词检测器", "敏感词检测器已就绪", "没有加载屏蔽词文件",
                                          "屏蔽词文件加载成功", "没有加载屏蔽词列表", "屏蔽词列表加载成功"));
     log.clear();
-    BadWordTest::IsBadWord("a");
+    BadWordTest::IsBadWord(engine, "a");
     EXPECT_THAT(log.lines(), ElementsAre("敏感词检测器已创建", "已加载屏蔽词文件", "已加载屏蔽词列表"));
-    engine::SceneObject& holder = BadWordTest::instance->object();
+    engine::SceneObject& holder = BadWordTest::instance(engine)->object();
     EXPECT_EQ(holder.name(), "BadWordTestManager");
     EXPECT_TRUE(holder.survivesSceneChange());
     int filters = 0;
@@ -136,10 +136,10 @@ TEST(BadWordAsset, TheShippedListHasSeveralHundredChineseAndEnglishWords) {
     ASSERT_TRUE(text.has_value());
     const auto list = BadWordTest::SplitWords(*text);
     EXPECT_GT(list.size(), 250u);
-    EXPECT_TRUE(BadWordTest::HaveBadWord("来赌博吧"));
-    EXPECT_TRUE(BadWordTest::HaveBadWord("what the fuck"));
-    EXPECT_FALSE(BadWordTest::HaveBadWord("转转乐园真好玩"));
-    EXPECT_FALSE(BadWordTest::HaveBadWord("Spinner level 12"));
+    EXPECT_TRUE(BadWordTest::HaveBadWord(engine, "来赌博吧"));
+    EXPECT_TRUE(BadWordTest::HaveBadWord(engine, "what the fuck"));
+    EXPECT_FALSE(BadWordTest::HaveBadWord(engine, "转转乐园真好玩"));
+    EXPECT_FALSE(BadWordTest::HaveBadWord(engine, "Spinner level 12"));
 }
 
 } // namespace

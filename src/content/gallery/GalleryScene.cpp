@@ -44,7 +44,7 @@ void buildSpriteWall(engine::SceneObject& root) {
     grid.cellWidth = kCell;
     grid.cellHeight = kCell;
     grid.cellsPerLine = 5;
-    const render::SpriteCatalogue& catalogue = render::SpriteCatalogue::shared();
+    const render::SpriteCatalogue& catalogue = render::SpriteCatalogue::of(root.engine());
     for (const std::string& name : sprites::allNames()) {
         const int id = catalogue.find(name);
         if (id < 0) continue;

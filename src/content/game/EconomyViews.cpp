@@ -52,9 +52,9 @@ constexpr int kButtonHeight = 90;
 
 // The game controller's operation, once the controller exists (it is added after its children).
 template <class F>
-std::function<void()> onGame(F operation) {
-    return [operation] {
-        if (GameCtrl* game = GameCtrl::_instance.get()) operation(*game);
+std::function<void()> onGame(engine::Engine& engine, F operation) {
+    return [&engine, operation] {
+        if (GameCtrl* game = GameCtrl::find(engine)) operation(*game);
     };
 }
 
@@ -88,7 +88,7 @@ void buildStoreWindow(engine::SceneObject& view) {
     text.outline = true;
 
     addCornerClose(view, "CloseBtn", kStoreWidth / 2.0f - 40, kStoreHeight / 2.0f - 40,
-                   onGame([](GameCtrl& game) { game.CloseStore(); }));
+                   onGame(view.engine(), [](GameCtrl& game) { game.CloseStore(); }));
 
     // The rows' grid scrolls inside the list's window; drags on a row's free space reach it.
     engine::SceneObject& list = child(view, "GoodsList", 0, kListY);
@@ -199,7 +199,7 @@ void buildVideoButton(engine::SceneObject& button) {
     idle.to = {1.08f, 1.08f, 1};
     idle.duration = 0.6f;
     idle.style = widgets::Tween::Style::PingPong;
-    onTap(button, 120, 120, onGame([](GameCtrl& game) { game.Addition(); }));
+    onTap(button, 120, 120, onGame(button.engine(), [](GameCtrl& game) { game.Addition(); }));
     engine::SceneObject& name = child(button, "Caption", 0, -72);
     auto& words = label(name, "双倍金币", 24, kWhite, 11, 140, 36);
     words.bold = true;
@@ -222,7 +222,7 @@ void buildVideoButton(engine::SceneObject& button) {
 void buildStoreButton(engine::SceneObject& button) {
     button.setTag("StoreBtn");
     sprite(button, sprites::kButtonStore, 10);
-    onTap(button, 120, 120, onGame([](GameCtrl& game) { game.OpenStore(); }));
+    onTap(button, 120, 120, onGame(button.engine(), [](GameCtrl& game) { game.OpenStore(); }));
     // The "!" badge: the cheapest row is affordable.
     engine::SceneObject& badge = child(button, "BangMark", 42, 42);
     sprite(badge, sprites::kBangMark, 11);

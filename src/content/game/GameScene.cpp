@@ -61,7 +61,7 @@ void buildTopBar(engine::SceneObject& root) {
     engine::Ref<widgets::TweenScale> popRef(pop);
     pop.onFinished = [popRef] {
         const widgets::TweenScale* tween = popRef.get();
-        GameCtrl* game = GameCtrl::_instance.get();
+        GameCtrl* game = tween ? GameCtrl::find(tween->engine()) : nullptr;
         if (tween && game && !(tween->to == engine::Vec3::one())) game->StopTextAnim();
     };
 }

@@ -15,7 +15,7 @@ public:
     };
 
     // The output of that kind playing `mixer`, which must outlive it.
-    static std::unique_ptr<AudioOutput> open(Kind kind, AudioMixer& mixer = AudioMixer::shared());
+    static std::unique_ptr<AudioOutput> open(Kind kind, AudioMixer& mixer);
 
     virtual ~AudioOutput() = default;
 

@@ -10,13 +10,6 @@
 namespace engine {
 namespace {
 
-// Engines in the order they were made; the newest is current. A list, not a saved
-// predecessor, so engines may end in any order without leaving a dangling current one.
-std::vector<Engine*>& liveEngines() {
-    static std::vector<Engine*> engines;
-    return engines;
-}
-
 bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
     for (const SceneObject* o = object; o; o = o->parent())
         if (o == ancestor) return true;
@@ -52,7 +45,6 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
 }
 
 Engine::Engine() {
-    liveEngines().push_back(this);
     assets_.setFolder(std::filesystem::path(SPINYARD_CONTENT_DIR) / "assets");
     startQueue_.reserve(64);
     startBatch_.reserve(64);
@@ -62,17 +54,7 @@ Engine::Engine() {
     destroyQueue_.reserve(32);
 }
 
-Engine::~Engine() {
-    shutdown();
-    std::erase(liveEngines(), this);
-}
-
-Engine& Engine::current() {
-    if (liveEngines().empty()) throw std::logic_error("no engine is running");
-    return *liveEngines().back();
-}
-
-bool Engine::hasCurrent() { return !liveEngines().empty(); }
+Engine::~Engine() { shutdown(); }
 
 // ---------------------------------------------------------------- objects
 

@@ -12,6 +12,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DrawSource.h"
+#include "platform/engine/EngineLocals.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerTarget.h"
@@ -54,10 +55,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine static operations of the game reach (the most recently made one).
-    static Engine& current();
-    static bool hasCurrent();
 
     // --- objects ---
     SceneObject& createRoot(std::string name);
@@ -134,7 +131,11 @@ public:
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Input& input() { return input_; }
+    const Input& input() const { return input_; }
     render::DrawList& drawList() { return drawList_; }
+    // State the layers above keep per engine (see EngineLocals).
+    EngineLocals& locals() { return locals_; }
+    const EngineLocals& locals() const { return locals_; }
     // The player's store; until one is attached, a memory store of the engine's own, so
     // nothing that saves can fail for want of one.
     settings::StoredSettings& settings() const;
@@ -244,6 +245,8 @@ private:
     void syncSubtree(SceneObject& object);
     static bool effectivelyActive(const SceneObject& object);
 
+    // First, so it is destroyed last: components leaving at shutdown still reach it.
+    EngineLocals locals_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     Templates templates_;
     Assets assets_;
