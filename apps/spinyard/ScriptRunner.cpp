@@ -15,6 +15,7 @@
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FontTextMetrics.h"
 #include "platform/render/Snapshot.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/StoredSettings.h"
@@ -109,6 +110,9 @@ int ScriptRunner::run(std::istream& script) {
 GameSession& ScriptRunner::ensureSession() {
     if (!session_) {
         session_ = std::make_unique<GameSession>(options_.session);
+        // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
+        textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });
+        session_->engine().setTextMetrics(textMetrics_.get());
         hostCalls_ = std::make_unique<host::HostBridge::ScopedObserver>(
             session_->engine(), [this](std::string_view method, std::span<const std::string> args, bool ok) {
                 emit({{"t", now()}, {"host", std::string(method)},
@@ -307,16 +311,23 @@ void ScriptRunner::keys(const Words& words, bool down) {
     }
 }
 
+render::FontLibrary* ScriptRunner::fonts() {
+    if (!fonts_ && !fontsFailed_) {
+        fonts_ = std::make_unique<render::FontLibrary>();
+        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &fontError_)) {
+            fonts_.reset();
+            fontsFailed_ = true;   // logged once; widths fall back to the estimate
+        }
+    }
+    return fonts_.get();
+}
+
 void ScriptRunner::shot(const std::string& file) {
     if (!snapshot_) {
-        // Fonts and the software renderer come up at the first shot: most scripts take none.
-        fonts_ = std::make_unique<render::FontLibrary>();
-        std::string why;
-        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &why)) {
-            fonts_.reset();
-            throw ScriptError("shot: no font (" + why + ")");
-        }
-        snapshot_ = std::make_unique<render::Snapshot>(*fonts_, render::SpriteCatalogue::of(ensureSession().engine()));
+        // The software renderer comes up at the first shot: most scripts take none.
+        render::FontLibrary* library = fonts();
+        if (library == nullptr) throw ScriptError("shot: no font (" + fontError_ + ")");
+        snapshot_ = std::make_unique<render::Snapshot>(*library, render::SpriteCatalogue::of(ensureSession().engine()));
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
     session_->engine().buildDrawList();

@@ -12,6 +12,7 @@
 
 namespace render {
 class FontLibrary;
+class FontTextMetrics;
 class Snapshot;
 }
 
@@ -73,7 +74,12 @@ private:
     // Prints the session's host calls while the script runs.
     std::unique_ptr<host::HostBridge::ScopedObserver> hostCalls_;
     std::unique_ptr<LogCapture> logCapture_;
+    // Opened at the first shot or text measurement; nullptr (with fontsFailed_) when there are none.
+    render::FontLibrary* fonts();
     std::unique_ptr<render::FontLibrary> fonts_;
+    std::string fontError_;
+    bool fontsFailed_ = false;
+    std::unique_ptr<render::FontTextMetrics> textMetrics_;
     std::unique_ptr<render::Snapshot> snapshot_;
     bool loaded_ = false;
     bool quit_ = false;

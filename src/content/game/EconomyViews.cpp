@@ -117,8 +117,8 @@ void buildGoodsBar(engine::SceneObject& row) {
     engine::SceneObject& coin = child(plate, "coin", -82, 0);
     sprite(coin, sprites::kCoin, kRowPicture + 1, 44, 44);
     plate.setActive(false);
-    engine::SceneObject& price = child(row, "price", 14, 0);
-    auto& amount = label(price, "0.00", 32, kWhite, kRowButtonText, 160, 50);
+    engine::SceneObject& price = child(row, "price", 16, 0);
+    auto& amount = label(price, "0.00", 32, kWhite, kRowButtonText, 150, 50);   // inside the plate, past its coin
     amount.bold = true;
     amount.outline = true;
 
