@@ -2,8 +2,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/BoardGrowth.h"
 #include "game/CoinAmount.h"
 #include "game/CoinCeiling.h"
+#include "game/TutorialStep.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -45,7 +47,7 @@ public:
     bool isGoodsFreeBtnHaveOne = false;
     bool isGoodsAD = false;
     bool isPlayingAD = false;
-    int isHelp = 0;
+    TutorialStep isHelp = TutorialStep::None;
     bool isHandClickLowBox = true;
 
     // Stored keys of the progress.
@@ -138,6 +140,7 @@ private:
     void hideStore();
     PointItem& makePoint(int id);
     void showBoardPosition(std::size_t position);
+    void growBoard(const BoardGrowth::Step& step, int scheduleNumber, float S);
 
     engine::Ref<BoxCtrl> boxCtrl_;
     int level_ = 1;
