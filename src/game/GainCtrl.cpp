@@ -113,6 +113,7 @@ void GainCtrl::ADcallBack() {
     } else if (GameCtrl* game = GameCtrl::find(engine())) {
         taken_ = true;
         game->AddCoin(GainCoin);
+        game->SaveData();
     }
     CloseGain();
 }
@@ -124,6 +125,7 @@ void GainCtrl::AddGainCoinAddition() {
     } else if (GameCtrl* game = GameCtrl::find(engine())) {
         taken_ = true;
         game->AddCoin(game->coinCeiling.multiply(GainCoin, CoinAmount(2)));
+        game->SaveData();
     }
     CloseGain();
 }

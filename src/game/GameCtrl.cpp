@@ -287,6 +287,7 @@ void GameCtrl::UpdateLevelBay() {
         experience_ = 0;
         AddPoints(level_);
         UpdateLevelBay();
+        SaveData();
     }
     if (bar)
         if (engine::SceneObject* text = bar->child("Label"))
@@ -361,6 +362,8 @@ void GameCtrl::hideStore() {
 }
 
 void GameCtrl::BuyGoods(int _id) {
+    // The box, the purchase count and the charge are stored together.
+    settings::WriteBatch batch(engine().settings());
     TutorialSteps::AfterPurchaseAttempt(*this);
     GoodsCtrl* store = goodsCtrl.get();
     GoodsItem* row = store ? store->row(_id) : nullptr;
@@ -387,6 +390,7 @@ void GameCtrl::BuyGoods(int _id) {
 }
 
 void GameCtrl::FreeGoods(int _id) {
+    settings::WriteBatch batch(engine().settings());
     engine::Log::line(std::string("isGoodsAD") + (isGoodsAD ? "True" : "False"));
     GoodsCtrl* store = goodsCtrl.get();
     GoodsItem* row = store ? store->row(_id) : nullptr;
@@ -410,6 +414,13 @@ void GameCtrl::FreeGoods(int _id) {
 
 void GameCtrl::onFrame() {
     if (pendingFreeBox_ != 0 && HasFreePoint()) FreeGoods(std::exchange(pendingFreeBox_, 0));
+    // Earnings change the balance every few seconds without any action of the player: a crash
+    // or a power cut then costs at most this much of them.
+    sinceSave_ += engine().time().deltaTime();
+    if (sinceSave_ >= kEarningsSaveSeconds) {
+        sinceSave_ = 0;
+        SaveData();
+    }
 }
 
 bool GameCtrl::HasFreePoint() const {

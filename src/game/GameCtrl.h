@@ -154,6 +154,9 @@ private:
     engine::Ref<engine::SceneObject> helpView;
     float scF = 0.75f;
     int OpenCollectView_id = 0;
+    // Game seconds since the progress was last saved for the earnings (see onFrame).
+    static constexpr float kEarningsSaveSeconds = 10;
+    float sinceSave_ = 0;
     // The level check waits until the board exists (see LoadData).
     bool boardBuilt_ = false;
     std::vector<PointItem*> freePoints_;   // reused: the dropper asks every frame
