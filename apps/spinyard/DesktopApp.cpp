@@ -186,7 +186,10 @@ int DesktopApp::run() {
             }
         }
         if (!running) break;
-        if (const bool away = minimised || hidden; away != engine.appPaused()) session.setAppPaused(away);
+        if (const bool away = minimised || hidden; away != engine.appPaused()) {
+            engine::Log::line(away ? "window out of sight: the app is paused" : "window in sight again: the app is resumed");
+            session.setAppPaused(away);
+        }
 
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - lastFrame).count();
