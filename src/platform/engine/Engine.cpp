@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/Scheduler.h"
+
 #include "platform/settings/MemorySettings.h"
 
 #include <algorithm>
@@ -40,7 +42,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
     const Engine& e = *p.engine;
     p.wait = kind;
     p.suspendedInFrame = e.time().frameCount();
-    p.endOfFrameStamp = e.endOfFrameStamp();
+    p.endOfFrameStamp = e.scheduler().endOfFrameStamp();
     p.wakeAt = kind == WaitKind::RealSeconds ? e.time().realTime() + seconds : e.time().time() + seconds;
 }
 
@@ -49,8 +51,6 @@ Engine::Engine() {
     startQueue_.reserve(64);
     startBatch_.reserve(64);
     frameComponents_.reserve(256);
-    sequences_.reserve(64);
-    delayedCalls_.reserve(64);
     destroyQueue_.reserve(32);
 }
 
@@ -107,7 +107,7 @@ void Engine::keepAcrossScenes(SceneObject& object) {
 
 void Engine::destroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds > 0) {
-        addDelayedCall(object, delaySeconds, DelayedCall::Kind::Destroy);
+        scheduler_.scheduleDestroy(object, delaySeconds);
         return;
     }
     if (object.destroyPending_) return;
@@ -186,7 +186,7 @@ void Engine::syncSubtree(SceneObject& o) {
         }
     }
     if (!effectivelyActive(o))
-        for (auto& c : o.components_) stopSequences(*c);
+        for (auto& c : o.components_) scheduler_.stopSequences(*c);
     for (std::size_t i = 0; i < o.children_.size(); ++i) syncSubtree(*o.children_[i]);
 }
 
@@ -365,13 +365,13 @@ void Engine::frame(float realSeconds) {
     routePointer();
     runPendingStarts();
     runFrameCallbacks();
-    resumeSequences(false);
-    runDueCalls();
+    scheduler_.resumeSequences(false);
+    scheduler_.runDueCalls();
     if (drawListWanted_)
         buildDrawList();
     else
         layOutDrawSources();
-    resumeSequences(true);
+    scheduler_.resumeSequences(true);
     destroyPending();
     completeSceneLoad();
 }
@@ -424,152 +424,6 @@ void Engine::runFrameCallbacks() {
     }
 }
 
-// ---------------------------------------------------------------- sequences
-
-void Engine::startSequence(Component& owner, std::string name, Routine routine) {
-    if (!owner.object().activeInHierarchy() || owner.destroyed_) {
-        Log::line("sequence \"" + name + "\" not started: " + owner.object().name() + " is inactive");
-        return;
-    }
-    Routine::Handle handle = routine.release();
-    if (!handle) return;
-    handle.promise().engine = this;
-    sequences_.push_back({&owner, std::move(name), handle});
-    resumeSlot(sequences_.size() - 1);
-}
-
-void Engine::resumeSlot(std::size_t index) {
-    Routine::Handle handle = sequences_[index].handle;
-    sequences_[index].running = true;
-    handle.resume();
-    // Starting other sequences may have moved the slots; the index still names this one.
-    SequenceSlot& slot = sequences_[index];
-    slot.running = false;
-    if (handle.done() || slot.cancelled) {
-        if (handle.promise().error) {
-            try {
-                std::rethrow_exception(handle.promise().error);
-            } catch (const std::exception& e) {
-                Log::line("sequence \"" + slot.name + "\" failed: " + e.what());
-            } catch (...) {
-                Log::line("sequence \"" + slot.name + "\" failed");
-            }
-        }
-        handle.destroy();
-        slot.handle = {};
-    }
-}
-
-void Engine::resumeSequences(bool endOfFramePass) {
-    if (endOfFramePass) ++endOfFrameStamp_;
-    const int64_t frameNow = time_.frameCount();
-    const std::size_t count = sequences_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SequenceSlot& slot = sequences_[i];
-        if (!slot.handle || slot.running) continue;
-        const auto& p = slot.handle.promise();
-        bool ready = false;
-        switch (p.wait) {
-        case WaitKind::EndOfFrame: ready = endOfFramePass && p.endOfFrameStamp < endOfFrameStamp_; break;
-        case WaitKind::NextFrame: ready = !endOfFramePass && frameNow > p.suspendedInFrame; break;
-        case WaitKind::GameSeconds:
-            ready = !endOfFramePass && frameNow > p.suspendedInFrame && time_.time() >= p.wakeAt;
-            break;
-        case WaitKind::RealSeconds:
-            ready = !endOfFramePass && frameNow > p.suspendedInFrame && time_.realTime() >= p.wakeAt;
-            break;
-        case WaitKind::None: break;
-        }
-        if (ready) resumeSlot(i);
-    }
-    std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
-}
-
-void Engine::stopSequences(Component& owner, std::string_view name) {
-    for (auto& slot : sequences_) {
-        if (slot.owner != &owner || !slot.handle) continue;
-        if (!name.empty() && slot.name != name) continue;
-        if (slot.running) {
-            slot.cancelled = true;  // a sequence stopping itself ends at its next wait
-        } else {
-            slot.handle.destroy();
-            slot.handle = {};
-        }
-    }
-}
-
-bool Engine::isSequenceRunning(const Component& owner, std::string_view name) const {
-    for (const auto& slot : sequences_)
-        if (slot.owner == &owner && slot.handle && !slot.cancelled && slot.name == name) return true;
-    return false;
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void Engine::addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind) {
-    DelayedCall& d = delayedCalls_.emplace_back();
-    d.ownerAlive = owner.aliveFlag();
-    d.owner = &owner;
-    d.due = time_.time() + seconds;
-    d.scheduledInFrame = time_.frameCount();
-    d.kind = kind;
-}
-
-void Engine::scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
-    addDelayedCall(owner, seconds, DelayedCall::Kind::Function);
-    delayedCalls_.back().call = std::move(call);
-}
-
-void Engine::scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
-    addDelayedCall(owner, seconds, DelayedCall::Kind::Operation);
-    delayedCalls_.back().operation = operation;
-}
-
-void Engine::cancelCalls(const Trackable& owner) {
-    for (auto& d : delayedCalls_)
-        if (d.owner == &owner) {
-            d.kind = DelayedCall::Kind::Done;
-            d.call = nullptr;
-        }
-}
-
-void Engine::runDueCalls() {
-    const std::size_t count = delayedCalls_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        DelayedCall& d = delayedCalls_[i];
-        if (d.kind == DelayedCall::Kind::Done) continue;
-        if (*d.ownerAlive && (d.due > time_.time() || d.scheduledInFrame >= time_.frameCount())) continue;
-        // Taken out first: the call may schedule more and move the list.
-        DelayedCall due = std::move(d);
-        d.kind = DelayedCall::Kind::Done;
-        d.call = nullptr;
-        if (*due.ownerAlive) runDelayedCall(due);
-    }
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.kind == DelayedCall::Kind::Done; });
-}
-
-void Engine::runDelayedCall(DelayedCall& due) {
-    try {
-        switch (due.kind) {
-        case DelayedCall::Kind::Function: due.call(); break;
-        case DelayedCall::Kind::Operation: {
-            // The owner of an operation is always a component (see scheduleOperation).
-            auto& component = *static_cast<Component*>(const_cast<void*>(due.owner));
-            due.operation.invoke(component, due.operation);
-            break;
-        }
-        case DelayedCall::Kind::Destroy:
-            destroy(*static_cast<SceneObject*>(const_cast<void*>(due.owner)));
-            break;
-        case DelayedCall::Kind::Done: break;
-        }
-    } catch (const std::exception& e) {
-        Log::line(std::string("delayed call failed: ") + e.what());
-    } catch (...) {
-        Log::line("delayed call failed");
-    }
-}
-
 // ---------------------------------------------------------------- destruction
 
 void Engine::destroyPending() {
@@ -588,7 +442,7 @@ void Engine::destroyPending() {
 void Engine::callOnDestroy(SceneObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        stopSequences(c);
+        scheduler_.stopSequences(c);
         if (c.destroyed_) continue;
         c.destroyed_ = true;
         if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
@@ -629,7 +483,7 @@ void Engine::destroyComponentNow(Component& component) {
         component.enabledCalled_ = false;
         guarded(component, "onDisable", [&] { component.onDisable(); });
     }
-    stopSequences(component);
+    scheduler_.stopSequences(component);
     component.destroyed_ = true;
     if (component.created_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
     TrackableAccess::mark(component);
@@ -667,10 +521,7 @@ void Engine::shutdown() {
     }
     for (std::size_t i = 0; i < roots_.size(); ++i) callOnDestroy(*roots_[i]);
     for (auto& root : roots_) markSubtreeDestroyed(*root, &TrackableAccess::mark);
-    for (auto& slot : sequences_)
-        if (slot.handle) slot.handle.destroy();
-    sequences_.clear();
-    delayedCalls_.clear();
+    scheduler_.clear();
     roots_.clear();
 }
 

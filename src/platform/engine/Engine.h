@@ -20,6 +20,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneList.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
@@ -181,12 +182,23 @@ public:
     void setTextMetrics(const render::TextMetrics* metrics) { textMetrics_ = metrics ? metrics : &estimatedText_; }
 
     // --- used by Component and SceneObject ---
-    void startSequence(Component& owner, std::string name, Routine routine);
-    void stopSequences(Component& owner, std::string_view name = {});
-    bool isSequenceRunning(const Component& owner, std::string_view name) const;
-    void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call);
-    void scheduleOperation(Component& owner, float seconds, const StoredOperation& operation);
-    void cancelCalls(const Trackable& owner);
+    // Sequences and delayed calls (see Scheduler).
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
+    void startSequence(Component& owner, std::string name, Routine routine) {
+        scheduler_.startSequence(owner, std::move(name), std::move(routine));
+    }
+    void stopSequences(Component& owner, std::string_view name = {}) { scheduler_.stopSequences(owner, name); }
+    bool isSequenceRunning(const Component& owner, std::string_view name) const {
+        return scheduler_.isSequenceRunning(owner, name);
+    }
+    void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
+        scheduler_.scheduleCall(owner, seconds, std::move(call));
+    }
+    void scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
+        scheduler_.scheduleOperation(owner, seconds, operation);
+    }
+    void cancelCalls(const Trackable& owner) { scheduler_.cancelCalls(owner); }
     // Brings a subtree's components in line with its active state (create, enable, disable).
     void syncActivation(SceneObject& object);
     // Runs a lifecycle step; a failure is logged and goes no further.
@@ -194,32 +206,11 @@ public:
     void guarded(Component& component, std::string_view step, F&& call);
     bool isConstructing() const { return constructionDepth_ > 0; }
     int64_t liveObjectCount() const;
-    uint64_t endOfFrameStamp() const { return endOfFrameStamp_; }
     // How far the pointer may move between press and release for it to count as a click.
     static constexpr float kClickSlop = 20;
 
 private:
     friend class SceneObject;
-    struct SequenceSlot {
-        Component* owner;
-        std::string name;
-        Routine::Handle handle;
-        bool running = false;
-        bool cancelled = false;
-    };
-    // A delayed call is one of three things; only the general kind may use the heap.
-    struct DelayedCall {
-        enum class Kind : uint8_t { Function, Operation, Destroy, Done };
-        std::shared_ptr<bool> ownerAlive;
-        const void* owner;
-        double due;
-        int64_t scheduledInFrame;
-        Kind kind = Kind::Done;
-        std::function<void()> call;   // Function
-        StoredOperation operation;    // Operation: on the owner, a Component
-    };
-    void addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind);
-    void runDelayedCall(DelayedCall& call);
     struct SceneLoadedListener {
         std::shared_ptr<bool> ownerAlive;
         std::function<void(int)> call;
@@ -230,9 +221,6 @@ private:
     void runPendingStarts();
     void runFrameCallbacks();
     void collectFrameComponents(SceneObject& object);
-    void resumeSequences(bool endOfFramePass);
-    void resumeSlot(std::size_t index);
-    void runDueCalls();
     void destroyPending();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& component);
@@ -260,6 +248,7 @@ private:
     Random random_;
     Clock clock_;
     Input input_;
+    Scheduler scheduler_{*this};
     render::DrawList drawList_;
     bool drawListWanted_ = true;
     render::TextMetrics estimatedText_;
@@ -281,9 +270,6 @@ private:
     // walked afresh only when it has.
     uint64_t frameListStamp() const { return activationChanges_ + frees_ + frameListChanges_; }
     uint64_t frameListBuiltAt_ = ~uint64_t{0};
-    std::vector<SequenceSlot> sequences_;
-    uint64_t endOfFrameStamp_ = 0;
-    std::vector<DelayedCall> delayedCalls_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<HitTarget*> hitTargets_;
