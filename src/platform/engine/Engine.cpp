@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
-    for (const SceneObject* o = object; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
 
 // Depth-first over the roots, skipping inactive subtrees; no allocation, lookups may run per frame.
 template <class Match>
@@ -153,7 +148,7 @@ bool Engine::effectivelyActive(const SceneObject& object) {
 }
 
 void Engine::syncActivation(SceneObject& object) {
-    ++activationChanges_;
+    treeChanges_.note(TreeChanges::Kind::Activation);
     if (constructionDepth_ > 0) {
         constructed_.emplace_back(object);
         return;
@@ -362,7 +357,7 @@ void Engine::frame(float realSeconds) {
 
     input_.beginFrame();
     deliverHostMessages();
-    routePointer();
+    pointer_.route(input_);
     runPendingStarts();
     runFrameCallbacks();
     scheduler_.resumeSequences(false);
@@ -390,7 +385,7 @@ void Engine::runPendingStarts() {
         c->startQueued_ = false;
         if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
         c->started_ = true;
-        ++frameListChanges_;
+        treeChanges_.note(TreeChanges::Kind::Start);
         guarded(*c, "onStart", [&] { c->onStart(); });
     }
 }
@@ -407,19 +402,19 @@ void Engine::runFrameCallbacks() {
     // A snapshot, so that objects moved, made or hidden during the pass do not upset it;
     // nothing is freed before the end of the frame. Most frames nothing was started, moved,
     // shown, hidden, enabled, disabled, attached or freed since the last walk: it still holds.
-    if (frameListStamp() != frameListBuiltAt_) {
+    if (treeChanges_.version() != frameListBuiltAt_) {
         frameComponents_.clear();
         for (const auto& root : roots_) collectFrameComponents(*root);
-        frameListBuiltAt_ = frameListStamp();
+        frameListBuiltAt_ = treeChanges_.version();
     }
-    const uint64_t activation = activationChanges_;
-    const uint64_t frees = frees_;
+    const uint64_t activation = treeChanges_.count(TreeChanges::Kind::Activation);
+    const uint64_t frees = treeChanges_.count(TreeChanges::Kind::Free);
     for (Component* c : frameComponents_) {
         // Only loading a scene at once or closing the app frees objects here; the rest of
         // the snapshot may be gone, so the pass ends.
-        if (frees_ != frees) break;
+        if (treeChanges_.count(TreeChanges::Kind::Free) != frees) break;
         // While nothing was shown, hidden, enabled or disabled, the snapshot still holds.
-        if (activationChanges_ != activation && !c->isActiveAndEnabled()) continue;
+        if (treeChanges_.count(TreeChanges::Kind::Activation) != activation && !c->isActiveAndEnabled()) continue;
         guarded(*c, "onFrame", [&] { c->onFrame(); });
     }
 }
@@ -465,7 +460,7 @@ struct TrackableAccess : Trackable {
 void Engine::destroyNow(SceneObject& object) {
     if (object.beingDestroyed_) return;
     object.beingDestroyed_ = true;
-    ++frees_;
+    treeChanges_.note(TreeChanges::Kind::Free);
     syncSubtree(object);      // onDisable below, sequences stopped
     callOnDestroy(object);
     markSubtreeDestroyed(object, &TrackableAccess::mark);
@@ -477,8 +472,8 @@ void Engine::destroyNow(SceneObject& object) {
 
 void Engine::destroyComponentNow(Component& component) {
     if (component.destroyed_) return;
-    ++frees_;
-    ++activationChanges_;
+    treeChanges_.note(TreeChanges::Kind::Free);
+    treeChanges_.note(TreeChanges::Kind::Activation);
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
         guarded(component, "onDisable", [&] { component.onDisable(); });
@@ -512,7 +507,7 @@ void Engine::setAppPaused(bool paused) {
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    ++frees_;
+    treeChanges_.note(TreeChanges::Kind::Free);
     pendingLoad_.reset();
     // Everything disabled first, then everything destroyed: owners save when disabled.
     for (std::size_t i = 0; i < roots_.size(); ++i) {
@@ -558,76 +553,6 @@ bool Engine::sendMessage(SceneObject& target, std::string_view method, const std
 
 Vec2 Engine::screenToWorld(Vec2 screen) { return {screen.x - kDesignWidth / 2, kDesignHeight / 2 - screen.y}; }
 Vec2 Engine::worldToScreen(Vec2 world) { return {world.x + kDesignWidth / 2, kDesignHeight / 2 - world.y}; }
-
-void Engine::addHitTarget(HitTarget& target) {
-    if (std::find(hitTargets_.begin(), hitTargets_.end(), &target) == hitTargets_.end()) hitTargets_.push_back(&target);
-}
-
-void Engine::removeHitTarget(HitTarget& target) { std::erase(hitTargets_, &target); }
-
-HitTarget* Engine::topmostAt(Vec2 world, const SceneObject* excluded) const {
-    HitTarget* best = nullptr;
-    for (HitTarget* t : hitTargets_) {
-        const SceneObject& o = t->hitObject();
-        if (!o.activeInHierarchy()) continue;
-        if (excluded && isUnder(&o, excluded)) continue;
-        if (!t->hits(world)) continue;
-        if (!best || t->hitOrder() >= best->hitOrder()) best = t;
-    }
-    return best;
-}
-
-void Engine::dispatchPointer(SceneObject* target, const PointerEvent& event,
-                             void (PointerHandler::*step)(const PointerEvent&)) {
-    const uint64_t frees = frees_;
-    for (SceneObject* o = target; o; o = o->parent()) {
-        bool handled = false;
-        // A handler that loads a scene at once may free this very object.
-        for (std::size_t i = 0; frees_ == frees && i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            auto* handler = dynamic_cast<PointerHandler*>(&c);
-            if (!handler || !c.isActiveAndEnabled()) continue;
-            handled = true;
-            guarded(c, "pointer", [&] { (handler->*step)(event); });
-        }
-        if (handled) return;
-    }
-}
-
-void Engine::routePointer() {
-    auto& events = input_.pendingPointer();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const PointerInput e = events[i];
-        input_.notePointer(e);
-        const PointerEvent pe{e.screen, screenToWorld(e.screen)};
-        switch (e.type) {
-        case PointerInput::Type::Down: {
-            HitTarget* hit = topmostAt(pe.world);
-            pressed_ = hit ? &hit->hitObject() : nullptr;
-            pressScreen_ = e.screen;
-            pressMoved_ = false;
-            if (SceneObject* o = pressed_.get()) dispatchPointer(o, pe, &PointerHandler::onPointerDown);
-            break;
-        }
-        case PointerInput::Type::Move:
-            if (SceneObject* o = pressed_.get()) {
-                if ((e.screen - pressScreen_).length() > kClickSlop) pressMoved_ = true;
-                dispatchPointer(o, pe, &PointerHandler::onPointerMove);
-            }
-            break;
-        case PointerInput::Type::Up:
-            if (SceneObject* o = pressed_.get()) {
-                dispatchPointer(o, pe, &PointerHandler::onPointerUp);
-                HitTarget* hit = topmostAt(pe.world);
-                if (!pressMoved_ && hit && &hit->hitObject() == pressed_.get())
-                    dispatchPointer(pressed_.get(), pe, &PointerHandler::onPointerClick);
-            }
-            pressed_.reset();
-            break;
-        }
-    }
-    events.clear();
-}
 
 // ---------------------------------------------------------------- drawing
 
