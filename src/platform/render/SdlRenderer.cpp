@@ -220,14 +220,14 @@ void SdlRenderer::drawSprite(const DrawCommand& c) {
             if (row == rows - 1) sy1 += pad, dy1 += pad * perPixelY;
             const int sl = toPixels(sx0), st = toPixels(sy0);
             const SDL_Rect source{sl, st, std::max(1, toPixels(sx1) - sl), std::max(1, toPixels(sy1) - st)};
-            SDL_FRect dest{box.x + dx0, box.y + dy0, dx1 - dx0, dy1 - dy0};
-            if (c.rotation == 0 && (columns > 1 || rows > 1)) {
-                // Neighbouring pieces share their edge pixel for pixel: a renderer that rounds
-                // each rectangle on its own would leave a gap or a doubled line between them.
-                const float left = std::round(dest.x), top = std::round(dest.y);
-                dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
+            float left = box.x + dx0, right = box.x + dx1, top = box.y + dy0, bottom = box.y + dy1;
+            if (columns > 1 || rows > 1) {
+                // Pieces meet on whole pixels: at a fractional scale their edges would round
+                // apart and leave a seam of background between them.
+                left = std::round(left), right = std::round(right), top = std::round(top), bottom = std::round(bottom);
             }
-            const SDL_FPoint pivot{box.width / 2 - dx0, box.height / 2 - dy0};
+            const SDL_FRect dest{left, top, right - left, bottom - top};
+            const SDL_FPoint pivot{box.x + box.width / 2 - left, box.y + box.height / 2 - top};
             copy(picture->texture.get(), source, dest, c.rotation, pivot);
         }
     }
