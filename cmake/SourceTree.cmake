@@ -6,6 +6,8 @@ function(spinyard_library name)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
         list(APPEND sources ${found})
     endforeach()
+    # The web page's backends need emscripten: they build only there (cmake/Web.cmake).
+    list(FILTER sources EXCLUDE REGEX "/Web[A-Z][A-Za-z]*\\.cpp$")
     foreach(skip IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "/${skip}$")
     endforeach()

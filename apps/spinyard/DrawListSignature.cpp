@@ -1,6 +1,6 @@
 #include "DrawListSignature.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -14,7 +14,11 @@ namespace {
 struct Fingerprint {
     uint64_t value = 1469598103934665603ull;
     void add(uint64_t word) { value = (value ^ word) * 0x9E3779B97F4A7C15ull + (value >> 29); }
-    void add(float f) { add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
+    void add(float f) {
+        uint32_t bits = 0;   // memcpy, not bit_cast: the web build's library lacks it
+        std::memcpy(&bits, &f, sizeof bits);
+        add(static_cast<uint64_t>(bits));
+    }
 };
 
 } // namespace

@@ -49,6 +49,9 @@ public:
     // font is loaded or opening fails. Valid until the next call (rarely used sizes are closed).
     TTF_Font* font(int pixelSize, bool bold, int outline = 0);
 
+    // The width in pixels of one line of text in `font` (0 for no font or a text it refuses).
+    static int textWidth(TTF_Font* font, std::string_view text);
+
 private:
     struct OpenFont {
         int pixelSize = 0;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/render/SpritePieces.h"
+#include "platform/render/TextStyle.h"
 
 namespace render {
 namespace {
 
-// The dark outline around texts, in design units.
-constexpr float kOutlineWidth = 2;
 // How often unused text textures are looked for, in frames.
 constexpr uint64_t kEvictEvery = 60;
 
@@ -23,21 +23,6 @@ SDL_Color toSdl(Color c) {
     return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
-int toPixels(float v) {
-    return static_cast<int>(std::lround(v));
-}
-
-SDL_Rect wholePixels(const PixelRect& r) {
-    const int x0 = toPixels(r.x), y0 = toPixels(r.y);
-    return {x0, y0, toPixels(r.x + r.width) - x0, toPixels(r.y + r.height) - y0};
-}
-
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 void setTint(SDL_Texture* texture, Color c) {
     const SDL_Color tint = toSdl(c);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -47,9 +32,7 @@ void setTint(SDL_Texture* texture, Color c) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites)
-    : target_(target), catalogue_(sprites), sprites_(target, sprites), texts_(target, fonts) {
-    clips_.reserve(16);
-}
+    : target_(target), catalogue_(sprites), sprites_(target, sprites), texts_(target, fonts) {}
 
 void SdlRenderer::reportOnce(bool& reported, const char* what) {
     if (reported) return;
@@ -76,34 +59,24 @@ bool SdlRenderer::draw(const DrawList& list) {
     }
     if (viewport_.scale <= 0) return true;  // minimised: nothing to see
 
-    const SDL_Rect area = wholePixels(viewport_.designArea());
+    const PixelBox area = PixelBox::around(viewport_.designArea());
+    const SDL_Rect areaRect{area.x, area.y, area.width, area.height};
     const SDL_Color back = toSdl(background_);
     SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, back.a);
-    SDL_RenderFillRect(target_, &area);
+    SDL_RenderFillRect(target_, &areaRect);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
-    clips_.clear();
-    clips_.push_back(area);
-    applyClip();
-    for (const DrawCommand& c : list.commands()) {
-        switch (c.kind) {
-        case DrawCommand::Kind::PushClip: pushClip(c.box); break;
-        case DrawCommand::Kind::PopClip: popClip(); break;
-        case DrawCommand::Kind::Sprite:
-            if (!clipEmpty_) drawSprite(c);
-            break;
-        case DrawCommand::Kind::Quad:
-            if (!clipEmpty_) drawQuad(c);
-            break;
-        case DrawCommand::Kind::Text:
-            if (!clipEmpty_) drawText(list, c);
-            break;
-        }
-    }
-    if (clips_.size() > 1) {
-        if (!reportedClip_) engine::Log::line("render: a clip was pushed and never popped");
-        reportedClip_ = true;
-    }
+    clips_.walk(
+        list, viewport_,
+        [this](const PixelBox& box) {
+            const SDL_Rect clip{box.x, box.y, box.width, box.height};
+            SDL_RenderSetClipRect(target_, &clip);
+        },
+        [&](const DrawCommand& c) {
+            if (c.kind == DrawCommand::Kind::Sprite) drawSprite(c);
+            if (c.kind == DrawCommand::Kind::Quad) drawQuad(c);
+            if (c.kind == DrawCommand::Kind::Text) drawText(list, c);
+        });
     SDL_RenderSetClipRect(target_, nullptr);
     if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
     return true;
@@ -121,55 +94,14 @@ void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
 void SdlRenderer::drawSprite(const DrawCommand& c) {
     const SpriteTextures::Entry* picture = sprites_.get(c.spriteId, viewport_.scale);
     if (!picture || !picture->texture || c.color.a <= 0 || c.fill <= 0) return;
-    const SpriteInfo& info = catalogue_.at(c.spriteId);
     const PixelRect box = viewport_.toPixels(c.box);
-    const float fillRight = box.width * std::min(c.fill, 1.0f);
-    const auto texW = static_cast<float>(picture->width), texH = static_cast<float>(picture->height);
-
-    // Column and row edges in the picture and in the box: one piece, or nine with a border
-    // whose corners keep their size while the middle stretches.
-    float srcX[4] = {0, texW}, dstX[4] = {0, box.width}, srcY[4] = {0, texH}, dstY[4] = {0, box.height};
-    int pieces = 1;
-    if (info.border > 0 && info.width > 0 && info.height > 0) {
-        pieces = 3;
-        const float sx = std::min(info.border * texW / info.width, texW / 2);
-        const float sy = std::min(info.border * texH / info.height, texH / 2);
-        const float dx = std::min(info.border * viewport_.scale, box.width / 2);
-        const float dy = std::min(info.border * viewport_.scale, box.height / 2);
-        const float sxs[4] = {0, sx, texW - sx, texW}, dxs[4] = {0, dx, box.width - dx, box.width};
-        const float sys[4] = {0, sy, texH - sy, texH}, dys[4] = {0, dy, box.height - dy, box.height};
-        std::copy(sxs, sxs + 4, srcX);
-        std::copy(dxs, dxs + 4, dstX);
-        std::copy(sys, sys + 4, srcY);
-        std::copy(dys, dys + 4, dstY);
-    }
-
     setTint(picture->texture.get(), c.color);
-    constexpr auto pad = static_cast<float>(SpriteTextures::kPad);
-    for (int row = 0; row < pieces; ++row) {
-        for (int col = 0; col < pieces; ++col) {
-            float dx0 = dstX[col], dx1 = dstX[col + 1], sx0 = srcX[col], sx1 = srcX[col + 1];
-            float dy0 = dstY[row], dy1 = dstY[row + 1], sy0 = srcY[row], sy1 = srcY[row + 1];
-            if (dx1 <= dx0 || dy1 <= dy0 || dx0 >= fillRight || sx1 <= sx0 || sy1 <= sy0) continue;
-            const bool cut = dx1 > fillRight;  // the filled share ends inside this piece
-            if (cut) {
-                sx1 = sx0 + (sx1 - sx0) * (fillRight - dx0) / (dx1 - dx0);
-                dx1 = fillRight;
-            }
-            // The picture's outer edges take in the transparent padding, stretched like the
-            // pixels next to it; a cut edge stays sharp.
-            const float perPixelX = (dx1 - dx0) / (sx1 - sx0), perPixelY = (dy1 - dy0) / (sy1 - sy0);
-            sx0 += pad, sx1 += pad, sy0 += pad, sy1 += pad;
-            if (col == 0) sx0 -= pad, dx0 -= pad * perPixelX;
-            if (col == pieces - 1 && !cut) sx1 += pad, dx1 += pad * perPixelX;
-            if (row == 0) sy0 -= pad, dy0 -= pad * perPixelY;
-            if (row == pieces - 1) sy1 += pad, dy1 += pad * perPixelY;
-            const int sl = toPixels(sx0), st = toPixels(sy0);
-            const SDL_Rect source{sl, st, std::max(1, toPixels(sx1) - sl), std::max(1, toPixels(sy1) - st)};
-            const SDL_FRect dest{box.x + dx0, box.y + dy0, dx1 - dx0, dy1 - dy0};
-            const SDL_FPoint pivot{box.width / 2 - dx0, box.height / 2 - dy0};
-            copy(picture->texture.get(), source, dest, c.rotation, pivot);
-        }
+    const SpritePieces pieces(catalogue_.at(c.spriteId), picture->width, picture->height, SpriteTextures::kPad, box,
+                              viewport_.scale, c.fill);
+    for (const SpritePiece& piece : pieces) {
+        const SDL_Rect source{piece.sourceX, piece.sourceY, piece.sourceWidth, piece.sourceHeight};
+        const SDL_FRect dest{piece.x, piece.y, piece.width, piece.height};
+        copy(picture->texture.get(), source, dest, c.rotation, SDL_FPoint{piece.pivotX, piece.pivotY});
     }
 }
 
@@ -201,56 +133,17 @@ void SdlRenderer::drawQuad(const DrawCommand& c) {
 void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     const std::string_view text = list.text(c);
     if (text.empty() || c.color.a <= 0 || c.fontSize <= 0) return;
-    const float scale = viewport_.scale;
-    TextStyle style;
-    style.pixelSize = std::max(1, toPixels(c.fontSize * scale));
-    style.wrapWidth = c.wrap && c.box.width > 0 ? std::max(1, toPixels(c.box.width * scale)) : 0;
-    style.outline = c.outline ? std::max(1, toPixels(kOutlineWidth * scale)) : 0;
-    style.bold = c.bold;
-    style.align = c.align;
+    const TextStyle style = textStyleOf(c, viewport_.scale);
     const TextTextures::Entry& lines = texts_.get(text, style, frame_);
     if (!lines.texture) return;
 
-    // Lines sit inside the box by their alignment, the block by its vertical alignment; the
-    // outline reaches past the box edge, so the glyphs themselves line up with it.
     const PixelRect box = viewport_.toPixels(c.box);
     const auto w = static_cast<float>(lines.width), h = static_cast<float>(lines.height);
-    const auto outline = static_cast<float>(style.outline);
-    float x = box.x + (box.width - w) / 2;
-    if (c.align == TextAlign::Left) x = box.x - outline;
-    if (c.align == TextAlign::Right) x = box.x + box.width - w + outline;
-    float y = box.y + (box.height - h) / 2;
-    if (c.valign == TextVAlign::Top) y = box.y - outline;
-    if (c.valign == TextVAlign::Bottom) y = box.y + box.height - h + outline;
-    if (c.rotation == 0) {  // whole pixels keep glyphs sharp
-        x = std::round(x);
-        y = std::round(y);
-    }
+    const auto [x, y] = placeText(box, w, h, static_cast<float>(style.outline), c);
     setTint(lines.texture.get(), c.color);
     const SDL_Rect source{0, 0, lines.width, lines.height};
     const SDL_FRect dest{x, y, w, h};
     copy(lines.texture.get(), source, dest, c.rotation, SDL_FPoint{box.x + box.width / 2 - x, box.y + box.height / 2 - y});
-}
-
-void SdlRenderer::pushClip(const Box& box) {
-    clips_.push_back(intersect(clips_.back(), wholePixels(viewport_.toPixels(box))));
-    applyClip();
-}
-
-void SdlRenderer::popClip() {
-    if (clips_.size() <= 1) {
-        if (!reportedClip_) engine::Log::line("render: a clip was popped that was never pushed");
-        reportedClip_ = true;
-        return;
-    }
-    clips_.pop_back();
-    applyClip();
-}
-
-void SdlRenderer::applyClip() {
-    const SDL_Rect& clip = clips_.back();
-    clipEmpty_ = clip.w <= 0 || clip.h <= 0;
-    if (!clipEmpty_) SDL_RenderSetClipRect(target_, &clip);
 }
 
 void SdlRenderer::releaseTextures() {
