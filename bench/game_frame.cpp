@@ -1,7 +1,9 @@
 // The game scene at its busiest: all 24 points hold spinners (levels 1 to 24), the dropper
 // runs, every spinner turns and pays. "GameFrame" is one frame (update and draw list) in
 // microseconds, with the heap allocations per frame in steady state as a counter; "OneHour"
-// runs an hour of game time headless at 60 frames a second and reports wall seconds.
+// runs an hour of game time headless at 60 frames a second and reports wall seconds, with a
+// draw list every frame (drawn:1, as under a window) and without (drawn:0, as the script
+// runner and the simulator run).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,13 +47,14 @@ BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond);
 void OneHour(benchmark::State& state) {
     for (auto _ : state) {
         auto session = fullBoard();
+        session->engine().setDrawListWanted(state.range(0) != 0);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 60 * 60 * 60; ++i) session->frame(kFrame);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["wall_seconds"] = seconds;
     }
 }
-BENCHMARK(OneHour)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(OneHour)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

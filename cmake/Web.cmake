@@ -27,7 +27,8 @@ target_include_directories(spinyard PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOUR
 target_include_directories(spinyard SYSTEM PRIVATE "${web_includes}")
 target_link_libraries(spinyard PRIVATE spinyard_warnings)
 target_compile_definitions(spinyard PRIVATE SPINYARD_CONTENT_DIR="/content")
-target_compile_options(spinyard PRIVATE -fexceptions)
+# Its clang has coroutines only as <experimental/coroutine> (CoroutineShim.h), and says so on every use.
+target_compile_options(spinyard PRIVATE -fexceptions -Wno-deprecated-experimental-coroutine)
 set_target_properties(spinyard PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
     LINK_DEPENDS "${web_page}/spinyard-library.js")

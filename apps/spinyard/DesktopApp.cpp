@@ -8,7 +8,7 @@
 
 #include "DrawListSignature.h"
 #include "SdlKeys.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -91,6 +91,7 @@ int DesktopApp::run() {
     bool redraw = true;
     uint64_t lastSignature = 0;
     bool minimised = false;
+    bool hidden = false;
     bool pointerDown = false;
 
     using Clock = std::chrono::steady_clock;
@@ -106,10 +107,13 @@ int DesktopApp::run() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: session.setAppPaused(true); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: session.setAppPaused(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: minimised = true; session.setAppPaused(true); break;
-                case SDL_WINDOWEVENT_RESTORED: minimised = false; session.setAppPaused(false); redraw = true; break;
+                // Like a phone app in the background, the game is paused only while it cannot
+                // be seen; a window that merely lost focus plays on.
+                case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; redraw = true; break;
+                case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
+                case SDL_WINDOWEVENT_SHOWN: hidden = false; redraw = true; break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: redraw = true; break;
                 default: break;
@@ -162,6 +166,7 @@ int DesktopApp::run() {
             }
         }
         if (!running) break;
+        if (const bool away = minimised || hidden; away != engine.appPaused()) session.setAppPaused(away);
 
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - lastFrame).count();
@@ -177,7 +182,7 @@ int DesktopApp::run() {
         if (engine.isShutDown()) break;
         figures.note(std::chrono::duration<double>(Clock::now() - work).count());
 
-        if (minimised) continue;
+        if (minimised || hidden) continue;
         render::DrawList& list = engine.drawList();
         if (showFigures) list.addText(figures.text(engine.liveObjectCount()), {0, 610, 700, 40}, 24, {1, 1, 0.6f, 1},
                                       render::TextAlign::Left, true, false, true);

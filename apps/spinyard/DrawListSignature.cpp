@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 namespace app {
 namespace {

@@ -10,7 +10,7 @@
 #include "ObjectDump.h"
 #include "ObjectPosition.h"
 #include "ScriptLine.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/render/FontLibrary.h"
@@ -106,6 +106,8 @@ GameSession& ScriptRunner::ensureSession() {
             failedToStart_ = true;
             throw ScriptError("the stored settings could not be opened");
         }
+        // Nothing looks at the frames but `shot`, which draws the frame it is given.
+        session_->engine().setDrawListWanted(false);
     }
     return *session_;
 }
@@ -256,7 +258,7 @@ void ScriptRunner::clock(const Words& words) {
     }
     const auto at = engine::LocalDateTime::parse(value);
     if (!at) throw ScriptError("bad date and time \"" + value + "\" (YYYY-MM-DD HH:MM:SS)");
-    engine.clock().set(*at, engine.time().realTime());
+    engine.clock().set(*at);
 }
 
 void ScriptRunner::message(const Words& words) {
@@ -299,6 +301,7 @@ void ScriptRunner::shot(const std::string& file) {
         snapshot_ = std::make_unique<render::Snapshot>(*fonts_);
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
+    session_->engine().buildDrawList();
     std::string why;
     if (!snapshot_->writePng(session_->engine().drawList(), file, &why)) throw ScriptError("shot: " + why);
 }

@@ -137,6 +137,14 @@ void WebApp::hostMessage(std::string object, std::string method, std::string val
     engine_.postHostMessage({std::move(object), std::move(method), std::move(value)});
 }
 
+void WebApp::runFrames(int count) {
+    for (int i = 0; i < count && !closed_; ++i) {
+        engine_.frame(1.0f / 60.0f);
+        audio_->advance(1.0 / 60.0);
+        renderer_->draw(engine_.drawList());
+    }
+}
+
 engine::SceneObject* WebApp::find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     engine::SceneObject* object = engine_.findRootOrObject(path.substr(0, slash));

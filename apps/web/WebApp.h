@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/WebRenderer.h"
 
 namespace settings {
@@ -54,6 +54,8 @@ public:
     const char* dump(std::string_view path);
     // The object's centre on the canvas, in canvas pixels, as JSON [x, y], or "null".
     const char* canvasPoint(std::string_view path);
+    // Runs `count` frames of 1/60 s at once, each drawn (the benchmark times it).
+    void runFrames(int count);
 
 private:
     class ConsoleLog : public engine::ScopedLogSink {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "WebApp.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 extern "C" void spinyard_page_failed();
 

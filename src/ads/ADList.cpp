@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/Log.h"
 
 ADList::ADList() {
     按钮列表.reserve(kADTypeCount);

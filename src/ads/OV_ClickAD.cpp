@@ -1,6 +1,6 @@
 #include "ads/OV_ClickAD.h"
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 
 void OV_ClickAD::ShowAD(const std::string& ADName) {

@@ -3,8 +3,8 @@
 #include "ads/ADList.h"
 #include "ads/OrvRewardManager.h"
 #include "ads/ShowADManager.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/settings/StoredSettings.h"
 

@@ -4,8 +4,8 @@
 
 #include "ads/OrvADManager.h"
 #include "ads/Orv_KuoZhan.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 engine::Ref<OrvRewardManager> OrvRewardManager::instance;
 std::function<void()> OrvRewardManager::rewardAction;

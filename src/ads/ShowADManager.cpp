@@ -10,8 +10,8 @@
 #include "ads/SceneControls.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Toggle.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 std::shared_ptr<ADList> ShowADManager::_ADList;
 engine::Ref<ShowADManager> ShowADManager::_instance;

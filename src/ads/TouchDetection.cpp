@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ShowADManager.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/physics/Camera.h"
 #include "platform/physics/Physics.h"
 #include "shell/NativeTestManager.h"

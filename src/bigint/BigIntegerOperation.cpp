@@ -1,5 +1,7 @@
 #include "bigint/BigIntegerOperation.h"
 
+#include "bigint/DecimalLimbs.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,12 +43,6 @@ bool BigIntegerOperation::FitsAddArrays(const std::string& operand)
 {
     // Addition leaves cell 0 unused and subtraction reads one cell above the top digit.
     return operand.size() < static_cast<std::size_t>(MAX);
-}
-
-int BigIntegerOperation::CountZero(const std::string& BigInteger)
-{
-    const std::size_t first = BigInteger.find_first_not_of('0');
-    return static_cast<int>(first == std::string::npos ? BigInteger.size() : first);
 }
 
 int BigIntegerOperation::Compare(const std::string& BigIntegerNumberA,
@@ -147,43 +143,9 @@ std::string BigIntegerOperation::Multiply(const std::string& operationNumberA,
     const std::size_t n = operationNumberA.size() + operationNumberB.size();
     if (!CheckOperands(operationNumberA, operationNumberB, n <= 2 * static_cast<std::size_t>(MAX)))
         return errorMessage;
-
-    // Cell k holds the digit of weight 10^(n-1-k); the product has at most n digits.
-    std::array<int, 2 * MAX> cells;
-    std::fill_n(cells.begin(), n, 0);
-    std::array<int, 2 * MAX> digitsA;
-    for (std::size_t j = 0; j < operationNumberA.size(); ++j)
-        digitsA[j] = DigitAt(operationNumberA, j);
-    for (std::size_t i = operationNumberB.size(); i-- > 0;) {
-        // Tens and units of digit x digit, looked up; the two passes touch distinct cells
-        // within each pass, so no addition waits on the one before.
-        const int digitB = DigitAt(operationNumberB, i);
-        std::array<int, 10> tens;
-        std::array<int, 10> units;
-        for (int d = 0; d < 10; ++d) {
-            tens[static_cast<std::size_t>(d)] = d * digitB / 10;
-            units[static_cast<std::size_t>(d)] = d * digitB % 10;
-        }
-        int* row = cells.data() + i;
-        for (std::size_t j = operationNumberA.size(); j-- > 0;)
-            row[j] += tens[static_cast<std::size_t>(digitsA[j])];
-        for (std::size_t j = operationNumberA.size(); j-- > 0;)
-            row[j + 1] += units[static_cast<std::size_t>(digitsA[j])];
-    }
-    for (std::size_t k = n - 1; k >= 1; --k) {
-        if (cells[k] >= 10) {
-            cells[k - 1] += cells[k] / 10;
-            cells[k] %= 10;
-        }
-    }
-
-    std::size_t first = 0;
-    while (cells[first] == 0)
-        ++first;
-    std::string product(n - first, '0');
-    for (std::size_t k = first; k < n; ++k)
-        product[k - first] = DigitChar(cells[k]);
-    return product;
+    // The digit-by-digit product, nine digits a machine word: the same digits, far fewer steps.
+    return DecimalLimbs::product(DecimalLimbs(operationNumberA), DecimalLimbs(operationNumberB))
+        .toString();
 }
 
 std::array<std::string, 2> BigIntegerOperation::Divide(const std::string& operationNumberA,
@@ -196,34 +158,11 @@ std::array<std::string, 2> BigIntegerOperation::Divide(const std::string& operat
     if (Compare(operationNumberA, operationNumberB) == -1)
         return {"0", operationNumberA};
 
-    // One quotient digit cell per dividend digit; pos is the cell under the chunk's last digit.
-    std::string quotient(operationNumberA.size(), '0');
-    const std::size_t L = operationNumberB.size();
-    std::size_t pos = L - 1;
-    std::string dividend = operationNumberA;
-    do {
-        std::string chunk = dividend.substr(0, L);
-        if (Compare(chunk, operationNumberB) == -1) {
-            chunk = dividend.substr(0, L + 1);
-            ++pos;
-        }
-        const std::string rest = dividend.substr(chunk.size());
-
-        // The chunk is below ten times the divisor, so the count stays one digit.
-        int count = 0;
-        do {
-            chunk = Compare(chunk, operationNumberB) == 0 ? std::string()
-                                                          : Subtract(chunk, operationNumberB);
-            ++count;
-        } while (Compare(chunk, operationNumberB) != -1);
-        quotient[pos] = DigitChar(count);
-
-        const std::string next = chunk + rest;
-        const std::size_t z = static_cast<std::size_t>(CountZero(next));
-        pos = z > 0 ? pos + L + z : pos + L - chunk.size();
-        dividend = next.substr(z);
-    } while (Compare(dividend, operationNumberB) != -1);
-
-    quotient.erase(0, quotient.find_first_not_of('0'));
-    return {quotient, dividend.empty() ? "0" : dividend};
+    // Long division whose quotient digits come nine at a time instead of by repeated
+    // subtraction of the divisor; the quotient and remainder are the same.
+    DecimalLimbs quotient;
+    DecimalLimbs remainder;
+    DecimalLimbs::divide(DecimalLimbs(operationNumberA), DecimalLimbs(operationNumberB), quotient,
+                         remainder);
+    return {quotient.toString(), remainder.toString()};
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 // Whole numbers of up to 999 decimal digits held as digit strings, most significant digit
-// first, worked digit by digit on fixed arrays. An operand is a non-empty run of "0" to "9"
+// first, worked on fixed arrays: sums and differences digit by digit, products and quotients
+// nine digits a limb (DecimalLimbs). An operand is a non-empty run of "0" to "9"
 // that does not start with "0"; a bad operand makes the call return a message instead of a
 // number, and that message stays readable through ErrorMessage().
 class BigIntegerOperation {
@@ -41,7 +42,6 @@ private:
     bool CheckOperands(const std::string& operationNumberA, const std::string& operationNumberB,
                        bool fitsArrays);
     static bool FitsAddArrays(const std::string& operand);
-    static int CountZero(const std::string& BigInteger);
-    // |A - B| for A > B, both valid and within the arrays; the shared core of Minus and Divide.
+    // |A - B| for A > B, both valid and within the arrays; the core of Minus.
     static std::string Subtract(const std::string& larger, const std::string& smaller);
 };

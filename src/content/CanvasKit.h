@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Vec.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Vec.h"
 
 namespace engine {
 class Engine;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 namespace engine {
 class SceneObject;

@@ -2,7 +2,7 @@
 
 #include "game/GameCtrl.h"
 #include "game/GoodsItem.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/engine/SceneObject.h"
 
 void BuyBtnClick::OnClick() {

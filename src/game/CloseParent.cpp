@@ -2,9 +2,13 @@
 
 #include "game/GameCtrl.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
 
 void CloseParent::Close() {
-    if (engine::SceneObject* panel = object().parent()) panel->setActive(false);
+    engine::SceneObject* panel = object().parent();
+    if (panel == nullptr) return;
+    panel->setActive(false);
+    engine::Log::line(std::string("Close") + (panel->activeSelf() ? "True" : "False"));
 }
 
 void CloseParent::Help1Close() {

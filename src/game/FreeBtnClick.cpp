@@ -3,7 +3,7 @@
 #include "game/GameCtrl.h"
 #include "game/GoodsCtrl.h"
 #include "game/GoodsItem.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/engine/SceneObject.h"
 
 void FreeBtnClick::OnClick() {

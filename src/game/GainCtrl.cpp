@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/OrvADManager.h"
-#include "ads/SDK.h"
 #include "game/BoxCtrl.h"
 #include "game/ConfigurationFile.h"
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
+#include "game/SDK.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Label.h"
 

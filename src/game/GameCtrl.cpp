@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/OrvADManager.h"
-#include "ads/SDK.h"
 #include "game/BoxCtrl.h"
 #include "game/GoodsCtrl.h"
 #include "game/GoodsItem.h"
 #include "game/PointItem.h"
+#include "game/SDK.h"
 #include "game/TutorialSteps.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
@@ -42,7 +42,7 @@ int storedAtLeast(settings::StoredSettings& store, const char* key, int defaultV
 
 void GameCtrl::LoadData() {
     settings::StoredSettings& store = engine().settings();
-    isHelp = store.getInt(kIsHelpKey, 0);
+    isHelp = TutorialSteps::LoadStep(store);
     level_ = storedAtLeast(store, kLevelKey, kFirstLevel, 1);
     experience_ = storedAtLeast(store, kExperienceKey, 0, 0);
     UpdateLevelBay();
@@ -139,8 +139,7 @@ void GameCtrl::onStart() {
     if (BoxCtrl* dropper = boxCtrl_.get()) dropper->Init();
     if (GoodsCtrl* store = goodsCtrl.get()) store->Init();
     engine::Log::line("ShowHandisHelp" + std::to_string(isHelp));
-    if (isHelp != 2)
-        if (engine::SceneObject* first = helpPanel(1)) first->setActive(false);
+    TutorialSteps::AtGameStart(*this);
 }
 
 void GameCtrl::onDisable() { SaveData(); }
@@ -266,6 +265,12 @@ PointItem* GameCtrl::GetRandmPoint() {
         if (PointItem* p = ref.get(); p && p->isHaveItem == PointItem::kEmpty && p->object().activeSelf()) free.push_back(p);
     if (free.empty()) return nullptr;
     return free[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(free.size())))];
+}
+
+PointItem* GameCtrl::FreePointPreferring(std::size_t position) {
+    if (position < pointsCtrl.size())
+        if (PointItem* p = pointsCtrl[position].get(); p && p->isHaveItem == PointItem::kEmpty) return p;
+    return GetRandmPoint();
 }
 
 // ---------------------------------------------------------------- levels

@@ -59,6 +59,9 @@ public:
     // The board.
     void AddPoints(int id);
     PointItem* GetRandmPoint();
+    // The point at that board-list position when it is empty, else a random free one, else
+    // none: a box dropped on a taken point would lose what lies there.
+    PointItem* FreePointPreferring(std::size_t position);
 
     // Levels and the views that greet new spinner levels.
     void UpdateLevelBay();

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/OrvADManager.h"
-#include "ads/SDK.h"
 #include "game/GameCtrl.h"
 #include "game/GoodsItem.h"
+#include "game/SDK.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 

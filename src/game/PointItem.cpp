@@ -5,8 +5,8 @@
 #include "game/BoxCtrl.h"
 #include "game/GameCtrl.h"
 #include "game/SpinnerItem.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Sprite.h"
 

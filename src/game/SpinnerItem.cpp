@@ -8,8 +8,8 @@
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
 #include "game/TutorialSteps.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenAlpha.h"
@@ -178,13 +178,7 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
 void SpinnerItem::giftBoxForLevelTen() {
     // The gift goes to board-list position 7 when that point is free; dropping it on a taken
     // point would lose what lies there, so it then goes to a random free point, if any.
-    GameCtrl& game = *GameCtrl::_instance;
-    PointItem* target = nullptr;
-    if (game.pointsCtrl.size() > kGiftBoxPosition) {
-        PointItem* seventh = game.pointsCtrl[kGiftBoxPosition].get();
-        if (seventh && seventh->isHaveItem == PointItem::kEmpty) target = seventh;
-    }
-    if (target == nullptr) target = game.GetRandmPoint();
+    PointItem* target = GameCtrl::_instance->FreePointPreferring(kGiftBoxPosition);
     if (target == nullptr) {
         engine::Log::line("no free point for the level-10 gift box");
         return;

@@ -2,11 +2,45 @@
 
 #include "game/BoxCtrl.h"
 #include "game/GameCtrl.h"
+#include "game/HandCtrl.h"
 #include "game/PointItem.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenPosition.h"
+
+namespace {
+
+constexpr std::size_t kSecondBoxPosition = 2;
+const CoinAmount kStoreStepBalance(1000);
+
+bool holdsABox(const GameCtrl& game) {
+    for (const auto& ref : game.pointsCtrl)
+        if (const PointItem* p = ref.get(); p && p->isHaveItem == PointItem::kBox) return true;
+    return false;
+}
+
+} // namespace
+
+int TutorialSteps::LoadStep(settings::StoredSettings& store) {
+    if (store.has(GameCtrl::kIsHelpKey) || store.has(GameCtrl::kLevelKey)) return store.getInt(GameCtrl::kIsHelpKey, 0);
+    store.setInt(GameCtrl::kIsHelpKey, kFirstStartStep);
+    return kFirstStartStep;
+}
+
+void TutorialSteps::AtGameStart(GameCtrl& game) {
+    if (game.isHelp != 2) showPanel(game, 1, false);
+    // A player who left in the middle of the boxes comes back to the panel of that step; one
+    // who already took the first box is not offered another.
+    if (game.isHelp == 2 && holdsABox(game)) {
+        showPanel(game, 1, false);
+        showPanel(game, 2, true);
+    }
+    if (game.isHelp == 3 || game.isHelp == 4) showPanel(game, game.isHelp, true);
+    if (engine::SceneObject* hand = game.helpHand())
+        if (auto* aim = hand->getComponent<HandCtrl>()) aim->ShowHand();
+}
 
 void TutorialSteps::AfterMerge(GameCtrl& game) {
     if (game.isHelp != 4) return;
@@ -24,8 +58,7 @@ void TutorialSteps::AfterBoxOpened(GameCtrl& game) {
         showPanel(game, 4, true);
     } else if (game.isHelp == 2) {
         game.isHelp = 3;
-        if (game.pointsCtrl.size() > 2)
-            if (PointItem* third = game.pointsCtrl[2].get()) BoxCtrl::CreateBox(1, *third);
+        GiveBox(game, kSecondBoxPosition);
         showPanel(game, 2, false);
         showPanel(game, 3, true);
         hideHand(game, false);
@@ -33,16 +66,26 @@ void TutorialSteps::AfterBoxOpened(GameCtrl& game) {
 }
 
 void TutorialSteps::AfterStoreOpened(GameCtrl& game) {
-    if (game.isHelp != 4 || !(game.numCoin > CoinAmount(1000))) return;
+    if (game.isHelp != 4 || !(game.numCoin > kStoreStepBalance)) return;
     game.isHelp = 5;
-    hideHand(game, false);
+    // The slide between the spinners stops too, or it would pull the hand off the store button.
+    hideHand(game, true);
 }
 
 void TutorialSteps::AfterPurchaseAttempt(GameCtrl& game) {
     if (game.isHelp != 5) return;
     game.isHelp = 0;
-    if (engine::SceneObject* hand = game.helpHand()) game.engine().destroy(*hand);
+    if (engine::SceneObject* hand = game.helpHand())
+        if (auto* aim = hand->getComponent<HandCtrl>()) aim->DestroySelf();
     game.engine().settings().setInt(GameCtrl::kIsHelpKey, 0);
+}
+
+void TutorialSteps::GiveBox(GameCtrl& game, std::size_t position) {
+    if (PointItem* point = game.FreePointPreferring(position)) {
+        BoxCtrl::CreateBox(1, *point);
+        return;
+    }
+    engine::Log::line("no free point for the tutorial's box");
 }
 
 void TutorialSteps::showPanel(GameCtrl& game, int number, bool shown) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "bigint/SchoolbookModel.h"
 #include "support/DecimalDigits.h"
 
 #include <random>
 #include <string>
+#include <vector>
 
 // Random operands checked against 128-bit machine arithmetic while they fit it, and against
 // identities that tie the five operations to each other once they do not.
@@ -177,6 +179,36 @@ TEST(BigIntegerCrossCheck, DivideRebuildsTheDividend)
             EXPECT_EQ(exact[0], a);
             EXPECT_EQ(exact[1], "0");
         }
+    }
+    EXPECT_EQ(big.ErrorMessage(), "");
+}
+
+// Products and quotients are worked nine digits a limb; the digit-by-digit methods are the
+// model. Lengths around multiples of nine, divisors whose top limb is small or all nines, and
+// runs of 0 and 9 are where a limb method's carries, scaling and estimate corrections go wrong.
+TEST(BigIntegerCrossCheck, ProductsAndQuotientsEqualTheDigitByDigitMethods)
+{
+    RandomOperands random(29);
+    BigIntegerOperation big;
+    const std::vector<std::size_t> edgeLengths = {1, 8, 9, 10, 17, 18, 19, 27, 495, 990, 999};
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t lengthA = round % 2 == 0 ? edgeLengths[static_cast<std::size_t>(round / 2) % edgeLengths.size()]
+                                                   : random.Length(999);
+        std::string a = random.Coin() ? random.Number(lengthA) : random.Patterned(lengthA);
+        std::string b = random.Operand(round % 3 == 0 ? 20 : 999);
+        if (round % 5 == 0)
+            b = "1" + std::string(random.Length(30), '0');  // top limb 1: the largest scaling
+        if (round % 7 == 0)
+            b = std::string(random.Length(40), '9');
+        SCOPED_TRACE(a + " / " + b);
+
+        if (a.size() + b.size() <= 2000) {
+            EXPECT_EQ(big.Multiply(a, b), schoolbook::Multiply(a, b));
+        }
+        const auto [quotient, remainder] = schoolbook::Divide(a, b);
+        const auto divided = big.Divide(a, b);
+        EXPECT_EQ(divided[0], quotient);
+        EXPECT_EQ(divided[1], remainder);
     }
     EXPECT_EQ(big.ErrorMessage(), "");
 }

@@ -105,7 +105,7 @@ TEST(AdsScene, WithoutAHostEveryAskLogsItsFailureLineOnceAndNoRewardComes) {
     EXPECT_EQ(count(logs, "AdsCheck reward A"), 0);
 }
 
-TEST(AdsScene, AdHandlersSetTheTimeScaleWhateverItWas) {
+TEST(AdsScene, AdHandlersHoldAndReleaseTheirOwnTime) {
     const ScriptResult r = runScript(kAdsCheck +
                                      "message SDK onRewardedVideoShownEvent\ndump SDK\n"
                                      "message SDK OnAdClose\ndump SDK\n"
@@ -115,6 +115,15 @@ TEST(AdsScene, AdHandlersSetTheTimeScaleWhateverItWas) {
     for (const auto& d : r.withKey("dump")) scales.push_back(d["dump"]["components"]["SDK"]["timeScale"]);
     EXPECT_EQ(scales, (std::vector<float>{0, 1, 0, 1}));
     EXPECT_EQ(count(r.logs(), "---------------------------------------OnAdClose"), 1);
+
+    // A host that ends a video with its closed event alone leaves the game running.
+    const ScriptResult closed = runScript(kAdsCheck +
+                                          "message SDK onRewardedVideoShownEvent\ndump SDK\n"
+                                          "message SDK onRewardedVideoClosedEvent\nwait 1\ndump SDK\n");
+    scales.clear();
+    for (const auto& d : closed.withKey("dump")) scales.push_back(d["dump"]["components"]["SDK"]["timeScale"]);
+    EXPECT_EQ(scales, (std::vector<float>{0, 1}));
+    EXPECT_TRUE(closed.lastDump()["components"]["SDK"]["timeHolds"].empty());
 }
 
 TEST(AdsScene, AScanWaitsForItsSceneToFinishLoadingAndRunsOncePerScene) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "spinyard/DrawListSignature.h"
 
 namespace {

@@ -29,19 +29,6 @@ const engine::LocalDateTime kNow{2026, 6, 1, 12, 0, 0};
 CoinAmount coins(const json& text) { return *CoinAmount::parse(text.get<std::string>()); }
 json gameFields(const json& dump) { return dump["components"]["GameCtrl"]; }
 
-// A dumped node below `node` by a path of child names; throws when it is not there.
-const json& at(const json& node, std::string_view path) {
-    const json* here = &node;
-    while (!path.empty()) {
-        const auto slash = path.find('/');
-        const json* next = dumpChild(*here, path.substr(0, slash));
-        if (next == nullptr) throw std::runtime_error("no " + std::string(path) + " below " + (*here)["name"].get<std::string>());
-        here = next;
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return *here;
-}
-
 std::string text(const json& node) { return node["components"]["Label"]["text"]; }
 
 int count(const std::vector<std::string>& lines, const std::string& line) {
@@ -71,7 +58,7 @@ Boxes boxes(std::initializer_list<std::pair<int, int>> ordinaryAndCount, std::in
 // Script lines setting the clock to kNow and the moment of leaving `seconds` before it.
 std::string awayFor(int64_t seconds) {
     const auto left = engine::LocalDateTime::fromSecondsSinceEpoch(kNow.secondsSinceEpoch() - seconds);
-    return "clock \"" + kNow.toString() + "\"\nset-str leaveTime \"" + left.toString() + "\"\n";
+    return "clock \"" + kNow.toString() + "\"\nset-str leaveTime \"" + left.toString() + "\"\n" + kPastTutorial;
 }
 
 // The rows of a dumped store, by level.
@@ -116,14 +103,14 @@ TEST(Store, AFirstStartOpensOnlyTheLevelTwoRowAtAThousand) {
         const bool open = level == 2;
         EXPECT_EQ(row["name"], "Goods_" + std::to_string(level));
         EXPECT_EQ(row["components"]["GoodsItem"]["isLock"], !open) << level;
-        for (const char* shownWhenOpen : {"spinner", "price", "BuyBtn"}) EXPECT_EQ(at(row, shownWhenOpen)["active"], open) << level << shownWhenOpen;
-        for (const char* shownWhenLocked : {"grybox", "lock"}) EXPECT_EQ(at(row, shownWhenLocked)["active"], !open) << level << shownWhenLocked;
-        EXPECT_FALSE(at(row, "free")["active"]) << level;
-        EXPECT_EQ(at(row, "free")["tag"], "Free");
-        EXPECT_EQ(at(row, "BuyBtn")["tag"], "BuyBtn");
+        for (const char* shownWhenOpen : {"spinner", "price", "BuyBtn"}) EXPECT_EQ(dumpAt(row, shownWhenOpen)["active"], open) << level << shownWhenOpen;
+        for (const char* shownWhenLocked : {"grybox", "lock"}) EXPECT_EQ(dumpAt(row, shownWhenLocked)["active"], !open) << level << shownWhenLocked;
+        EXPECT_FALSE(dumpAt(row, "free")["active"]) << level;
+        EXPECT_EQ(dumpAt(row, "free")["tag"], "Free");
+        EXPECT_EQ(dumpAt(row, "BuyBtn")["tag"], "BuyBtn");
     }
-    EXPECT_EQ(text(at(rows["children"][0], "price")), "1000.00");
-    EXPECT_EQ(at(rows["children"][0], "spinner")["components"]["Sprite"]["spriteName"], "Spinner_2");
+    EXPECT_EQ(text(dumpAt(rows["children"][0], "price")), "1000.00");
+    EXPECT_EQ(dumpAt(rows["children"][0], "spinner")["components"]["Sprite"]["spriteName"], "Spinner_2");
 }
 
 TEST(Store, ARowOpensOnceTheHighestLevelIsFourAboveIt) {
@@ -166,13 +153,13 @@ TEST(Store, PricesFollowTheStoredCountAndEachPurchaseRaisesThem) {
         ASSERT_EQ(dumps.size(), 2u) << c.name;
         const json& row = dumps[0]["dump"];
         const json& game = dumps[1]["dump"];
-        EXPECT_EQ(text(at(row, "price")), c.shown) << c.name;
+        EXPECT_EQ(text(dumpAt(row, "price")), c.shown) << c.name;
         EXPECT_EQ(row["components"]["GoodsItem"]["BuyNum"], c.buyNum) << c.name;
         EXPECT_EQ(coins(gameFields(game)["numCoin"]), *CoinAmount::parse(c.left)) << c.name;
-        EXPECT_EQ(boxesOn(at(game, "LandingPoints")), boxes({{2, c.purchases}})) << c.name;
+        EXPECT_EQ(boxesOn(dumpAt(game, "LandingPoints")), boxes({{2, c.purchases}})) << c.name;
         EXPECT_EQ(countStarting(r.logs(), "stored BuyNum_2"), c.complaints) << c.name;
-        EXPECT_TRUE(at(game, "StoreWindow")["active"]) << c.name;
-        EXPECT_FALSE(at(game, "SorryView")["active"]) << c.name;
+        EXPECT_TRUE(dumpAt(game, "StoreWindow")["active"]) << c.name;
+        EXPECT_FALSE(dumpAt(game, "SorryView")["active"]) << c.name;
         if (c.purchases == 0) continue;
         // Both are stored with the purchase, before any save.
         const json stored = r.lastSettings();
@@ -205,10 +192,10 @@ TEST(Store, APurchaseThatCannotBeMadeShowsTheSorryViewAndChargesNothing) {
         EXPECT_EQ(coins(gameFields(after)["numCoin"]), coins(gameFields(before)["numCoin"])) << c.name;
         EXPECT_EQ(coins(r.lastSettings()["numCoin"]), coins(gameFields(after)["numCoin"])) << c.name;
         EXPECT_FALSE(r.lastSettings().contains("BuyNum_2")) << c.name;
-        EXPECT_TRUE(at(after, "SorryView")["active"]) << c.name;
-        EXPECT_FALSE(at(after, "StoreWindow")["active"]) << c.name;
-        EXPECT_TRUE(boxesOn(at(after, "LandingPoints")).empty()) << c.name;
-        EXPECT_EQ(text(at(after, "StoreWindow/GoodsList/GoodsScrollView/Goods_2/price")), "1000.00") << c.name;
+        EXPECT_TRUE(dumpAt(after, "SorryView")["active"]) << c.name;
+        EXPECT_FALSE(dumpAt(after, "StoreWindow")["active"]) << c.name;
+        EXPECT_TRUE(boxesOn(dumpAt(after, "LandingPoints")).empty()) << c.name;
+        EXPECT_EQ(text(dumpAt(after, "StoreWindow/GoodsList/GoodsScrollView/Goods_2/price")), "1000.00") << c.name;
     }
 }
 
@@ -257,7 +244,7 @@ TEST(Store, EachOpeningChoosesTheFreeOfferOnlyWhileNoneIsOut) {
         ASSERT_EQ(first.size(), 1u) << c.maxId;
         EXPECT_TRUE(c.offered.count(first[0])) << c.maxId << ": level " << first[0];
         EXPECT_EQ(second, first) << c.maxId;   // the second opening keeps the marked row
-        EXPECT_EQ(at(*rowsByLevel(dumps[1]["dump"]).at(first[0]), "free")["active"], c.shown) << c.maxId;
+        EXPECT_EQ(dumpAt(*rowsByLevel(dumps[1]["dump"]).at(first[0]), "free")["active"], c.shown) << c.maxId;
         EXPECT_EQ(countStarting(r.logs(), "sss"), c.maxId >= 6 ? 1 : 0) << c.maxId;
         if (c.maxId >= 6) {
             EXPECT_EQ(count(r.logs(), "sss" + std::to_string(first[0] - 2)), 1) << c.maxId;
@@ -312,16 +299,16 @@ TEST(Store, TheFreeOfferGivesItsSpinnerWithoutChargeWhenTheVideoRewards) {
         EXPECT_EQ(calls[1]["args"], json::array({"Orv_RewardManager", "RewardCallBack", ""})) << c.name;
 
         const json& waiting = dumps[0]["dump"];
-        EXPECT_TRUE(boxesOn(at(waiting, "LandingPoints")).empty()) << c.name;
-        EXPECT_TRUE(at(waiting, "StoreWindow/GoodsList/GoodsScrollView/Goods_3")["components"]["GoodsItem"]["isAD"]) << c.name;
+        EXPECT_TRUE(boxesOn(dumpAt(waiting, "LandingPoints")).empty()) << c.name;
+        EXPECT_TRUE(dumpAt(waiting, "StoreWindow/GoodsList/GoodsScrollView/Goods_3")["components"]["GoodsItem"]["isAD"]) << c.name;
 
         const json& rewarded = dumps[1]["dump"];
-        EXPECT_EQ(boxesOn(at(rewarded, "LandingPoints")), boxes({{3, 1}})) << c.name;
+        EXPECT_EQ(boxesOn(dumpAt(rewarded, "LandingPoints")), boxes({{3, 1}})) << c.name;
         EXPECT_EQ(coins(gameFields(rewarded)["numCoin"]), CoinAmount(50)) << c.name;
-        EXPECT_FALSE(at(rewarded, "StoreWindow/GoodsList/GoodsScrollView/Goods_3")["components"]["GoodsItem"]["isAD"]) << c.name;
+        EXPECT_FALSE(dumpAt(rewarded, "StoreWindow/GoodsList/GoodsScrollView/Goods_3")["components"]["GoodsItem"]["isAD"]) << c.name;
         EXPECT_FALSE(r.lastSettings().contains("BuyNum_3")) << c.name;
         EXPECT_EQ(count(r.logs(), "isGoodsADFalse"), 1) << c.name;
-        EXPECT_FALSE(at(rewarded, "SorryView")["active"]) << c.name;
+        EXPECT_FALSE(dumpAt(rewarded, "SorryView")["active"]) << c.name;
 
         // The next offer may be chosen 180 s after the delivery.
         EXPECT_TRUE(gameFields(dumps[2]["dump"])["isGoodsFreeBtnHaveOne"]) << c.name;
@@ -395,12 +382,12 @@ TEST(Offline, ThreeHoursAwayWithOneLevelTwoSpinnerAndEachWayToTakeThem) {
         const auto dumps = r.withKey("dump");
         ASSERT_EQ(dumps.size(), 2u) << c.name;
         const json& gain = dumps[0]["dump"];
-        EXPECT_TRUE(at(gain, "GainWindow")["active"]) << c.name;
-        EXPECT_EQ(text(at(gain, "GainWindow/Label")), "4.32K") << c.name;
+        EXPECT_TRUE(dumpAt(gain, "GainWindow")["active"]) << c.name;
+        EXPECT_EQ(text(dumpAt(gain, "GainWindow/Label")), "4.32K") << c.name;
         EXPECT_EQ(gain["components"]["GainCtrl"]["leaveSecond"], 10800.0) << c.name;
         const json& game = dumps[1]["dump"];
         EXPECT_EQ(coins(gameFields(game)["numCoin"]), CoinAmount(c.added)) << c.name;
-        EXPECT_EQ(at(game, "Gain/GainWindow")["active"], c.windowLeftOpen) << c.name;
+        EXPECT_EQ(dumpAt(game, "Gain/GainWindow")["active"], c.windowLeftOpen) << c.name;
     }
 }
 
@@ -408,12 +395,12 @@ TEST(Offline, TheEarningsAreWorkedOutThreeTenthsOfASecondAfterTheStart) {
     const ScriptResult r = runScript(awayFor(60) + "set-int Point_1 2\nload 1\ntap StoreBtn\nwait 0.2\ndump GameCtrl\nwait 0.15\ndump GameCtrl\n");
     const auto dumps = r.withKey("dump");
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_FALSE(at(dumps[0]["dump"], "Gain/GainWindow")["active"]);
-    EXPECT_TRUE(at(dumps[0]["dump"], "StoreWindow")["active"]);
+    EXPECT_FALSE(dumpAt(dumps[0]["dump"], "Gain/GainWindow")["active"]);
+    EXPECT_TRUE(dumpAt(dumps[0]["dump"], "StoreWindow")["active"]);
     // The window comes up over the store, which it closes.
-    EXPECT_TRUE(at(dumps[1]["dump"], "Gain/GainWindow")["active"]);
-    EXPECT_FALSE(at(dumps[1]["dump"], "StoreWindow")["active"]);
-    EXPECT_EQ(text(at(dumps[1]["dump"], "Gain/GainWindow/Label")), "24.00");
+    EXPECT_TRUE(dumpAt(dumps[1]["dump"], "Gain/GainWindow")["active"]);
+    EXPECT_FALSE(dumpAt(dumps[1]["dump"], "StoreWindow")["active"]);
+    EXPECT_EQ(text(dumpAt(dumps[1]["dump"], "Gain/GainWindow/Label")), "24.00");
 }
 
 TEST(Offline, TimeAwayDropsABoxForEveryTenSecondsUpToTwelve) {
@@ -438,8 +425,8 @@ TEST(Offline, TimeAwayDropsABoxForEveryTenSecondsUpToTwelve) {
         const ScriptResult r = runScript(awayFor(c.seconds) + c.extra + "set-int level 24\nset-int Point_1 2\nload 1\nwait 0.4\n"
                                                                          "wait 0.6\ndump GameCtrl\n");
         const json& game = r.lastDump();
-        EXPECT_EQ(text(at(game, "Gain/GainWindow/Label")), c.earnings) << c.seconds;
-        EXPECT_EQ(boxesOn(at(game, "LandingPoints")), c.expected) << c.seconds;
+        EXPECT_EQ(text(dumpAt(game, "Gain/GainWindow/Label")), c.earnings) << c.seconds;
+        EXPECT_EQ(boxesOn(dumpAt(game, "LandingPoints")), c.expected) << c.seconds;
         EXPECT_EQ(countStarting(r.logs(), "IDPoint"), static_cast<int>(c.expected.size())) << c.seconds;
     }
 }
@@ -460,12 +447,12 @@ TEST(Offline, BoxesNeedFreePointsAndNoBoxStepOfTheTutorial) {
     for (const auto& c : cases) {
         const ScriptResult r = runScript(awayFor(120) + c.settings + "load 1\nwait 1\ndump GameCtrl\n");
         const json& game = r.lastDump();
-        const Boxes found = boxesOn(at(game, "LandingPoints"));
+        const Boxes found = boxesOn(dumpAt(game, "LandingPoints"));
         EXPECT_EQ(found.size(), c.boxes) << c.name;
         if (c.boxes == 3) {
             EXPECT_EQ(found, boxes({{12, 3}})) << c.name;
         }
-        EXPECT_TRUE(at(game, "Gain/GainWindow")["active"]) << c.name;   // the earnings come all the same
+        EXPECT_TRUE(dumpAt(game, "Gain/GainWindow")["active"]) << c.name;   // the earnings come all the same
     }
 }
 
@@ -475,15 +462,17 @@ TEST(Offline, AFirstStartCountsThreeHoursAway) {
         std::string settings;
         Boxes expected;
     } cases[] = {
-        {"the first board of seven points", "", boxes({{12, 6}, {20, 1}})},
+        {"the first board of seven points", kPastTutorial, boxes({{12, 6}, {20, 1}})},
+        // A true first start enters the tutorial, whose box steps hold back the boxes for time away.
+        {"a first start in the tutorial", "", {}},
         {"a board of 24 points", "set-int level 24\n", boxes({{12, 6}, {20, 1}, {16, 1}, {9, 1}, {1, 1}}, {11, 6})},
     };
     for (const auto& c : cases) {
         const ScriptResult r = runScript(c.settings + "load 1\nwait 1\ndump GameCtrl\n");
         const json& game = r.lastDump();
-        EXPECT_EQ(boxesOn(at(game, "LandingPoints")), c.expected) << c.name;
-        EXPECT_EQ(at(game, "Gain")["components"]["GainCtrl"]["leaveSecond"], 10800.0) << c.name;
-        EXPECT_FALSE(at(game, "Gain/GainWindow")["active"]) << c.name;   // nothing on the board earns
+        EXPECT_EQ(boxesOn(dumpAt(game, "LandingPoints")), c.expected) << c.name;
+        EXPECT_EQ(dumpAt(game, "Gain")["components"]["GainCtrl"]["leaveSecond"], 10800.0) << c.name;
+        EXPECT_FALSE(dumpAt(game, "Gain/GainWindow")["active"]) << c.name;   // nothing on the board earns
     }
 }
 
@@ -501,11 +490,11 @@ TEST(Offline, NoWindowWithoutEarningsAndNoTimeAwayFromAClockSetBackOrAnUnreadabl
     for (const auto& c : cases) {
         const ScriptResult r = runScript(c.settings + "load 1\nwait 1\ndump GameCtrl\n");
         const json& game = r.lastDump();
-        EXPECT_FALSE(at(game, "Gain/GainWindow")["active"]) << c.name;
-        EXPECT_EQ(coins(at(game, "Gain")["components"]["GainCtrl"]["GainCoin"]), CoinAmount(0)) << c.name;
+        EXPECT_FALSE(dumpAt(game, "Gain/GainWindow")["active"]) << c.name;
+        EXPECT_EQ(coins(dumpAt(game, "Gain")["components"]["GainCtrl"]["GainCoin"]), CoinAmount(0)) << c.name;
         // Boxes restored from the board come back as level-1 boxes; only the others are for time away.
         std::size_t forTimeAway = 0;
-        for (const auto& [kind, level] : boxesOn(at(game, "LandingPoints"))) forTimeAway += level != 1 || kind != "Box";
+        for (const auto& [kind, level] : boxesOn(dumpAt(game, "LandingPoints"))) forTimeAway += level != 1 || kind != "Box";
         EXPECT_EQ(forTimeAway, c.boxes == 7 ? 4u : 0u) << c.name;
         EXPECT_EQ(countStarting(r.logs(), "stored leaveTime"), c.complaints) << c.name;
     }
@@ -543,8 +532,8 @@ TEST(Boost, ARewardedVideoDoublesEveryPaymentForFiveMinutes) {
     const auto dumps = r.withKey("dump");
     ASSERT_EQ(dumps.size(), 7u);
     const auto field = [&](std::size_t i, const char* name) { return gameFields(dumps[i]["dump"])[name]; };
-    const auto cover = [&](std::size_t i) { return at(dumps[i]["dump"], "VideoBtn/zhezhao"); };
-    const auto idle = [&](std::size_t i) { return at(dumps[i]["dump"], "VideoBtn")["components"]["TweenScale"]["enabled"]; };
+    const auto cover = [&](std::size_t i) { return dumpAt(dumps[i]["dump"], "VideoBtn/zhezhao"); };
+    const auto idle = [&](std::size_t i) { return dumpAt(dumps[i]["dump"], "VideoBtn")["components"]["TweenScale"]["enabled"]; };
 
     EXPECT_EQ(field(0, "AdditionTime"), 300.0);
     const auto calls = hostCalls(r);
@@ -554,18 +543,18 @@ TEST(Boost, ARewardedVideoDoublesEveryPaymentForFiveMinutes) {
 
     EXPECT_EQ(field(1, "addition"), 2.0);
     EXPECT_TRUE(cover(1)["active"]);
-    EXPECT_EQ(text(at(cover(1), "Label")), "4:59");
+    EXPECT_EQ(text(dumpAt(cover(1), "Label")), "4:59");
     EXPECT_FALSE(idle(1));
     EXPECT_EQ(countChildren(dumps[1]["dump"], "DoubleGoldView"), 1);
     EXPECT_EQ(countChildren(dumps[2]["dump"], "DoubleGoldView"), 1);
     EXPECT_EQ(countChildren(dumps[3]["dump"], "DoubleGoldView"), 0);   // gone after a second
 
     EXPECT_EQ(coins(field(4, "numCoin")), CoinAmount(24));
-    EXPECT_EQ(text(at(dumps[4]["dump"], "LandingPoints/Point1/Spinner/CoinUp/1")), "24");
-    EXPECT_EQ(text(at(cover(4), "Label")), "4:56");
+    EXPECT_EQ(text(dumpAt(dumps[4]["dump"], "LandingPoints/Point1/Spinner/CoinUp/1")), "24");
+    EXPECT_EQ(text(dumpAt(cover(4), "Label")), "4:56");
 
     EXPECT_EQ(field(5, "addition"), 2.0);
-    EXPECT_EQ(text(at(cover(5), "Label")), "0:1");
+    EXPECT_EQ(text(dumpAt(cover(5), "Label")), "0:1");
     EXPECT_EQ(field(6, "addition"), 1.0);
     EXPECT_FALSE(cover(6)["active"]);
     EXPECT_TRUE(idle(6));
@@ -586,7 +575,7 @@ TEST(Boost, NothingChangesWithoutARewardAndTheCoverTakesTheButtonsTaps) {
     const ScriptResult unrewarded = runScript(kJustLeft + "set-int Point_1 2\nload 1\ntap VideoBtn\nwait 3.2\ndump GameCtrl\n");
     const json& game = unrewarded.lastDump();
     EXPECT_EQ(gameFields(game)["addition"], 1.0);
-    EXPECT_FALSE(at(game, "VideoBtn/zhezhao")["active"]);
+    EXPECT_FALSE(dumpAt(game, "VideoBtn/zhezhao")["active"]);
     EXPECT_EQ(coins(gameFields(game)["numCoin"]), CoinAmount(12));
     EXPECT_EQ(countChildren(game, "DoubleGoldView"), 0);
 

@@ -36,21 +36,21 @@ TEST(GameScene, FirstStartBeginsAtLevelSevenWithSevenPointsAndSavesOnQuit) {
     EXPECT_EQ(gameFields(game)["experience"], 0);
     EXPECT_EQ(gameFields(game)["MaxID"], 0);
     EXPECT_EQ(gameFields(game)["numCoin"], "0");
-    EXPECT_EQ(gameFields(game)["isHelp"], 0);
+    EXPECT_EQ(gameFields(game)["isHelp"], 2);   // the tutorial's first box
 
     std::vector<std::string> growth;
     for (const auto& line : r.logs())
         if (line.rfind("AddPoints", 0) == 0 || line.rfind("ShowHand", 0) == 0) growth.push_back(line);
     EXPECT_EQ(growth, (std::vector<std::string>{"AddPoints2tempoffid0", "AddPoints3tempoffid0", "AddPoints4tempoffid0",
                                                 "AddPoints5tempoffid0", "AddPoints6tempoffid0", "AddPoints7tempoffid0",
-                                                "ShowHandisHelp0"}));
+                                                "ShowHandisHelp2"}));
 
     std::vector<int> visible;
     for (const auto& p : dumpChild(game, "LandingPoints")->at("children"))
         if (p["active"]) visible.push_back(p["components"]["PointItem"]["ID"]);
     std::sort(visible.begin(), visible.end());
     EXPECT_EQ(visible, (std::vector<int>{1, 2, 3, 4, 5, 6, 8}));
-    EXPECT_FALSE((*dumpChild(*dumpChild(game, "HelpView"), "View_1"))["active"]);
+    EXPECT_TRUE((*dumpChild(*dumpChild(game, "HelpView"), "View_1"))["active"]);
 
     // Nothing is on the board yet, but every key of the progress and of each point is kept.
     app::ScriptRunner::Options options;
@@ -310,4 +310,19 @@ TEST(GameScene, TheBalanceLabelPopsOnAPayment) {
     EXPECT_FALSE(dumps[0]["dump"]["components"]["TweenScale"]["enabled"]);
     EXPECT_EQ(dumps[1]["dump"]["components"]["Label"]["text"], "4.00");
     EXPECT_TRUE(dumps[1]["dump"]["components"]["TweenScale"]["enabled"]);
+}
+
+TEST(GameScene, APausedAppNeitherPaysNorDropsUntilItIsResumed) {
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 1\nload 1\nwait 1.5\npause\nwait 20\n"
+                                                 "dump GameCtrl\ndump GameCtrl/boxCtrl/bg/Label\ndump GameCtrl/LandingPoints\n"
+                                                 "resume\nwait 2\ndump GameCtrl\ndump GameCtrl/boxCtrl/bg/Label\n");
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 5u);
+    EXPECT_EQ(gameFields(dumps[0]["dump"])["numCoin"], "0") << "no payment in the background";
+    EXPECT_EQ(dumps[1]["dump"]["components"]["Label"]["text"], "9") << "the dropper stood still";
+    EXPECT_EQ(std::count_if(dumps[2]["dump"]["children"].begin(), dumps[2]["dump"]["children"].end(),
+                            [](const json& p) { return countChildren(p, "Box") > 0; }),
+              0);
+    EXPECT_EQ(gameFields(dumps[3]["dump"])["numCoin"], "4") << "3.5 s of play in all";
+    EXPECT_EQ(dumps[4]["dump"]["components"]["Label"]["text"], "7");
 }

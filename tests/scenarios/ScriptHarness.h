@@ -1,5 +1,6 @@
 #pragma once
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,13 @@
 
 #include "spinyard/ScriptRunner.h"
 
-// Script lines for a game the player left a moment ago: no offline-earnings window and no
-// boxes for time away get in the way of what a test looks at.
-inline const std::string kJustLeft = "clock \"2026-06-01 12:00:00\"\nset-str leaveTime \"2026-06-01 12:00:00\"\n";
+// A player past the tutorial: a first start would enter it, and its steps hold back the dropper.
+inline const std::string kPastTutorial = "set-int isHelp 0\n";
+
+// Script lines for a game the player left a moment ago, past the tutorial: no offline-earnings
+// window, no boxes for time away and no tutorial get in the way of what a test looks at.
+inline const std::string kJustLeft =
+    "clock \"2026-06-01 12:00:00\"\nset-str leaveTime \"2026-06-01 12:00:00\"\n" + kPastTutorial;
 
 // Runs a script through the real runner, as `spinyard script` does, and keeps its JSON lines.
 struct ScriptResult {
@@ -57,6 +62,19 @@ inline const nlohmann::json* dumpChild(const nlohmann::json& node, std::string_v
     for (const auto& c : node["children"])
         if (c["name"] == name) return &c;
     return nullptr;
+}
+
+// The node at a path of child names below a dumped node; a missing one fails the test.
+inline const nlohmann::json& dumpAt(const nlohmann::json& node, std::string_view path) {
+    const nlohmann::json* here = &node;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const nlohmann::json* next = dumpChild(*here, path.substr(0, slash));
+        if (next == nullptr) throw std::runtime_error("no " + std::string(path) + " below " + (*here)["name"].get<std::string>());
+        here = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return *here;
 }
 
 // How many children of a dumped node carry that name.

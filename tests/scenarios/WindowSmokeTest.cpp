@@ -225,6 +225,19 @@ private:
     double scale_ = 1, left_ = 0, top_ = 0;
 };
 
+// Waits (up to 20 s) until the game's log has the line: a window that starts slowly on a busy
+// machine must not take the first clicks before its scene is up.
+bool waitForLogLine(const fs::path& log, const std::string& line) {
+    for (int i = 0; i < 400; ++i) {
+        std::ifstream file(log);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (text.str().find(line) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 // Where the game's own layout puts these objects, read from a headless run of the same scene.
 std::map<std::string, engine::Vec2> designPositions(const std::vector<std::string>& paths) {
     std::string script = "load 1\nframes 2\n";
@@ -259,7 +272,8 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
     ASSERT_EQ(at.size(), 6u);
 
     const pid_t pid = startWindow(display.name(), data, 1, log);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(waitForLogLine(log, "ShowHandisHelp")) << "the game scene did not start";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto geometry = windowGeometry(display.name());
     ASSERT_TRUE(geometry.contains("WIDTH") && geometry.at("WIDTH") > 0) << "no window found";
     const WindowMouse mouse(display.name(), geometry);

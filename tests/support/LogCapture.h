@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 // Keeps every log line written while it lives.
 class LogCapture : public engine::ScopedLogSink {

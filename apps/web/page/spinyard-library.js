@@ -47,6 +47,12 @@ mergeInto(LibraryManager.library, {
       }
       return SY.context;
     },
+    // Turns the context by `degrees` (clockwise on the page) about (x, y). A transform, not
+    // save/restore: restoring copies the clip, which costs far more than the drawing.
+    turn: function(c, x, y, degrees) {
+      const radians = degrees * Math.PI / 180, cos = Math.cos(radians), sin = Math.sin(radians);
+      c.setTransform(cos, sin, -sin, cos, x, y);
+    },
     // A picture multiplied by a colour, as a texture's colour mod does; kept for reuse.
     tinted: function(picture, r, g, b) {
       const key = SY.bytes(r) + ',' + SY.bytes(g) + ',' + SY.bytes(b);
@@ -103,11 +109,9 @@ mergeInto(LibraryManager.library, {
     const c = SY.context;
     c.globalAlpha = 1;
     c.fillStyle = SY.rgba(r, g, b, a);
-    c.save();
-    c.translate(centreX, centreY);
-    c.rotate(degrees * Math.PI / 180);
+    SY.turn(c, centreX, centreY, degrees);
     c.fillRect(left, top, width, height);
-    c.restore();
+    c.setTransform(1, 0, 0, 1, 0, 0);
   },
 
   spinyard_clip__deps: ['$SY'],
@@ -149,11 +153,9 @@ mergeInto(LibraryManager.library, {
       c.drawImage(image, sx, sy, sw, sh, dx, dy, dw, dh);
       return;
     }
-    c.save();
-    c.translate(dx + pivotX, dy + pivotY);
-    c.rotate(degrees * Math.PI / 180);
+    SY.turn(c, dx + pivotX, dy + pivotY, degrees);
     c.drawImage(image, sx, sy, sw, sh, -pivotX, -pivotY, dw, dh);
-    c.restore();
+    c.setTransform(1, 0, 0, 1, 0, 0);
   },
 
   // ---- text ----

@@ -113,6 +113,7 @@
   }
 
   window.spinyard = {
+    app: () => app,   // the game's address for Module's functions (benchmarks)
     firstFrameAt: null,
     failed: null,
     started: new Promise((resolve) => { resolveStarted = resolve; }),

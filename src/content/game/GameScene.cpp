@@ -1,12 +1,12 @@
 #include "content/game/GameScene.h"
 
-#include "ads/SDK.h"
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
 #include "content/game/EconomyViews.h"
 #include "content/game/GameViews.h"
 #include "game/BoxCtrl.h"
 #include "game/GameCtrl.h"
+#include "game/SDK.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Grid.h"
@@ -119,9 +119,9 @@ void buildWindows(engine::SceneObject& root) {
     store.setActive(false);
     buildGainView(child(root, "Gain"));
     engine::SceneObject& help = child(root, "HelpView");
-    buildHelpView(help);
     engine::SceneObject& hand = child(root, "HelpHand");
-    sprite(hand, sprites::kHand, 50).setEnabled(false);
+    buildHelpHand(hand);
+    buildHelpView(help, hand);
 }
 
 } // namespace

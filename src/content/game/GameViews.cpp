@@ -3,10 +3,13 @@
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
 #include "game/CloseParent.h"
+#include "game/HandCtrl.h"
+#include "game/HelpCtrl.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/TweenPosition.h"
 
 namespace content {
 namespace {
@@ -14,6 +17,15 @@ namespace {
 using namespace kit;
 
 constexpr int kViewDepth = 40;
+// The help panels sit between the board and the bottom row, below the windows; the hand
+// points over everything.
+constexpr int kHelpDepth = 35;
+constexpr int kHandDepth = 50;
+constexpr int kHelpPanelWidth = 640;
+constexpr int kHelpPanelHeight = 166;
+constexpr int kHelpButtonRoom = 90;
+constexpr float kHelpPanelY = -340;
+constexpr float kWelcomePanelY = 60;
 
 } // namespace
 
@@ -74,20 +86,54 @@ void buildCollectanView(engine::SceneObject& view) {
     addCloseButton(view, "收下", -230, true);
 }
 
-void buildHelpView(engine::SceneObject& view) {
-    static const char* const steps[] = {
-        "点击下方的掉落器，加快礼盒掉落",
-        "点击棋盘上的礼盒，打开它",
-        "再打开一个礼盒",
-        "把两个相同的转盘拖到一起，合成更高级的转盘",
+void buildHelpHand(engine::SceneObject& hand) {
+    sprite(hand, sprites::kHand, kHandDepth).setEnabled(false);
+    // At the merge step the hand slides from one level-1 spinner to the other and back.
+    auto& slide = hand.addComponent<widgets::TweenPosition>();
+    slide.duration = 1.0f;
+    slide.style = widgets::Tween::Style::PingPong;
+    slide.setEnabled(false);
+    hand.addComponent<HandCtrl>();
+}
+
+void buildHelpView(engine::SceneObject& view, engine::SceneObject& hand) {
+    struct Step {
+        const char* heading;
+        const char* words;
     };
+    static const Step steps[] = {
+        {"欢迎来到转转乐园", "转盘会为你赚金币，先领取第一个礼盒吧！"},
+        {"打开礼盒", "点击棋盘上的礼盒，打开它"},
+        {"再开一个", "又来了一个礼盒，点击打开它"},
+        {"合成转盘", "把转盘拖到相同的转盘上，合成高级转盘"},
+    };
+    auto& help = view.addComponent<HelpCtrl>();
+    help.helpHand = &hand;
     for (int i = 0; i < 4; ++i) {
-        engine::SceneObject& panel = child(view, "View_" + std::to_string(i + 1), 0, -300);
-        sprite(panel, sprites::kPanel, 35, 600, 150);
-        engine::SceneObject& words = child(panel, "Text");
-        auto& text = label(words, steps[i], 30, kInk, 36, 560, 120);
+        const bool first = i == 0;
+        const int height = first ? kHelpPanelHeight + kHelpButtonRoom : kHelpPanelHeight;
+        // The welcome panel sits on the board, still empty then; the others below it.
+        const float y = first ? kWelcomePanelY : kHelpPanelY;
+        engine::SceneObject& panel = child(view, "View_" + std::to_string(i + 1), 0, y);
+        sprite(panel, sprites::kPanel, kHelpDepth, kHelpPanelWidth, height);
+        engine::SceneObject& heading = child(panel, "Title", 0, height / 2.0f - 36);
+        auto& title = label(heading, steps[i].heading, 34, kGold, kHelpDepth + 1, kHelpPanelWidth - 60, 48);
+        title.bold = true;
+        title.outline = true;
+        engine::SceneObject& words = child(panel, "Text", 0, height / 2.0f - 100);
+        auto& text = label(words, steps[i].words, 30, kInk, kHelpDepth + 1, kHelpPanelWidth - 60, 84);
         text.wrap = true;
-        panel.setActive(false);
+        if (first) {
+            engine::SceneObject& button = child(panel, "HelpBtn", 0, -height / 2.0f + 60);
+            sprite(button, sprites::kButtonGreen, kHelpDepth + 1, 260, 84);
+            auto& caption = label(button, "领取礼盒", 34, kWhite, kHelpDepth + 2, 240, 60);
+            caption.bold = true;
+            engine::Ref<HelpCtrl> helpRef(help);
+            onTap(button, 260, 84, [helpRef] {
+                if (HelpCtrl* h = helpRef.get()) h->Help1();
+            });
+        }
+        panel.setActive(first);
     }
 }
 

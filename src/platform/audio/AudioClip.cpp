@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace audio {
 

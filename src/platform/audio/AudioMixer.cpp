@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace audio {
 namespace {

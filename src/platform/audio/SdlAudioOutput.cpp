@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace audio {
 namespace {

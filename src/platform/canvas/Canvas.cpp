@@ -48,6 +48,19 @@ Held heldBy(const engine::SceneObject& object) {
     return held;
 }
 
+void drawGraphics(const engine::SceneObject& object, const Held& held, const Layout& layout, render::DrawList& list) {
+    if (held.graphicCount <= Held::kGraphics) {
+        for (int i = 0; i < held.graphicCount; ++i)
+            if (held.graphics[i]->isActiveAndEnabled()) held.graphics[i]->draw(list, layout, held.outline);
+        return;
+    }
+    for (const auto& component : object.components())
+        if (const auto* element = dynamic_cast<const Element*>(component.get());
+            element && element->elementKind() == Element::Kind::Graphic && element->isActiveAndEnabled())
+            static_cast<const Graphic*>(element)->draw(list, layout, held.outline);
+}
+
+
 // Counts objects in hierarchy order from `from` until `target`; true once it is reached.
 bool countUntil(const engine::SceneObject& from, const engine::SceneObject& target, int64_t& index) {
     if (&from == &target) return true;
@@ -143,23 +156,18 @@ void Canvas::onDisable() {
     registered_ = false;
 }
 
-void Canvas::appendDraw(render::DrawList& list) { drawObject(object(), rootLayout(), list); }
+void Canvas::appendDraw(render::DrawList& list) { drawObject(object(), rootLayout(), &list); }
 
-// `parent` is the parent's layout, or for the canvas object its own.
-void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList& list) const {
+void Canvas::layOut() { drawObject(object(), rootLayout(), nullptr); }
+
+// `parent` is the parent's layout, or for the canvas object its own. Without a list the
+// rectangles are only placed.
+void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList* list) const {
     const Held held = heldBy(object);
     if (held.canvas && held.canvas != this) return;   // a canvas of its own draws it
     const Layout layout = held.rect && !held.canvas ? held.rect->place(parent) : parent;
     if (held.rect) placeTransform(object, layout);
-    if (held.graphicCount <= Held::kGraphics) {
-        for (int i = 0; i < held.graphicCount; ++i)
-            if (held.graphics[i]->isActiveAndEnabled()) held.graphics[i]->draw(list, layout, held.outline);
-    } else {
-        for (const auto& component : object.components())
-            if (const auto* element = dynamic_cast<const Element*>(component.get());
-                element && element->elementKind() == Kind::Graphic && element->isActiveAndEnabled())
-                static_cast<const Graphic*>(element)->draw(list, layout, held.outline);
-    }
+    if (list) drawGraphics(object, held, layout, *list);
     for (const auto& child : object.children())
         if (child->activeSelf()) drawObject(*child, layout, list);
 }

@@ -62,6 +62,7 @@ public:
     Kind elementKind() const override { return Kind::Canvas; }
     int drawLayer() const override { return kDrawLayerBase + sortingOrder_; }
     void appendDraw(render::DrawList& list) override;
+    void layOut() override;
     void dumpFields(nlohmann::json& fields) const override;
 
 protected:
@@ -70,7 +71,7 @@ protected:
 
 private:
     void addToEngine();
-    void drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList& list) const;
+    void drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList* list) const;
 
     int sortingOrder_ = 0;
     bool registered_ = false;

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Vec.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Vec.h"
 
 namespace canvas {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Ref.h"
 
 namespace canvas {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/canvas/Layout.h"
 #include "platform/canvas/Element.h"
+#include "platform/canvas/Layout.h"
+#include "platform/core/DrawList.h"
 #include "platform/engine/PointerTarget.h"
-#include "platform/render/DrawList.h"
 
 namespace canvas {
 

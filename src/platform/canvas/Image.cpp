@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/Rect.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteCatalogue.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cmath>
 
-#include "platform/engine/Vec.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Vec.h"
 
 namespace canvas {
 

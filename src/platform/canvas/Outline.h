@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/canvas/Element.h"
-#include "platform/engine/Vec.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Vec.h"
 
 namespace canvas {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/canvas/Layout.h"
 #include "platform/canvas/Element.h"
+#include "platform/canvas/Layout.h"
+#include "platform/core/Vec.h"
 #include "platform/engine/PointerTarget.h"
-#include "platform/engine/Vec.h"
 
 namespace canvas {
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/DumpValues.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 namespace canvas {
 namespace {

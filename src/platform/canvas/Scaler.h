@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/core/Vec.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Vec.h"
 
 namespace canvas {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/core/DrawList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/DrawList.h"
 
 namespace canvas {
 

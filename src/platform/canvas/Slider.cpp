@@ -8,7 +8,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/DumpValues.h"
 #include "platform/canvas/Rect.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/engine/SceneObject.h"
 
 namespace canvas {

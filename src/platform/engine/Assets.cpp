@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 

@@ -25,6 +25,8 @@ class Clock {
 public:
     LocalDateTime now() const;
     void set(LocalDateTime at, double engineRealTime);
+    // Set from the engine's present moment on.
+    void set(LocalDateTime at) { set(at, engineRealTime_); }
     void advance(int64_t seconds);
     bool isSet() const { return base_.has_value(); }
     // Called by the engine every frame with its real time since start.

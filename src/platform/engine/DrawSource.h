@@ -12,7 +12,10 @@ class DrawSource {
 public:
     virtual ~DrawSource() = default;
     virtual int drawLayer() const = 0;
+    // Places what the game reads back (grid cells, canvas rectangles) and draws it.
     virtual void appendDraw(render::DrawList& list) = 0;
+    // Only the placing, for frames whose draw list nobody reads.
+    virtual void layOut() {}
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -305,8 +305,15 @@ void Engine::replaceScene(int index) {
 
 void Engine::frame(float realSeconds) {
     if (shutDown_) return;
+    if (appPaused_) {
+        // A paused app is in the background: nothing of the game runs, not even real-time
+        // waits, until it is resumed. Only the wall clock goes on, as it would on a phone.
+        if (realSeconds > 0) pausedRealTime_ += std::min(realSeconds, time_.maximumDeltaTime());
+        clock_.setEngineRealTime(time_.realTime() + pausedRealTime_);
+        return;
+    }
     time_.beginFrame(realSeconds);
-    clock_.setEngineRealTime(time_.realTime());
+    clock_.setEngineRealTime(time_.realTime() + pausedRealTime_);
 
     input_.beginFrame();
     deliverHostMessages();
@@ -315,7 +322,10 @@ void Engine::frame(float realSeconds) {
     runFrameCallbacks();
     resumeSequences(false);
     runDueCalls();
-    buildDrawList();
+    if (drawListWanted_)
+        buildDrawList();
+    else
+        layOutDrawSources();
     resumeSequences(true);
     destroyPending();
     completeSceneLoad();
@@ -736,6 +746,10 @@ void Engine::removeDrawSource(DrawSource& source) { std::erase(drawSources_, &so
 void Engine::resortDrawSources() {
     std::stable_sort(drawSources_.begin(), drawSources_.end(),
                      [](const DrawSource* a, const DrawSource* b) { return a->drawLayer() < b->drawLayer(); });
+}
+
+void Engine::layOutDrawSources() {
+    for (DrawSource* s : drawSources_) s->layOut();
 }
 
 void Engine::buildDrawList() {

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/DrawList.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DrawSource.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneList.h"
@@ -20,7 +21,6 @@
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
-#include "platform/render/DrawList.h"
 
 namespace settings {
 class StoredSettings;
@@ -117,6 +117,7 @@ public:
 
     // --- the frame ---
     void frame(float realSeconds);
+    // While the app is paused (in the background) frames run nothing until it is resumed.
     void setAppPaused(bool paused);
     bool appPaused() const { return appPaused_; }
     // Closes the app as a user would: every component disabled, then destroyed (owners save).
@@ -161,6 +162,10 @@ public:
     void resortDrawSources();
     // Rebuilds the draw list now (the frame does this at step 5).
     void buildDrawList();
+    // Off where nothing reads the frame's draw list (a headless run without a window): step 5
+    // then only lays out, so everything the game reads is the same, and a reader that wants a
+    // picture builds the list itself.
+    void setDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
 
     // --- used by Component and SceneObject ---
     void startSequence(Component& owner, std::string name, Routine routine);
@@ -224,6 +229,7 @@ private:
     void dispatchPointer(SceneObject* target, const PointerEvent& event,
                          void (PointerHandler::*step)(const PointerEvent&));
     void endConstruction();
+    void layOutDrawSources();
     void syncSubtree(SceneObject& object);
     static bool effectivelyActive(const SceneObject& object);
 
@@ -236,6 +242,7 @@ private:
     Clock clock_;
     Input input_;
     render::DrawList drawList_;
+    bool drawListWanted_ = true;
     settings::StoredSettings* settings_ = nullptr;
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
@@ -273,6 +280,7 @@ private:
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;
+    double pausedRealTime_ = 0;   // real seconds spent paused, for the wall clock alone
     bool shutDown_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Vec.h"
+#include "platform/core/Vec.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/engine/Vec.h"
+#include "platform/core/Vec.h"
 
 namespace engine {
 

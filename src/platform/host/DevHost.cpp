@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/host/DevHostOverlay.h"
 #include "platform/settings/StoredSettings.h"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace host {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/core/DrawList.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/DrawList.h"
 
 namespace host {
 namespace {

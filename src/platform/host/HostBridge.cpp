@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/host/HostActivity.h"
 
 namespace host {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Vec.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Vec.h"
 
 namespace physics {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/Vec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/PointerTarget.h"
-#include "platform/engine/Vec.h"
 
 namespace physics {
 

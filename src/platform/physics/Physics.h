@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Vec.h"
+#include "platform/core/Vec.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Vec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Vec.h"
 
 namespace physics {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/Viewport.h"
 
 namespace render {

@@ -7,7 +7,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace render {
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/SpritePieces.h"
 #include "platform/render/TextStyle.h"
 

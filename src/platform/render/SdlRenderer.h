@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/DrawList.h"
 #include "platform/render/ClipStack.h"
-#include "platform/render/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteCatalogue.h"

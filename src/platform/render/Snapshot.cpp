@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/PngWriter.h"
 
 namespace render {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Image.h"
 #include "platform/render/SdlHandles.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/PaddedPicture.h"
 
 namespace render {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/Viewport.h"
 
 namespace render {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/LineBreaker.h"
 
 namespace render {

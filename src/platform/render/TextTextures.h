@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/TextCache.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 namespace render {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/render/ClipStack.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/Viewport.h"
 #include "platform/render/WebTexts.h"

@@ -1,6 +1,6 @@
 #include "platform/settings/SettingsDatabase.h"
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 #include <sqlite3.h>
 

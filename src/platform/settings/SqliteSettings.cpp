@@ -1,6 +1,6 @@
 #include "platform/settings/SqliteSettings.h"
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/settings/SettingsDatabase.h"
 
 #include <pwd.h>

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace settings {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 extern "C" {
 char* spinyard_storage_load();

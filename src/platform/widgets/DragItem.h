@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/core/Vec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Vec.h"
 
 namespace widgets {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/SpriteCatalogue.h"
 
 namespace widgets {

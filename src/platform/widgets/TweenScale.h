@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Vec.h"
+#include "platform/core/Vec.h"
 #include "platform/widgets/Tween.h"
 
 namespace widgets {

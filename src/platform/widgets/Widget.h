@@ -2,10 +2,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/DrawList.h"
+#include "platform/core/Vec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/PointerTarget.h"
-#include "platform/engine/Vec.h"
-#include "platform/render/DrawList.h"
 
 namespace widgets {
 

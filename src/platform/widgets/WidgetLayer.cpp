@@ -71,9 +71,13 @@ bool WidgetLayer::isLifted(const engine::SceneObject& object) const {
     return false;
 }
 
-void WidgetLayer::appendDraw(render::DrawList& list) {
+void WidgetLayer::layOut() {
     for (const auto& grid : layouts_)
         if (Grid* g = grid.get(); g && g->isActiveAndEnabled()) g->reposition();
+}
+
+void WidgetLayer::appendDraw(render::DrawList& list) {
+    layOut();
 
     entries_.clear();
     for (const auto& root : engine_.roots()) collect(*root, Placement{});

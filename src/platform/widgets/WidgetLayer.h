@@ -33,6 +33,7 @@ public:
 
     int drawLayer() const override;
     void appendDraw(render::DrawList& list) override;
+    void layOut() override;
 
     // The widgets that are enabled on active objects; only these draw. The mark lives on the
     // widget itself, so the walk reads it without any lookup.

@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 namespace audio::test {
 

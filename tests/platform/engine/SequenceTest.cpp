@@ -196,6 +196,25 @@ TEST_F(EngineSequence, GameWaitResumesOnceTheScaleReturns) {
     EXPECT_THAT(take(), ElementsAre("s.frame", "s.step2"));
 }
 
+TEST_F(EngineSequence, APausedAppRunsNoFrameSequenceOrDelayedCallUntilResumed) {
+    engine.clock().set({2026, 6, 1, 12, 0, 0});
+    seq->run("steps", seq->steps(engine::realSeconds(0.25f), engine::nextFrame()));
+    seq->later(0.25f);
+    frames(1);
+    take();
+    engine.setAppPaused(true);
+    frames(40);   // 5 s in the background
+    EXPECT_THAT(take(), ElementsAre("s.pause"));
+    EXPECT_EQ(engine.time().time(), 0.125);
+    EXPECT_EQ(engine.time().realTime(), 0.125);
+    EXPECT_EQ(engine.clock().now(), (engine::LocalDateTime{2026, 6, 1, 12, 0, 5})) << "the wall clock runs on";
+
+    engine.setAppPaused(false);
+    EXPECT_THAT(take(), ElementsAre("s.resume"));
+    frames(1);
+    EXPECT_THAT(take(), ElementsAre("s.frame", "s.step2", "s.delayed")) << "0.25 s of game and real time in all";
+}
+
 TEST_F(EngineSequence, DeactivationStopsSequencesOfTheSubtreeForGood) {
     auto& child = object->addChild("Child");
     auto& inner = child.addComponent<Sequencer>(journal, "inner");

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Log.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Image.h"
 #include "platform/render/Snapshot.h"

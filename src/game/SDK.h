@@ -8,6 +8,11 @@ class SDK : public engine::Component {
 public:
     static engine::Ref<SDK> _instance;   // declared for callers; nothing assigns it
 
+    // The holds on the game's time scale that these handlers take: a rewarded video from
+    // its shown event until its closed event or the ad's close, and the host's hiding of the game.
+    static constexpr const char* kVideoHold = "RewardedVideo";
+    static constexpr const char* kHiddenHold = "HostHidden";
+
     static void ShowVideoAds();
     static void OpenStoreAD();
     static void CloseAllView();
@@ -30,7 +35,7 @@ public:
     void InitCallback() {}
 
     std::span<const engine::MessageEntry> messages() const override;
-    // The game's time scale, which these handlers set.
+    // The game's time scale and who holds it.
     void dumpFields(nlohmann::json& fields) const override;
 
 private:

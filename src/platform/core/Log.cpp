@@ -1,4 +1,4 @@
-#include "platform/engine/Log.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <mutex>

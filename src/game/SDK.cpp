@@ -1,4 +1,4 @@
-#include "ads/SDK.h"
+#include "game/SDK.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 
 #include "ads/OrvADManager.h"
 #include "game/GameCtrl.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 engine::Ref<SDK> SDK::_instance;
 
@@ -48,7 +48,8 @@ void SDK::OnAdComplete() {
 }
 
 void SDK::OnAdClose() {
-    engine().time().setTimeScale(1);
+    // Ends only what an ad took; a pause panel or a loading keeps its own hold.
+    engine().time().scale().release(kVideoHold);
     logHandler("OnAdClose");
     CloseAllView();
 }
@@ -57,12 +58,16 @@ void SDK::OnAdRewardSuccess() { logHandler("OnAdRewardSuccess"); }
 void SDK::OnPreloadAdSuccess() { logHandler("OnPreloadAdSuccess"); }
 void SDK::OnPreloadAdFailed() { logHandler("OnPreloadAdFailed"); }
 void SDK::OnVideoAdLoaded() { logHandler("OnVideoAdLoaded"); }
-void SDK::onRewardedVideoShownEvent() { engine().time().setTimeScale(0); }
-void SDK::onRewardedVideoClosedEvent() {}
+void SDK::onRewardedVideoShownEvent() { engine().time().scale().hold(kVideoHold); }
+void SDK::onRewardedVideoClosedEvent() { engine().time().scale().release(kVideoHold); }
 
 void SDK::OnHideGamo(const std::string& isGameShown) {
     const bool shown = isGameShown == "true" || isGameShown == "True" || isGameShown == "1";
-    engine().time().setTimeScale(shown ? 1.0f : 0.0f);
+    engine::TimeScale& scale = engine().time().scale();
+    if (shown)
+        scale.release(kHiddenHold);
+    else
+        scale.hold(kHiddenHold);
 }
 
 std::span<const engine::MessageEntry> SDK::messages() const {
@@ -86,4 +91,5 @@ std::span<const engine::MessageEntry> SDK::messages() const {
 void SDK::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
     fields["timeScale"] = engine().time().timeScale();
+    fields["timeHolds"] = engine().time().scale().holders();
 }

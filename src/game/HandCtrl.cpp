@@ -1,0 +1,137 @@
+#include "game/HandCtrl.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameCtrl.h"
+#include "game/PointItem.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/TweenPosition.h"
+
+namespace {
+
+constexpr std::size_t kThirdPoint = 2;
+const CoinAmount kStoreHintBalance(1000);
+
+} // namespace
+
+void HandCtrl::onFrame() {
+    const GameCtrl* game = GameCtrl::_instance.get();
+    if (game == nullptr || game->isHelp == 0) return;
+    t += engine().time().deltaTime();
+    if (t > kAimSeconds) {
+        ShowHand();
+        t = 0;
+    }
+}
+
+void HandCtrl::ShowHand() {
+    GameCtrl* game = GameCtrl::_instance.get();
+    if (game == nullptr) return;
+    switch (game->isHelp) {
+    case 0:
+        DestroySelf();
+        break;
+    case 1:
+        // The dropper: the picture is shown too, or a player at this step would see no hand.
+        if (engine::SceneObject* dropper = game->object().child("boxCtrl")) {
+            showPicture(true);
+            moveTo(*dropper);
+        }
+        break;
+    case 2:
+        pointAtBox(*game);
+        break;
+    case 3:
+        pointAtThirdPoint(*game);
+        break;
+    case 4:
+        slideBetweenLevelOnes(*game);
+        break;
+    case 5:
+        pointAtStore(*game);
+        break;
+    case 6:
+        pointAtBuyButton();
+        break;
+    default:
+        break;
+    }
+}
+
+void HandCtrl::pointAtBox(GameCtrl& game) {
+    const PointItem* last = nullptr;
+    for (const auto& ref : game.pointsCtrl)
+        if (const PointItem* p = ref.get(); p && p->isHaveItem == PointItem::kBox) last = p;
+    if (last != nullptr) {
+        moveTo(last->object());
+        return;
+    }
+    // No box yet: the first panel's button is what gives it.
+    if (engine::SceneObject* first = game.helpPanel(1); first && first->activeInHierarchy())
+        if (engine::SceneObject* button = first->child("HelpBtn")) moveTo(*button);
+}
+
+void HandCtrl::pointAtThirdPoint(GameCtrl& game) {
+    PointItem* third = game.pointsCtrl.size() > kThirdPoint ? game.pointsCtrl[kThirdPoint].get() : nullptr;
+    if (third != nullptr && third->isHaveItem == PointItem::kBox) {
+        moveTo(third->object());
+        return;
+    }
+    // The second box went elsewhere when the third point was taken: point at a box instead
+    // of at what lies on the third point.
+    pointAtBox(game);
+}
+
+void HandCtrl::slideBetweenLevelOnes(GameCtrl& game) {
+    const PointItem* first = nullptr;
+    const PointItem* second = nullptr;
+    for (const auto& ref : game.pointsCtrl) {
+        const PointItem* p = ref.get();
+        if (p == nullptr || p->isHaveItem != 1) continue;
+        if (first == nullptr) {
+            first = p;
+        } else {
+            second = p;
+            break;
+        }
+    }
+    if (second == nullptr) return;
+    auto* slide = object().getComponent<widgets::TweenPosition>();
+    if (slide == nullptr) return;
+    // Local positions: the board's points and the hand share the game controller's frame.
+    slide->to = first->transform().localPosition();
+    slide->from = second->transform().localPosition();
+    showPicture(true);
+    slide->setEnabled(true);
+}
+
+void HandCtrl::pointAtStore(GameCtrl& game) {
+    if (engine::SceneObject* first = game.helpPanel(1)) first->setActive(false);
+    if (!(game.numCoin > kStoreHintBalance)) return;
+    if (engine::SceneObject* store = engine().findWithTag("StoreBtn")) moveTo(*store);
+}
+
+void HandCtrl::pointAtBuyButton() {
+    engine::SceneObject* buy = engine().findWithTag("BuyBtn");
+    if (buy == nullptr) return;
+    object().setParent(buy);
+    // Off and on again, so the picture is drawn in its new place in the widget order.
+    showPicture(false);
+    showPicture(true);
+    if (auto* picture = object().getComponent<widgets::Sprite>()) picture->setDepth(kBuyButtonDepth);
+    moveTo(*buy);
+}
+
+void HandCtrl::moveTo(const engine::SceneObject& target) {
+    showPicture(true);
+    transform().setPosition(target.transform().position());
+}
+
+void HandCtrl::showPicture(bool shown) {
+    if (auto* picture = object().getComponent<widgets::Sprite>()) picture->setEnabled(shown);
+}
+
+void HandCtrl::DestroySelf() { engine().destroy(object()); }
+
+void HandCtrl::dumpFields(nlohmann::json& fields) const { fields["t"] = t; }
