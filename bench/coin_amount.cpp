@@ -18,7 +18,10 @@ namespace {
 using Decimal128 = std::decimal::decimal128;
 __extension__ typedef unsigned __int128 uint128;
 
-constexpr std::size_t operandCount = 256;  // a power of two, for the cheap wrap below
+// Two operand sets, each a power of two for the cheap wrap below: 256 pairs the branch
+// predictor comes to know, and 65,536 it cannot (the "pairs" argument).
+constexpr std::size_t fewPairs = 256;
+constexpr std::size_t manyPairs = 65536;
 
 struct Operand {
     uint128 coefficient = 0;
@@ -82,18 +85,18 @@ Operand RandomOperand(std::mt19937_64& engine, int maxBits, int minScale, int ma
 
 template <typename T>
 struct Pairs {
-    std::array<T, operandCount> a{};
-    std::array<T, operandCount> b{};
+    std::vector<T> a;
+    std::vector<T> b;
 };
 
 template <typename T>
-Pairs<T> MakePairs(const PairKind& kind)
+Pairs<T> MakePairs(const PairKind& kind, std::size_t count)
 {
     std::mt19937_64 engine(kind.seed);
     Pairs<T> pairs;
-    for (std::size_t k = 0; k < operandCount; ++k) {
-        pairs.a[k] = Make<T>(RandomOperand(engine, kind.maxBitsA, kind.minScaleA, kind.maxScaleA));
-        pairs.b[k] = Make<T>(RandomOperand(engine, kind.maxBitsB, kind.minScaleB, kind.maxScaleB));
+    for (std::size_t k = 0; k < count; ++k) {
+        pairs.a.push_back(Make<T>(RandomOperand(engine, kind.maxBitsA, kind.minScaleA, kind.maxScaleA)));
+        pairs.b.push_back(Make<T>(RandomOperand(engine, kind.maxBitsB, kind.minScaleB, kind.maxScaleB)));
     }
     return pairs;
 }
@@ -101,12 +104,13 @@ Pairs<T> MakePairs(const PairKind& kind)
 template <typename T, typename Operation>
 void RunPairs(benchmark::State& state, const PairKind& kind, Operation operation)
 {
-    const Pairs<T> pairs = MakePairs<T>(kind);
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Pairs<T> pairs = MakePairs<T>(kind, count);
     std::size_t k = 0;
     for (auto _ : state) {
         T result = operation(pairs.a[k], pairs.b[k]);
         benchmark::DoNotOptimize(result);
-        k = (k + 1) & (operandCount - 1);
+        k = (k + 1) & (count - 1);
     }
 }
 
@@ -142,9 +146,9 @@ void Divide(benchmark::State& state)
     RunPairs<T>(state, quotients, [](const T& a, const T& b) { return a / b; });
 }
 
-const std::array<CoinAmount, operandCount>& Amounts()
+const std::vector<CoinAmount>& Amounts()
 {
-    static const std::array<CoinAmount, operandCount> amounts = MakePairs<CoinAmount>(sums).a;
+    static const std::vector<CoinAmount> amounts = MakePairs<CoinAmount>(sums, fewPairs).a;
     return amounts;
 }
 
@@ -156,7 +160,7 @@ void RunAmounts(benchmark::State& state, Operation operation)
     for (auto _ : state) {
         auto result = operation(amounts[k]);
         benchmark::DoNotOptimize(result);
-        k = (k + 1) & (operandCount - 1);
+        k = (k + 1) & (fewPairs - 1);
     }
 }
 
@@ -195,24 +199,24 @@ void Parse(benchmark::State& state)
     std::size_t k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(CoinAmount::parse(texts[k]));
-        k = (k + 1) & (operandCount - 1);
+        k = (k + 1) & (fewPairs - 1);
     }
 }
 
 }  // namespace
 
-BENCHMARK_TEMPLATE(LoopOnly, CoinAmount);
-BENCHMARK_TEMPLATE(LoopOnly, Decimal128);
-BENCHMARK_TEMPLATE(Add, CoinAmount);
-BENCHMARK_TEMPLATE(Add, Decimal128);
-BENCHMARK_TEMPLATE(Subtract, CoinAmount);
-BENCHMARK_TEMPLATE(Subtract, Decimal128);
-BENCHMARK_TEMPLATE(Multiply, CoinAmount);
-BENCHMARK_TEMPLATE(Multiply, Decimal128);
-BENCHMARK_TEMPLATE(RoundedProduct, CoinAmount);
-BENCHMARK_TEMPLATE(RoundedProduct, Decimal128);
-BENCHMARK_TEMPLATE(Divide, CoinAmount);
-BENCHMARK_TEMPLATE(Divide, Decimal128);
+BENCHMARK_TEMPLATE(LoopOnly, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(LoopOnly, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(Add, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(Add, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(Subtract, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(Subtract, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(Multiply, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(Multiply, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(RoundedProduct, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(RoundedProduct, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(Divide, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(Divide, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
 BENCHMARK(ToString);
 BENCHMARK(ToText);
 BENCHMARK(ShortText);

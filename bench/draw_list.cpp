@@ -22,7 +22,7 @@ namespace {
 // A board-and-store sized scene: 20 panels of 50 widgets (sprites, labels, sliders), the last
 // four panels inside a clipping scroll view, some panels rotated, scaled and faded.
 void buildScene(engine::Engine& engine) {
-    render::SpriteCatalogue::shared().add({"bench_picture", 64, 64, 0, nullptr});
+    render::SpriteCatalogue::of(engine).add({"bench_picture", 64, 64, 0, nullptr});
     engine::SceneObject& window = engine.createRoot("window");
     window.addComponent<widgets::ScrollView>().setSize(600, 800);
     engine::SceneObject& content = window.addChild("content");

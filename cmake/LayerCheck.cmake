@@ -5,7 +5,7 @@
 # include build.
 set(layer_ranks
     platform/core=0 bigint=0
-    platform/settings=1 platform/render=1
+    platform/settings=1 platform/render=1 platform/analytics=1
     platform/engine=2
     platform/physics=3 platform/audio=3 platform/host=3
     platform/canvas=4 platform/widgets=4

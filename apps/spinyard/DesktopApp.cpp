@@ -10,7 +10,9 @@
 #include "SdlKeys.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FontTextMetrics.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteCatalogue.h"
 
 namespace app {
 namespace {
@@ -79,13 +81,16 @@ int DesktopApp::run() {
     render::FontLibrary fonts;
     std::string fontError;
     if (!fonts.loadPattern(render::FontLibrary::kDefaultPattern, &fontError)) return 1;   // logged once
+    // Labels fit their texts by the very fonts the window draws with.
+    const render::FontTextMetrics textMetrics([&fonts] { return &fonts; });
 
     GameSession session(options_.session);
     if (!session.ready()) return 1;
     engine::Engine& engine = session.engine();
+    engine.setTextMetrics(&textMetrics);
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
-    render::SdlRenderer renderer(sdl.renderer, fonts);
+    render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
     FrameFigures figures;
     bool showFigures = false;
     bool redraw = true;

@@ -1,18 +1,25 @@
 #include "GameSession.h"
 
 #include "content/Content.h"
+#include "platform/analytics/JsonLinesUsageReports.h"
+#include "platform/analytics/MemoryUsageReports.h"
 #include "platform/host/DevHost.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
+#include "platform/settings/WriteBatch.h"
+#include "platform/core/Log.h"
+#include "shell/UsageReporter.h"
 
 namespace app {
 
 GameSession::GameSession(const Options& options) {
-    if (options.dataFolder)
-        store_ = settings::SqliteSettings::open(*options.dataFolder);
-    else
+    if (options.dataFolder) store_ = settings::SqliteSettings::open(*options.dataFolder);
+    if (!store_) {
+        // The store said why in its own line; the file is left untouched for a later start.
+        if (options.dataFolder) engine::Log::line("Stored settings: this session plays without saving its progress");
         store_ = std::make_unique<settings::MemorySettings>();
+    }
     engine_.setSettings(store_.get());
     engine_.random().setSeed(options.seed);
     if (options.host == HostKind::Script) {
@@ -23,9 +30,22 @@ GameSession::GameSession(const Options& options) {
         devHost_ = std::make_unique<host::DevHost>(engine_, host::DevHostConfig::load(engine_.assets().folder() / "devHost.json"));
         engine_.setHostProvider([this]() -> host::HostActivity* { return devHost_.get(); });
     }
-    audio_ = audio::AudioOutput::open(options.audio);
+    audio_ = audio::AudioOutput::open(options.audio, audio::AudioMixer::of(engine_));
+    if (options.usageReportsToFile && options.dataFolder) {
+        usageReports_ = std::make_unique<analytics::JsonLinesUsageReports>(*options.dataFolder /
+                                                                           analytics::JsonLinesUsageReports::kFileName);
+    } else {
+        auto memory = std::make_unique<analytics::MemoryUsageReports>();
+        memoryReports_ = memory.get();
+        usageReports_ = std::move(memory);
+    }
+    engine_.setUsageReports(usageReports_.get());
     content::registerContent(engine_);
+    // Before any scene: the app's start is reported whichever scene it opens on.
+    UsageReporter::start(engine_);
 }
+
+audio::MeteredAudioOutput* GameSession::soundMeter() { return dynamic_cast<audio::MeteredAudioOutput*>(audio_.get()); }
 
 void GameSession::frame(float realSeconds) {
     engine_.frame(realSeconds);
@@ -33,12 +53,20 @@ void GameSession::frame(float realSeconds) {
 }
 
 void GameSession::setAppPaused(bool paused) {
-    engine_.setAppPaused(paused);
+    {
+        // Every owner saves at a pause: one transaction for all of them.
+        settings::WriteBatch batch(*store_);
+        engine_.setAppPaused(paused);
+    }
     audio_->setSuspended(paused);
 }
 
 GameSession::~GameSession() {
-    if (!engine_.isShutDown()) engine_.shutdown();
+    if (!engine_.isShutDown()) {
+        settings::WriteBatch batch(*store_);
+        engine_.shutdown();
+    }
+    engine_.setUsageReports(nullptr);
     // The dev host draws through the engine: it goes first.
     engine_.setHostProvider(nullptr);
     devHost_.reset();

@@ -5,10 +5,15 @@
 #include <string_view>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/MeteredAudioOutput.h"
 #include "platform/engine/Engine.h"
 
 namespace settings {
 class StoredSettings;
+}
+namespace analytics {
+class MemoryUsageReports;
+class UsageReportClient;
 }
 namespace host {
 class DevHost;
@@ -25,11 +30,13 @@ public:
     enum class HostKind { None, Script, Dev };
     struct Options {
         uint64_t seed = 0x5eed;
-        // No folder: a memory store that goes with the session.
+        // No folder, or one whose store cannot be opened: a memory store that goes with the session.
         std::optional<std::filesystem::path> dataFolder;
         HostKind host = HostKind::None;
         // The window plays through the sound device; headless runs mix silently.
         audio::AudioOutput::Kind audio = audio::AudioOutput::Kind::silent;
+        // Usage reports as JSON lines in the data folder (the window); otherwise kept in memory.
+        bool usageReportsToFile = false;
     };
 
     explicit GameSession(const Options& options);
@@ -37,12 +44,16 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // False when the store could not be opened (the reason is logged).
+    // Always true: a store that cannot be opened is logged and replaced by one in memory.
     bool ready() const { return store_ != nullptr; }
     engine::Engine& engine() { return engine_; }
     settings::StoredSettings& store() { return *store_; }
+    // The metered output of a headless run, or nullptr with another one.
+    audio::MeteredAudioOutput* soundMeter();
     // The script host, or nullptr with another backend.
     host::ScriptHost* scriptHost() { return scriptHost_.get(); }
+    // The usage reports kept in memory, or nullptr when they go to a file.
+    const analytics::MemoryUsageReports* memoryUsageReports() const { return memoryReports_; }
 
     // One frame of the game and of its sound.
     void frame(float realSeconds);
@@ -58,6 +69,8 @@ private:
     std::unique_ptr<host::ScriptHost> scriptHost_;
     std::unique_ptr<host::DevHost> devHost_;
     std::unique_ptr<audio::AudioOutput> audio_;
+    std::unique_ptr<analytics::UsageReportClient> usageReports_;
+    const analytics::MemoryUsageReports* memoryReports_ = nullptr;
 };
 
 } // namespace app

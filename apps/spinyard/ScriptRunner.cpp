@@ -10,11 +10,14 @@
 #include "ObjectDump.h"
 #include "ObjectPosition.h"
 #include "ScriptLine.h"
+#include "platform/analytics/MemoryUsageReports.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FontTextMetrics.h"
 #include "platform/render/Snapshot.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/StoredSettings.h"
 
 namespace app {
@@ -49,10 +52,11 @@ std::string dumpLine(const nlohmann::ordered_json& line) {
 
 } // namespace
 
-// Every log line becomes {"t":T,"log":LINE}.
+// Every log line of the runner's thread becomes {"t":T,"log":LINE}; runners on other threads
+// keep theirs.
 class ScriptRunner::LogCapture : public engine::ScopedLogSink {
 public:
-    explicit LogCapture(ScriptRunner& runner) : runner_(runner) {}
+    explicit LogCapture(ScriptRunner& runner) : ScopedLogSink(engine::Log::Scope::ThisThread), runner_(runner) {}
     void write(std::string_view line) override {
         runner_.emit({{"t", runner_.now()}, {"log", std::string(line)}});
     }
@@ -66,9 +70,13 @@ ScriptRunner::ScriptRunner(Options options, std::ostream& out)
 
 ScriptRunner::~ScriptRunner() {
     // The session closes (owners save) while its log lines can still be shown.
+    snapshot_.reset();
+    hostCalls_.reset();
     session_.reset();
     logCapture_.reset();
 }
+
+bool ScriptRunner::isReadAfterQuit(const std::string& command) { return command == "reports" || command == "settings"; }
 
 double ScriptRunner::now() const {
     // The runner's real time is the sum of its fixed frame steps, so a run replays exactly.
@@ -79,13 +87,12 @@ double ScriptRunner::now() const {
 void ScriptRunner::emit(const nlohmann::ordered_json& line) { out_ << dumpLine(line) << '\n' << std::flush; }
 
 int ScriptRunner::run(std::istream& script) {
-    host::HostBridge::ScopedObserver hostCalls([this](std::string_view method, std::span<const std::string> args, bool ok) {
-        emit({{"t", now()}, {"host", std::string(method)}, {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
-    });
     bool hadError = false;
     std::string line;
-    for (int number = 1; !quit_ && !failedToStart_ && std::getline(script, line); ++number) {
+    for (int number = 1; !failedToStart_ && std::getline(script, line); ++number) {
         const auto words = splitScriptLine(line);
+        // After `quit` the game is over; only what it left behind can still be read.
+        if (quit_ && !(words && !words->empty() && isReadAfterQuit((*words)[0]))) continue;
         try {
             if (!words) throw ScriptError("a quote is left open");
             if (!words->empty()) execute(*words);
@@ -96,12 +103,21 @@ int ScriptRunner::run(std::istream& script) {
     }
     if (failedToStart_) return 1;
     if (session_ && !session_->engine().isShutDown()) session_->engine().shutdown();
+    hostCalls_.reset();
     return hadError ? 2 : 0;
 }
 
 GameSession& ScriptRunner::ensureSession() {
     if (!session_) {
         session_ = std::make_unique<GameSession>(options_.session);
+        // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
+        textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });
+        session_->engine().setTextMetrics(textMetrics_.get());
+        hostCalls_ = std::make_unique<host::HostBridge::ScopedObserver>(
+            session_->engine(), [this](std::string_view method, std::span<const std::string> args, bool ok) {
+                emit({{"t", now()}, {"host", std::string(method)},
+                      {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
+            });
         if (!session_->ready()) {
             failedToStart_ = true;
             throw ScriptError("the stored settings could not be opened");
@@ -186,6 +202,12 @@ void ScriptRunner::execute(const Words& words) {
     } else if (command == "settings") {
         expectArguments(words, 0, 0);
         dumpSettings();
+    } else if (command == "reports") {
+        expectArguments(words, 0, 0);
+        dumpUsageReports();
+    } else if (command == "sound") {
+        expectArguments(words, 0, 0);
+        sound();
     } else if (command == "shot") {
         expectArguments(words, 1, 1);
         shot(words[1]);
@@ -289,16 +311,23 @@ void ScriptRunner::keys(const Words& words, bool down) {
     }
 }
 
+render::FontLibrary* ScriptRunner::fonts() {
+    if (!fonts_ && !fontsFailed_) {
+        fonts_ = std::make_unique<render::FontLibrary>();
+        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &fontError_)) {
+            fonts_.reset();
+            fontsFailed_ = true;   // logged once; widths fall back to the estimate
+        }
+    }
+    return fonts_.get();
+}
+
 void ScriptRunner::shot(const std::string& file) {
     if (!snapshot_) {
-        // Fonts and the software renderer come up at the first shot: most scripts take none.
-        fonts_ = std::make_unique<render::FontLibrary>();
-        std::string why;
-        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &why)) {
-            fonts_.reset();
-            throw ScriptError("shot: no font (" + why + ")");
-        }
-        snapshot_ = std::make_unique<render::Snapshot>(*fonts_);
+        // The software renderer comes up at the first shot: most scripts take none.
+        render::FontLibrary* library = fonts();
+        if (library == nullptr) throw ScriptError("shot: no font (" + fontError_ + ")");
+        snapshot_ = std::make_unique<render::Snapshot>(*library, render::SpriteCatalogue::of(ensureSession().engine()));
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
     session_->engine().buildDrawList();
@@ -306,11 +335,25 @@ void ScriptRunner::shot(const std::string& file) {
     if (!snapshot_->writePng(session_->engine().drawList(), file, &why)) throw ScriptError("shot: " + why);
 }
 
+void ScriptRunner::dumpUsageReports() {
+    nlohmann::json all = nlohmann::json::array();
+    if (const analytics::MemoryUsageReports* kept = session_->memoryUsageReports())
+        for (const auto& report : kept->reports()) all.push_back(nlohmann::json::parse(report.toJson()));
+    emit({{"reports", std::move(all)}});
+}
+
 void ScriptRunner::dumpSettings() {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
     for (const auto& entry : session_->store().entries())
         std::visit([&](const auto& value) { all[entry.key] = value; }, entry.value);
     emit({{"settings", std::move(all)}});
+}
+
+void ScriptRunner::sound() {
+    audio::MeteredAudioOutput* meter = session_->soundMeter();
+    if (meter == nullptr) throw ScriptError("sound: this run's output is not measured");
+    const audio::SoundLevels levels = meter->takeLevels();
+    emit({{"sound", {{"seconds", levels.seconds}, {"peak", levels.peak}, {"rms", levels.rms}}}});
 }
 
 } // namespace app

@@ -8,9 +8,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "GameSession.h"
+#include "platform/host/HostBridge.h"
 
 namespace render {
 class FontLibrary;
+class FontTextMetrics;
 class Snapshot;
 }
 
@@ -22,7 +24,7 @@ namespace app {
 class ScriptRunner {
 public:
     struct Options {
-        GameSession::Options session{.host = GameSession::HostKind::Script};
+        GameSession::Options session{.host = GameSession::HostKind::Script, .audio = audio::AudioOutput::Kind::metered};
         float frameSeconds = 1.0f / 60.0f;
     };
 
@@ -31,8 +33,8 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Runs every line. Returns 0, 2 when a line was bad (the run went on), 1 when the game
-    // could not start at all.
+    // Runs every line, on the thread that made the runner. Returns 0, 2 when a line was bad
+    // (the run went on), 1 when the game could not start at all.
     int run(std::istream& script);
 
     // For the window-less tools built on the runner.
@@ -54,19 +56,30 @@ private:
     double now() const;
 
     void load(const Words& words);
+    // How loud the mix was since the previous `sound`.
+    void sound();
     void drag(const Words& words);
     void clock(const Words& words);
     void message(const Words& words);
     void hostMethods(const Words& words, bool present);
     void keys(const Words& words, bool down);
     void dumpSettings();
+    void dumpUsageReports();
+    static bool isReadAfterQuit(const std::string& command);
     void shot(const std::string& file);
 
     Options options_;
     std::ostream& out_;
     std::unique_ptr<GameSession> session_;
+    // Prints the session's host calls while the script runs.
+    std::unique_ptr<host::HostBridge::ScopedObserver> hostCalls_;
     std::unique_ptr<LogCapture> logCapture_;
+    // Opened at the first shot or text measurement; nullptr (with fontsFailed_) when there are none.
+    render::FontLibrary* fonts();
     std::unique_ptr<render::FontLibrary> fonts_;
+    std::string fontError_;
+    bool fontsFailed_ = false;
+    std::unique_ptr<render::FontTextMetrics> textMetrics_;
     std::unique_ptr<render::Snapshot> snapshot_;
     bool loaded_ = false;
     bool quit_ = false;

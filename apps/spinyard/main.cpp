@@ -64,5 +64,6 @@ int main(int argc, char** argv) {
     options.startScene = startScene;
     options.session.audio = audio::AudioOutput::Kind::device;
     options.session.host = app::GameSession::HostKind::Dev;
+    options.session.usageReportsToFile = true;
     return app::DesktopApp(std::move(options)).run();
 }

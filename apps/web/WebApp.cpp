@@ -15,6 +15,9 @@
 #include "platform/host/WebHost.h"
 #include "platform/settings/TextStoreSettings.h"
 #include "platform/settings/WebStorage.h"
+#include "platform/settings/WriteBatch.h"
+#include "platform/render/SpriteCatalogue.h"
+#include "shell/UsageReporter.h"
 
 extern "C" {
 void spinyard_page_started(app::WebApp* app);
@@ -55,9 +58,11 @@ bool WebApp::start() {
         devHost_ = std::make_unique<host::DevHost>(engine_, host::DevHostConfig::load(engine_.assets().folder() / "devHost.json"));
         engine_.setHostProvider([this]() -> host::HostActivity* { return devHost_.get(); });
     }
-    audio_ = std::make_unique<audio::WebAudioOutput>(audio::AudioMixer::shared());
+    audio_ = std::make_unique<audio::WebAudioOutput>(audio::AudioMixer::of(engine_));
     content::registerContent(engine_);
-    renderer_ = std::make_unique<render::WebRenderer>();
+    // The page has no usage-analytics client: the reporter is there, its reports go nowhere.
+    UsageReporter::start(engine_);
+    renderer_ = std::make_unique<render::WebRenderer>(render::SpriteCatalogue::of(engine_));
     if (!engine_.loadSceneNow(options_.startScene)) return false;   // logged
 
     spinyard_page_started(this);
@@ -110,8 +115,11 @@ void WebApp::pointer(int type, float canvasX, float canvasY) {
 void WebApp::setHidden(bool hidden) {
     if (closed_ || hidden == hidden_) return;
     hidden_ = hidden;
-    // Components hear of it (owners save), sound holds still, frames stop.
-    engine_.setAppPaused(hidden);
+    // Components hear of it (owners save, as one batch), sound holds still, frames stop.
+    {
+        settings::WriteBatch batch(*store_);
+        engine_.setAppPaused(hidden);
+    }
     audio_->setSuspended(hidden);
     if (hidden) {
         emscripten_pause_main_loop();
@@ -126,7 +134,10 @@ void WebApp::close() {
     closed_ = true;
     emscripten_cancel_main_loop();
     // As a quit: everything unloads, the owners save.
-    if (!engine_.isShutDown()) engine_.shutdown();
+    if (store_ && !engine_.isShutDown()) {
+        settings::WriteBatch batch(*store_);
+        engine_.shutdown();
+    }
     engine_.setHostProvider(nullptr);
     devHost_.reset();
     audio_.reset();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Engine.h"
 
 ADList::ADList() {
     按钮列表.reserve(kADTypeCount);
@@ -55,13 +56,19 @@ std::shared_ptr<ADList> ADList::Parse(std::string_view text) {
     return list;
 }
 
-std::shared_ptr<ADList> ADList::Load(const engine::Assets& assets) {
-    // Shared while anyone holds it, like a loaded resource.
-    static std::weak_ptr<ADList> loaded;
-    if (auto existing = loaded.lock()) return existing;
+namespace {
+// Shared while anyone in the engine holds it, like a loaded resource.
+struct LoadedList {
+    std::weak_ptr<ADList> list;
+};
+} // namespace
+
+std::shared_ptr<ADList> ADList::Load(engine::Engine& engine) {
+    LoadedList& loaded = engine.locals().get<LoadedList>();
+    if (auto existing = loaded.list.lock()) return existing;
     std::shared_ptr<ADList> list;
-    if (const auto text = assets.text(kAssetName)) list = Parse(*text);
+    if (const auto text = engine.assets().text(kAssetName)) list = Parse(*text);
     if (!list) list = std::make_shared<ADList>();
-    loaded = list;
+    loaded.list = list;
     return list;
 }

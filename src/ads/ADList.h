@@ -6,7 +6,7 @@
 #include "ads/BtnList.h"
 
 namespace engine {
-class Assets;
+class Engine;
 }
 
 // The configuration asset "btnManager": which button names ask for which ad.
@@ -28,10 +28,10 @@ public:
     // Whether the role's group holds the name (a missing group holds nothing).
     bool Contains(ADType type, std::string_view name) const;
 
-    // The one loaded asset: every holder sees the same object, so a change made through one
-    // is seen by the others (run-time changes are never written back). A missing or
-    // malformed file gives one log line and the default list.
-    static std::shared_ptr<ADList> Load(const engine::Assets& assets);
+    // The engine's one loaded asset: every holder in that engine sees the same object, so a
+    // change made through one is seen by the others (run-time changes are never written
+    // back). A missing or malformed file gives one log line and the default list.
+    static std::shared_ptr<ADList> Load(engine::Engine& engine);
     // Reads the asset's text; nothing (with one log line) when it is malformed.
     static std::shared_ptr<ADList> Parse(std::string_view text);
 };

@@ -2,28 +2,31 @@
 
 #include <algorithm>
 
+#include "platform/engine/Engine.h"
 #include "shell/NativeTestManager.h"
 
-bool ADTools::_isInited = false;
-std::vector<std::string> ADTools::pressedBtnName;
+ADTools::State& ADTools::state(engine::Engine& engine) { return engine.locals().get<State>(); }
 
-void ADTools::InitTools() {
-    pressedBtnName.clear();
-    _isInited = true;
+void ADTools::InitTools(engine::Engine& engine) {
+    State& s = state(engine);
+    s.pressedBtnName.clear();
+    s._isInited = true;
 }
 
-void ADTools::PressButton(const std::string& _name) {
-    if (!_isInited) InitTools();
-    if (std::find(pressedBtnName.begin(), pressedBtnName.end(), _name) == pressedBtnName.end())
-        NativeTestManager::ShowTestNative("触发弹窗的对象名称为：" + _name);
+void ADTools::PressButton(engine::Engine& engine, const std::string& _name) {
+    State& s = state(engine);
+    if (!s._isInited) InitTools(engine);
+    if (std::find(s.pressedBtnName.begin(), s.pressedBtnName.end(), _name) == s.pressedBtnName.end())
+        NativeTestManager::ShowTestNative(engine, "触发弹窗的对象名称为：" + _name);
 }
 
-void ADTools::PressButton() { PressButton("UnKnowObject"); }
+void ADTools::PressButton(engine::Engine& engine) { PressButton(engine, "UnKnowObject"); }
 
-void ADTools::PressButtonFinish(const std::string& _name) {
-    if (!_isInited) InitTools();
-    const auto it = std::find(pressedBtnName.begin(), pressedBtnName.end(), _name);
-    if (it != pressedBtnName.end()) pressedBtnName.erase(it);
+void ADTools::PressButtonFinish(engine::Engine& engine, const std::string& _name) {
+    State& s = state(engine);
+    if (!s._isInited) InitTools(engine);
+    const auto it = std::find(s.pressedBtnName.begin(), s.pressedBtnName.end(), _name);
+    if (it != s.pressedBtnName.end()) s.pressedBtnName.erase(it);
 }
 
-void ADTools::PressButtonFinish() { PressButtonFinish("UnKnowObject"); }
+void ADTools::PressButtonFinish(engine::Engine& engine) { PressButtonFinish(engine, "UnKnowObject"); }

@@ -9,7 +9,7 @@ void ClickAD::onPointerDown(const engine::PointerEvent& /*event*/) {
     if (ClickTime <= 弹出广告的点击次数) return;
     ClickTime = 0;
     // Straight to the host under the kind's own name; a failure goes unreported here.
-    host::HostBridge::call(ADClassName(_adtype));
+    host::HostBridge::call(engine(), ADClassName(_adtype));
 }
 
 void ClickAD::dumpFields(nlohmann::json& fields) const {

@@ -3,6 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 
-void OV_ClickAD::ShowAD(const std::string& ADName) {
-    if (!host::HostBridge::call(ADName)) engine::Log::line("接口：" + ADName + "没有实现。");
+void OV_ClickAD::ShowAD(engine::Engine& engine, const std::string& ADName) {
+    if (!host::HostBridge::call(engine, ADName)) engine::Log::line("接口：" + ADName + "没有实现。");
 }

@@ -5,24 +5,25 @@
 #include "ads/ShowADManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/host/HostBridge.h"
 #include "platform/settings/StoredSettings.h"
+#include "shell/HostCalls.h"
 
-engine::Ref<OrvADManager> OrvADManager::_instance;
-std::shared_ptr<ADList> OrvADManager::_ADList;
-
-void OrvADManager::onCreate() {
-    if (_instance) {
-        engine::Engine::current().destroy(object());
-        return;
-    }
-    _instance = this;
-    _ADList = ADList::Load(engine::Engine::current().assets());
+OrvADManager* OrvADManager::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<OrvADManager>::find(engine);
 }
 
-void OrvADManager::onDestroy() {
-    // The asset is read afresh by the next start; run-time changes were never to be saved.
-    if (_instance.get() == this) _ADList.reset();
+void OrvADManager::onCreate() {
+    if (instance(engine())) {
+        engine().destroy(object());
+        return;
+    }
+    engine::LiveInstance<OrvADManager>::set(*this);
+    // Held while the manager lives; the next start reads the asset afresh, as run-time
+    // changes were never to be saved.
+    _ADList = ADList::Load(engine());
 }
 
 void OrvADManager::setUp() {
@@ -31,63 +32,57 @@ void OrvADManager::setUp() {
     if (object().getComponent<ShowADManager>() == nullptr) object().addComponent<ShowADManager>().setUp();
 }
 
-void OrvADManager::ShowAD(const std::string& ADName) {
-    if (!host::HostBridge::call(ADName)) engine::Log::line("接口：" + ADName + "()没有实现");
+// The shapes and their failure lines are the shell's host calls; the ad layer adds its names.
+void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName) { HostCalls::call(engine, ADName); }
+void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver) {
+    HostCalls::call(engine, ADName, receiver);
+}
+void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver,
+                          const std::string& Method) {
+    HostCalls::call(engine, ADName, receiver, Method);
+}
+void OrvADManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver,
+                          const std::string& Method, const std::string& Value) {
+    HostCalls::call(engine, ADName, receiver, Method, Value);
 }
 
-void OrvADManager::ShowAD(const std::string& ADName, const std::string& receiver) {
-    if (!host::HostBridge::call(ADName, {receiver}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName)没有实现");
+void OrvADManager::ShowVideoAD(engine::Engine& engine, const std::string& receiver, const std::string& Method, const std::string& Value) {
+    ShowAD(engine, "ShowVideo", receiver, Method, Value);
 }
 
-void OrvADManager::ShowAD(const std::string& ADName, const std::string& receiver, const std::string& Method) {
-    if (!host::HostBridge::call(ADName, {receiver, Method}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName,String Method)没有实现");
+void OrvADManager::ShowTestNative(engine::Engine& engine) { ShowAD(engine, "ShowTestNative"); }
+void OrvADManager::ShowTestTable(engine::Engine& engine) { ShowAD(engine, "ShowTestChaPing"); }
+void OrvADManager::ShowADOnPlay(engine::Engine& engine) { ShowAD(engine, "ShowADOnPlay"); }
+void OrvADManager::ShowADOnAnyWhere(engine::Engine& engine) { ShowAD(engine, "ShowADOnAnyWhere"); }
+void OrvADManager::ShowADOnFinish(engine::Engine& engine) { ShowAD(engine, "ShowADOnFinish"); }
+void OrvADManager::ShowADOnPause(engine::Engine& engine) { ShowAD(engine, "ShowADOnPause"); }
+void OrvADManager::ShowADOnStart(engine::Engine& engine) { ShowAD(engine, "ShowADOnStart"); }
+void OrvADManager::ShowADOnSetting(engine::Engine& engine) { ShowAD(engine, "ShowADOnSetting"); }
+void OrvADManager::ShowADOnBack(engine::Engine& engine) { ShowAD(engine, "ShowADOnBack"); }
+void OrvADManager::GamoExit(engine::Engine& engine) { ShowAD(engine, "GamoExit"); }
+void OrvADManager::ShowOPPO(engine::Engine& engine) { ShowAD(engine, "ShowOPPO"); }
+void OrvADManager::ShowVIVO(engine::Engine& engine) { ShowAD(engine, "ShowVIVO"); }
+void OrvADManager::Show233(engine::Engine& engine) { ShowAD(engine, "Show233"); }
+void OrvADManager::ShowSanXing(engine::Engine& engine) { ShowAD(engine, "ShowSanXing"); }
+
+void OrvADManager::ShowOV(engine::Engine& engine) {
+    ShowOPPO(engine);
+    ShowVIVO(engine);
 }
 
-void OrvADManager::ShowAD(const std::string& ADName, const std::string& receiver, const std::string& Method,
-                          const std::string& Value) {
-    if (!host::HostBridge::call(ADName, {receiver, Method, Value}))
-        engine::Log::line("接口：" + ADName + "(String GameObjectName,String Method,String CallbackValue)没有实现");
-}
-
-void OrvADManager::ShowVideoAD(const std::string& receiver, const std::string& Method, const std::string& Value) {
-    ShowAD("ShowVideo", receiver, Method, Value);
-}
-
-void OrvADManager::ShowTestNative() { ShowAD("ShowTestNative"); }
-void OrvADManager::ShowTestTable() { ShowAD("ShowTestChaPing"); }
-void OrvADManager::ShowADOnPlay() { ShowAD("ShowADOnPlay"); }
-void OrvADManager::ShowADOnAnyWhere() { ShowAD("ShowADOnAnyWhere"); }
-void OrvADManager::ShowADOnFinish() { ShowAD("ShowADOnFinish"); }
-void OrvADManager::ShowADOnPause() { ShowAD("ShowADOnPause"); }
-void OrvADManager::ShowADOnStart() { ShowAD("ShowADOnStart"); }
-void OrvADManager::ShowADOnSetting() { ShowAD("ShowADOnSetting"); }
-void OrvADManager::ShowADOnBack() { ShowAD("ShowADOnBack"); }
-void OrvADManager::GamoExit() { ShowAD("GamoExit"); }
-void OrvADManager::ShowOPPO() { ShowAD("ShowOPPO"); }
-void OrvADManager::ShowVIVO() { ShowAD("ShowVIVO"); }
-void OrvADManager::Show233() { ShowAD("Show233"); }
-void OrvADManager::ShowSanXing() { ShowAD("ShowSanXing"); }
-
-void OrvADManager::ShowOV() {
-    ShowOPPO();
-    ShowVIVO();
-}
-
-void OrvADManager::ShowOV(const std::string& Key, int clickNum) {
-    settings::StoredSettings& store = engine::Engine::current().settings();
+void OrvADManager::ShowOV(engine::Engine& engine, const std::string& Key, int clickNum) {
+    settings::StoredSettings& store = engine.settings();
     store.setInt(Key, store.getInt(Key, 0) + 1);
     if (store.getInt(Key, 0) > clickNum) {
         store.setInt(Key, 0);
-        ShowOPPO();
-        ShowVIVO();
+        ShowOPPO(engine);
+        ShowVIVO(engine);
     }
 }
 
-void OrvADManager::ShowVideo(std::function<void()> action) {
+void OrvADManager::ShowVideo(engine::Engine& engine, std::function<void()> action) {
     // One pending reward: an earlier one still waiting is dropped without running.
-    OrvRewardManager::rewardAction = std::move(action);
-    OrvRewardManager& relay = OrvRewardManager::Ensure();
-    ShowVideoAD(relay.object().name(), "RewardCallBack", "");
+    OrvRewardManager::pendingReward(engine) = std::move(action);
+    OrvRewardManager& relay = OrvRewardManager::Ensure(engine);
+    ShowVideoAD(engine, relay.object().name(), "RewardCallBack", "");
 }

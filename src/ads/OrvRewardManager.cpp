@@ -6,27 +6,39 @@
 #include "ads/Orv_KuoZhan.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/engine/LiveInstance.h"
 
-engine::Ref<OrvRewardManager> OrvRewardManager::instance;
-std::function<void()> OrvRewardManager::rewardAction;
+namespace {
+// The reward the engine's relay waits to run.
+struct PendingReward {
+    std::function<void()> action;
+};
+} // namespace
 
-void OrvRewardManager::onCreate() {
-    engine::Engine& engine = engine::Engine::current();
-    if (instance) {
-        engine.destroy(object());
-        return;
-    }
-    instance = this;
-    engine.keepAcrossScenes(object());
+OrvRewardManager* OrvRewardManager::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<OrvRewardManager>::find(engine);
 }
 
-OrvRewardManager& OrvRewardManager::Ensure() {
-    if (!instance) {
-        engine::SceneObject& holder = engine::Engine::current().createRoot("New Game Object");
-        OrvRewardManager& relay = holder.addComponent<OrvRewardManager>();
-        relay.setUp();
+std::function<void()>& OrvRewardManager::pendingReward(engine::Engine& engine) {
+    return engine.locals().get<PendingReward>().action;
+}
+
+void OrvRewardManager::onCreate() {
+    if (instance(engine())) {
+        engine().destroy(object());
+        return;
     }
-    return *instance;
+    engine::LiveInstance<OrvRewardManager>::set(*this);
+    engine().keepAcrossScenes(object());
+}
+
+OrvRewardManager& OrvRewardManager::Ensure(engine::Engine& engine) {
+    if (OrvRewardManager* live = instance(engine)) return *live;
+    engine::SceneObject& holder = engine.createRoot("New Game Object");
+    OrvRewardManager& relay = holder.addComponent<OrvRewardManager>();
+    relay.setUp();
+    return relay;
 }
 
 void OrvRewardManager::setUp() {
@@ -37,18 +49,20 @@ void OrvRewardManager::setUp() {
 
 void OrvRewardManager::RewardCallBack() {
     // Taken out first: the reward may itself ask for the next video.
-    auto action = std::move(rewardAction);
-    rewardAction = nullptr;
+    std::function<void()>& pending = pendingReward(engine());
+    auto action = std::move(pending);
+    pending = nullptr;
     if (action) action();
 }
 
-void OrvRewardManager::ShowVideoAD(const std::string& receiver, const std::string& Method, const std::string& Value) {
-    OrvADManager::ShowVideoAD(receiver, Method, Value);
+void OrvRewardManager::ShowVideoAD(engine::Engine& engine, const std::string& receiver, const std::string& Method,
+                                   const std::string& Value) {
+    OrvADManager::ShowVideoAD(engine, receiver, Method, Value);
 }
 
-void OrvRewardManager::ShowAD(const std::string& ADName, const std::string& receiver, const std::string& Method,
-                              const std::string& Value) {
-    OrvADManager::ShowAD(ADName, receiver, Method, Value);
+void OrvRewardManager::ShowAD(engine::Engine& engine, const std::string& ADName, const std::string& receiver,
+                              const std::string& Method, const std::string& Value) {
+    OrvADManager::ShowAD(engine, ADName, receiver, Method, Value);
 }
 
 std::span<const engine::MessageEntry> OrvRewardManager::messages() const {
@@ -58,4 +72,7 @@ std::span<const engine::MessageEntry> OrvRewardManager::messages() const {
     return entries;
 }
 
-void OrvRewardManager::dumpFields(nlohmann::json& fields) const { fields["rewardPending"] = static_cast<bool>(rewardAction); }
+void OrvRewardManager::dumpFields(nlohmann::json& fields) const {
+    const PendingReward* pending = engine().locals().find<PendingReward>();
+    fields["rewardPending"] = pending != nullptr && static_cast<bool>(pending->action);
+}

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
-PlayerVideoIconEvent PlayVideoIcon::ShowPlayerVideoIcon;
+PlayerVideoIconEvent& PlayVideoIcon::ShowPlayerVideoIcon(engine::Engine& engine) {
+    return engine.locals().get<PlayerVideoIconEvent>();
+}
 
 void PlayerVideoIconEvent::add(PlayVideoIcon& subscriber) {
     if (std::find(subscribers_.begin(), subscribers_.end(), &subscriber) == subscribers_.end())
@@ -20,8 +23,9 @@ void PlayerVideoIconEvent::invoke(bool type) {
         if (std::find(subscribers_.begin(), subscribers_.end(), subscriber) != subscribers_.end()) subscriber->showIcon(type);
 }
 
-void PlayVideoIcon::ShowVideoIcon(bool type) {
-    if (!ShowPlayerVideoIcon.empty()) ShowPlayerVideoIcon.invoke(type);
+void PlayVideoIcon::ShowVideoIcon(engine::Engine& engine, bool type) {
+    PlayerVideoIconEvent& subscribers = ShowPlayerVideoIcon(engine);
+    if (!subscribers.empty()) subscribers.invoke(type);
 }
 
 void PlayVideoIcon::showIcon(bool type) {
@@ -33,6 +37,6 @@ void PlayVideoIcon::setUp() {
     _chi = object().childCount() > 0 ? &object().childAt(0) : nullptr;
 }
 
-void PlayVideoIcon::onEnable() { ShowPlayerVideoIcon.add(*this); }
-void PlayVideoIcon::onDisable() { ShowPlayerVideoIcon.remove(*this); }
+void PlayVideoIcon::onEnable() { ShowPlayerVideoIcon(engine()).add(*this); }
+void PlayVideoIcon::onDisable() { ShowPlayerVideoIcon(engine()).remove(*this); }
 void PlayVideoIcon::onStart() { showIcon(false); }

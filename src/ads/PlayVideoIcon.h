@@ -25,11 +25,12 @@ private:
 // Shows or hides the icon under its object when asked through ShowVideoIcon.
 class PlayVideoIcon : public engine::Component {
 public:
-    static PlayerVideoIconEvent ShowPlayerVideoIcon;
+    // The engine's subscribers.
+    static PlayerVideoIconEvent& ShowPlayerVideoIcon(engine::Engine& engine);
     engine::Ref<engine::SceneObject> _chi;
 
-    // Every enabled PlayVideoIcon shows (true) or hides (false) its icon.
-    static void ShowVideoIcon(bool type);
+    // Every enabled PlayVideoIcon of the engine shows (true) or hides (false) its icon.
+    static void ShowVideoIcon(engine::Engine& engine, bool type);
     void showIcon(bool type);
 
     void setUp() override;

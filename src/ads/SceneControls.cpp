@@ -14,10 +14,10 @@ void SceneControls::collect(const engine::Engine& engine, std::vector<canvas::Bu
     }
 }
 
-void SceneControls::addToAll(const engine::Engine& engine, void (*action)()) {
+void SceneControls::addToAll(engine::Engine& engine, void (*action)(engine::Engine&)) {
     std::vector<canvas::Button*> buttons;
     std::vector<canvas::Toggle*> toggles;
     collect(engine, buttons, toggles);
-    for (canvas::Button* button : buttons) button->onClick.add(action);
-    for (canvas::Toggle* toggle : toggles) toggle->onValueChanged.add([action](bool) { action(); });
+    for (canvas::Button* button : buttons) button->onClick.add([&engine, action] { action(engine); });
+    for (canvas::Toggle* toggle : toggles) toggle->onValueChanged.add([&engine, action](bool) { action(engine); });
 }

@@ -17,5 +17,5 @@ public:
                         std::vector<canvas::Toggle*>& toggles);
     // Adds `action` to every such button's clicks and every toggle's changes (the value is
     // ignored). These listeners are never removed.
-    static void addToAll(const engine::Engine& engine, void (*action)());
+    static void addToAll(engine::Engine& engine, void (*action)(engine::Engine&));
 };

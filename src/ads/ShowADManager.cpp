@@ -12,9 +12,8 @@
 #include "platform/canvas/Toggle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-
-std::shared_ptr<ADList> ShowADManager::_ADList;
-engine::Ref<ShowADManager> ShowADManager::_instance;
+#include "platform/core/Log.h"
+#include "platform/engine/LiveInstance.h"
 
 namespace {
 
@@ -31,9 +30,8 @@ constexpr GroupKeys kAddKeys[] = {
     {"T", "V", ADType::激励广告的按钮}, {"H", "D", ADType::不接广告的按钮}, {"T", "C", ADType::更新列表的按钮},
 };
 
-bool bothHeld(std::string_view key_1, std::string_view key_2) {
-    if (!engine::Engine::hasCurrent()) return false;
-    const engine::Input& input = engine::Engine::current().input();
+bool bothHeld(const engine::Engine& engine, std::string_view key_1, std::string_view key_2) {
+    const engine::Input& input = engine.input();
     return input.getKey(key_1) && input.getKey(key_2);
 }
 
@@ -44,6 +42,15 @@ bool listed(const std::vector<engine::Ref<T>>& list, const T* control) {
 
 } // namespace
 
+ShowADManager* ShowADManager::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<ShowADManager>::find(engine);
+}
+
+ADList* ShowADManager::groups(const engine::Engine& engine) {
+    const ShowADManager* live = instance(engine);
+    return live ? live->_ADList.get() : nullptr;
+}
+
 void ShowADManager::setUp() {
     Orv_KuoZhan::Zero(object().transform());
     engine::Log::line("按钮检测器已就绪");
@@ -52,20 +59,16 @@ void ShowADManager::setUp() {
 }
 
 void ShowADManager::onCreate() {
-    if (_instance && _instance.get() != this) {
+    if (const ShowADManager* live = instance(engine()); live && live != this) {
         engine().destroy(object());
         return;
     }
-    _instance = this;
-    _ADList = ADList::Load(engine().assets());
+    engine::LiveInstance<ShowADManager>::set(*this);
+    // Run-time group changes last as long as the scanner: the next start reads the asset afresh.
+    _ADList = ADList::Load(engine());
     engine().keepAcrossScenes(object());
     engine().addSceneLoadedListener(*this, [this](int) { isNewScene(); });
     isNewScene();
-}
-
-void ShowADManager::onDestroy() {
-    // Run-time group changes last as long as the app: the next start reads the asset afresh.
-    if (_instance.get() == this) _ADList.reset();
 }
 
 void ShowADManager::isNewScene() {
@@ -95,9 +98,9 @@ void ShowADManager::CreateListener() {
     toggles.clear();
 }
 
-void ShowADManager::RefreshBtnList() {
+void ShowADManager::RefreshBtnList(engine::Engine& engine) {
     engine::Log::line("更新列表");
-    if (ShowADManager* live = _instance.get()) live->callLater(1.0f, &ShowADManager::RefreshBtnList_Con);
+    if (ShowADManager* live = instance(engine)) live->callLater(1.0f, &ShowADManager::RefreshBtnList_Con);
 }
 
 void ShowADManager::RefreshBtnList_Con() {
@@ -122,52 +125,58 @@ void ShowADManager::RefreshBtnList_Con() {
 // survived into a later scene keeps asking for itself). Listeners are never removed.
 void ShowADManager::wire(canvas::Button& button) {
     button.onClick.add([control = engine::Ref<canvas::Button>(button)] {
-        if (const canvas::Button* b = control.get()) ClickEvent(b->object().name());
+        if (const canvas::Button* b = control.get()) ClickEvent(b->engine(), b->object().name());
     });
 }
 
 void ShowADManager::wire(canvas::Toggle& toggle) {
     toggle.onValueChanged.add([control = engine::Ref<canvas::Toggle>(toggle)](bool) {
-        if (const canvas::Toggle* t = control.get()) ClickEvent(t->object().name());
+        if (const canvas::Toggle* t = control.get()) ClickEvent(t->engine(), t->object().name());
     });
 }
 
-bool ShowADManager::checkButton(ADType ad_type, const std::string& btn_name) {
-    return _ADList != nullptr && _ADList->Contains(ad_type, btn_name);
+bool ShowADManager::checkButton(const engine::Engine& engine, ADType ad_type, const std::string& btn_name) {
+    const ADList* list = groups(engine);
+    return list != nullptr && list->Contains(ad_type, btn_name);
 }
 
-bool ShowADManager::checkButton(ADType ad_type, const std::string& btn_name, void (*ADMethpd)()) {
-    if (!checkButton(ad_type, btn_name)) return false;
-    if (ADMethpd != nullptr) ADMethpd();
+bool ShowADManager::checkButton(engine::Engine& engine, ADType ad_type, const std::string& btn_name,
+                                void (*ADMethpd)(engine::Engine&)) {
+    if (!checkButton(engine, ad_type, btn_name)) return false;
+    if (ADMethpd != nullptr) ADMethpd(engine);
     return true;
 }
 
-void ShowADManager::AdAddBtn(std::string_view key_1, std::string_view key_2, ADType adType, const std::string& btn_name) {
-    if (!bothHeld(key_1, key_2) || _ADList == nullptr) return;
-    BtnList* group = _ADList->group(adType);
+void ShowADManager::AdAddBtn(const engine::Engine& engine, std::string_view key_1, std::string_view key_2,
+                             ADType adType, const std::string& btn_name) {
+    ADList* list = groups(engine);
+    if (!bothHeld(engine, key_1, key_2) || list == nullptr) return;
+    BtnList* group = list->group(adType);
     if (group != nullptr && !group->Contains(btn_name)) group->Add(btn_name);
 }
 
-void ShowADManager::AdRemoveBtn(std::string_view key_1, std::string_view key_2, const std::string& btn_name) {
-    if (!bothHeld(key_1, key_2) || _ADList == nullptr) return;
-    for (BtnList& group : _ADList->按钮列表) group.Remove(btn_name);
+void ShowADManager::AdRemoveBtn(const engine::Engine& engine, std::string_view key_1, std::string_view key_2,
+                                const std::string& btn_name) {
+    ADList* list = groups(engine);
+    if (!bothHeld(engine, key_1, key_2) || list == nullptr) return;
+    for (BtnList& group : list->按钮列表) group.Remove(btn_name);
 }
 
-void ShowADManager::ClickEvent(const std::string& btn_name) {
-    for (const GroupKeys& row : kAddKeys) AdAddBtn(row.key_1, row.key_2, row.group, btn_name);
-    AdRemoveBtn("T", "D", btn_name);
+void ShowADManager::ClickEvent(engine::Engine& engine, const std::string& btn_name) {
+    for (const GroupKeys& row : kAddKeys) AdAddBtn(engine, row.key_1, row.key_2, row.group, btn_name);
+    AdRemoveBtn(engine, "T", "D", btn_name);
 
-    checkButton(ADType::OV都弹广告按钮, btn_name, [] { OrvADManager::ShowOV(); });
-    checkButton(ADType::OPPO广告的按钮, btn_name, &OrvADManager::ShowOPPO);
-    checkButton(ADType::VIVO广告的按钮, btn_name, &OrvADManager::ShowVIVO);
-    checkButton(ADType::测试原生的按钮, btn_name, &OrvADManager::ShowTestNative);
-    checkButton(ADType::测试插屏的按钮, btn_name, &OrvADManager::ShowTestTable);
-    checkButton(ADType::更新列表的按钮, btn_name, &ShowADManager::RefreshBtnList);
+    checkButton(engine, ADType::OV都弹广告按钮, btn_name, [](engine::Engine& e) { OrvADManager::ShowOV(e); });
+    checkButton(engine, ADType::OPPO广告的按钮, btn_name, &OrvADManager::ShowOPPO);
+    checkButton(engine, ADType::VIVO广告的按钮, btn_name, &OrvADManager::ShowVIVO);
+    checkButton(engine, ADType::测试原生的按钮, btn_name, &OrvADManager::ShowTestNative);
+    checkButton(engine, ADType::测试插屏的按钮, btn_name, &OrvADManager::ShowTestTable);
+    checkButton(engine, ADType::更新列表的按钮, btn_name, &ShowADManager::RefreshBtnList);
 
-    if (checkButton(ADType::游戏操作的按钮, btn_name, &OrvADManager::ShowADOnPlay) ||
-        checkButton(ADType::激励广告的按钮, btn_name) || checkButton(ADType::不接广告的按钮, btn_name))
+    if (checkButton(engine, ADType::游戏操作的按钮, btn_name, &OrvADManager::ShowADOnPlay) ||
+        checkButton(engine, ADType::激励广告的按钮, btn_name) || checkButton(engine, ADType::不接广告的按钮, btn_name))
         return;
-    OrvADManager::ShowADOnAnyWhere();
+    OrvADManager::ShowADOnAnyWhere(engine);
 }
 
 void ShowADManager::dumpFields(nlohmann::json& fields) const {

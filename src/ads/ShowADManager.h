@@ -10,6 +10,9 @@
 #include "platform/engine/Ref.h"
 
 class ADList;
+namespace engine {
+class Engine;
+}
 namespace canvas {
 class Button;
 class Toggle;
@@ -28,24 +31,29 @@ public:
         bool operator==(const SceneHandle&) const = default;
     };
 
-    static std::shared_ptr<ADList> _ADList;
-    static engine::Ref<ShowADManager> _instance;
+    // The engine's live scanner and the groups it decides by (nullptr before it starts).
+    static ShowADManager* instance(const engine::Engine& engine);
+    static ADList* groups(const engine::Engine& engine);
+    std::shared_ptr<ADList> _ADList;
 
     SceneHandle _thisScene;
     std::vector<engine::Ref<canvas::Button>> _allButton;
     std::vector<engine::Ref<canvas::Toggle>> _allToggle;
 
     // The ad decision for one click on the object named btn_name.
-    static void ClickEvent(const std::string& btn_name);
-    static bool checkButton(ADType ad_type, const std::string& btn_name);
+    static void ClickEvent(engine::Engine& engine, const std::string& btn_name);
+    static bool checkButton(const engine::Engine& engine, ADType ad_type, const std::string& btn_name);
     // When the group holds the name, runs ADMethpd if one is given.
-    static bool checkButton(ADType ad_type, const std::string& btn_name, void (*ADMethpd)());
-    static void AdAddBtn(std::string_view key_1, std::string_view key_2, ADType adType, const std::string& btn_name);
-    static void AdRemoveBtn(std::string_view key_1, std::string_view key_2, const std::string& btn_name);
+    static bool checkButton(engine::Engine& engine, ADType ad_type, const std::string& btn_name,
+                            void (*ADMethpd)(engine::Engine&));
+    static void AdAddBtn(const engine::Engine& engine, std::string_view key_1, std::string_view key_2, ADType adType,
+                         const std::string& btn_name);
+    static void AdRemoveBtn(const engine::Engine& engine, std::string_view key_1, std::string_view key_2,
+                            const std::string& btn_name);
     // Asks the live scanner to wire the controls added since the last scan, 1 s later.
-    static void RefreshBtnList();
+    static void RefreshBtnList(engine::Engine& engine);
     void RefreshBtnList_Con();
-    static ShowADManager* ShowADOnAnyWhereInstance() { return _instance.get(); }
+    static ShowADManager* ShowADOnAnyWhereInstance(const engine::Engine& engine) { return instance(engine); }
     static void ShowClickTipe(const std::string& /*info*/) {}
     static void doNothing() {}
 
@@ -54,7 +62,6 @@ public:
 
 protected:
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     void isNewScene();

@@ -2,4 +2,4 @@
 
 #include "ads/OrvADManager.h"
 
-void ShowADOnFinish::onEnable() { OrvADManager::ShowADOnFinish(); }
+void ShowADOnFinish::onEnable() { OrvADManager::ShowADOnFinish(engine()); }

@@ -5,18 +5,22 @@
 #include "ads/ShowADManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/physics/Camera.h"
 #include "platform/physics/Physics.h"
 #include "shell/NativeTestManager.h"
 
-engine::Ref<TouchDetection> TouchDetection::instance;
+TouchDetection* TouchDetection::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<TouchDetection>::find(engine);
+}
 
 void TouchDetection::onCreate() {
-    if (instance && instance.get() != this) {
+    if (const TouchDetection* live = instance(engine()); live && live != this) {
         engine().destroy(object());
         return;
     }
-    instance = this;
+    engine::LiveInstance<TouchDetection>::set(*this);
     engine().keepAcrossScenes(object());
     cameras_.reserve(4);
     hits_.reserve(128);
@@ -26,7 +30,7 @@ void TouchDetection::onFrame() {
     const engine::Input& input = engine().input();
     if (input.getKeyDown("P")) test();
     if (input.getKeyDown("L"))
-        if (NativeTestManager* panel = NativeTestManager::instance.get()) panel->ClosePanel();
+        if (NativeTestManager* panel = NativeTestManager::instance(engine())) panel->ClosePanel();
     for (const engine::Vec2 touch : input.pointerDowns()) {
         hits_.clear();
         physics::Physics::camerasInUse(engine(), cameras_);
@@ -35,10 +39,10 @@ void TouchDetection::onFrame() {
             if (!hit) continue;
             const std::string name = hit->object->name();
             hits_ += name + ";\n";
-            ShowADManager::ClickEvent(name);
+            ShowADManager::ClickEvent(engine(), name);
         }
         ++n;
-        NativeTestManager::ShowTestNative(std::to_string(n) + "你点击到了这些按钮：\n" + hits_);
+        NativeTestManager::ShowTestNative(engine(), std::to_string(n) + "你点击到了这些按钮：\n" + hits_);
     }
     cameras_.clear();
 }
@@ -53,7 +57,7 @@ void TouchDetection::test() {
         list += camera->object().name() + ";";
     }
     cameras_.clear();
-    NativeTestManager::ShowTestNative("正在使用的摄像机们为：\n" + list);
+    NativeTestManager::ShowTestNative(engine(), "正在使用的摄像机们为：\n" + list);
 }
 
 void TouchDetection::dumpFields(nlohmann::json& fields) const {

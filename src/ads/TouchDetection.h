@@ -16,7 +16,8 @@ class Camera;
 class TouchDetection : public engine::Component {
 public:
     static constexpr float kRayLength = 10;
-    static engine::Ref<TouchDetection> instance;
+    // The engine's live detector, or nullptr.
+    static TouchDetection* instance(const engine::Engine& engine);
 
     int32_t n = 0;
 

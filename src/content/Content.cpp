@@ -9,15 +9,15 @@
 #include "content/game/GameScene.h"
 #include "content/game/GameTemplates.h"
 #include "content/start/StartScene.h"
+#include "content/test/TestGameScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/SpriteCatalogue.h"
 
 namespace content {
 
 void registerContent(engine::Engine& engine) {
-    render::SpriteCatalogue& art = render::SpriteCatalogue::shared();
-    // Painted on demand, so registering costs only the names and sizes; once per process.
-    if (art.find("Spinner_1") < 0) registerGameArt(art);
+    // Painted on demand, so registering costs only the names and sizes.
+    registerGameArt(render::SpriteCatalogue::of(engine));
     registerGameTemplates(engine);
     engine.scenes().add(0, "Start", buildStartScene);
     engine.scenes().add(1, "Game", buildGameScene);
@@ -25,6 +25,7 @@ void registerContent(engine::Engine& engine) {
     engine.scenes().add(3, "Demo", buildDemoScene);
     registerShellTemplates(engine);
     engine.scenes().add(4, "AdsCheck", buildAdsCheckScene);
+    engine.scenes().add(5, "TestGame", buildTestGameScene);
 }
 
 } // namespace content

@@ -1,8 +1,10 @@
 #include "content/ContentKit.h"
 
+#include "game/SoundCtrl.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/widgets/ClickListener.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
@@ -36,7 +38,12 @@ widgets::Label& label(engine::SceneObject& object, std::string_view text, float 
 
 void onTap(engine::SceneObject& object, int width, int height, std::function<void()> action) {
     object.addComponent<physics::BoxCollider2D>().size = {static_cast<float>(width), static_cast<float>(height)};
-    widgets::ClickListener::get(object).onClick = [action = std::move(action)](engine::SceneObject&) { action(); };
+    auto& button = object.addComponent<widgets::Button>();
+    engine::Ref<widgets::Button> self(button);
+    button.addClickHandler([self, action = std::move(action)] {
+        if (const widgets::Button* b = self.get()) SoundCtrl::Play(b->engine(), "Click");
+        action();
+    });
 }
 
 } // namespace content::kit

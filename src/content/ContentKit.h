@@ -22,7 +22,8 @@ engine::SceneObject& child(engine::SceneObject& parent, std::string name, float 
 widgets::Sprite& sprite(engine::SceneObject& object, std::string_view name, int depth, int width = 0, int height = 0);
 widgets::Label& label(engine::SceneObject& object, std::string_view text, float fontSize, render::Color color, int depth,
                       int width = 400, int height = 60);
-// Makes the object tappable over width x height: a box collider and a click listener.
+// Makes the object a button over width x height: a box collider and a button that shows
+// itself pressed while held and clicks (with its sound) when released over itself.
 void onTap(engine::SceneObject& object, int width, int height, std::function<void()> action);
 
 inline constexpr render::Color kWhite{1, 1, 1, 1};

@@ -38,7 +38,7 @@ void BoxCtrl::Init() { startSequence("CreateBoxCtrl", CreateBoxCtrl()); }
 engine::Routine BoxCtrl::CreateBoxCtrl() {
     if (slider) slider->setValue(0);
     while (true) {
-        GameCtrl* game = GameCtrl::_instance.get();
+        GameCtrl* game = GameCtrl::find(engine());
         widgets::Slider* bar = slider.get();
         if (game && bar) {
             if (PointItem* free = game->GetRandmPoint()) {
@@ -71,7 +71,9 @@ void BoxCtrl::showSeconds(float seconds) {
 }
 
 void BoxCtrl::giftFill() {
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "BoxCtrl.giftFill");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     int giftLevel = 0;
     if (game.MaxID < 6) return;   // the fill is spent
     if (game.MaxID <= 10)
@@ -85,7 +87,7 @@ void BoxCtrl::SubTime() {
     if (adNum <= kTapsPerAd - 1) ++adNum;
     if (adNum == kTapsPerAd) {
         adNum = 0;
-        OrvADManager::ShowADOnPlay();
+        OrvADManager::ShowADOnPlay(engine());
     }
     if (widgets::Slider* bar = slider.get()) bar->setValue(bar->value() + 1 / timeSize);
     if (widgets::Sprite* h = hand.get()) h->setEnabled(false);
@@ -94,7 +96,7 @@ void BoxCtrl::SubTime() {
 
 void BoxCtrl::onFrame() {
     t += engine().time().deltaTime();
-    const GameCtrl* game = GameCtrl::_instance.get();
+    const GameCtrl* game = GameCtrl::find(engine());
     const int step = game ? game->isHelp : 0;
     if ((step == 0 || step == 5 || step == 6) && t > kHintSeconds) {
         t = 0;
@@ -103,6 +105,8 @@ void BoxCtrl::onFrame() {
 }
 
 void BoxCtrl::placeBox(const char* templateName, int level, PointItem& point) {
+    // Gift levels are worked out from the highest level reached: a box never holds one past the table.
+    level = std::clamp(level, 1, GameCtrl::kHighestSpinnerLevel);
     engine::SceneObject* copy = point.engine().instantiate(templateName, &point.object());
     if (copy == nullptr) return;
     if (BoxItem* box = copy->getComponent<BoxItem>()) box->Init(level, point);
@@ -111,7 +115,7 @@ void BoxCtrl::placeBox(const char* templateName, int level, PointItem& point) {
 void BoxCtrl::CreateBox(int _sl, PointItem& _point) { placeBox("Box", _sl, _point); }
 
 void BoxCtrl::CreateGiftBox(int _sl, PointItem& _point) {
-    const GameCtrl* game = GameCtrl::_instance.get();
+    const GameCtrl* game = GameCtrl::find(_point.engine());
     int level = std::max(_sl, game ? game->MaxID - 9 : _sl);
     if (level < 2) level = 1;
     placeBox("GiftBox", level, _point);

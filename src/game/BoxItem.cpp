@@ -4,6 +4,7 @@
 
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
+#include "game/SoundCtrl.h"
 #include "game/SpinnerItem.h"
 #include "game/TutorialSteps.h"
 #include "platform/engine/Engine.h"
@@ -31,12 +32,16 @@ void BoxItem::Init(int _sl, PointItem& _point) {
     widgets::TweenPosition::begin(object(), kFallSeconds, {0, 0, 0});
     point = &_point;
     _point.SetPointState(PointItem::kBox);
+    callLater(kFallSeconds, &BoxItem::Landed);
 }
 
+void BoxItem::Landed() { SoundCtrl::Play(engine(), "BoxLand"); }
+
 void BoxItem::OpenBox(engine::SceneObject&) {
+    SoundCtrl::Play(engine(), "BoxOpen");
     startSequence("OpenBoxAnim", OpenBoxAnim());
     engine().destroy(object(), 0.5f);
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (object().tag() == "Gift" && game) game->OpenCollectView(spinnerLevel);
     PointItem* home = point.get();
     if (home != nullptr)

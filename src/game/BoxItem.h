@@ -20,4 +20,6 @@ protected:
 
 private:
     engine::Routine OpenBoxAnim();
+    // The fall is over: the box lands with a thud.
+    void Landed();
 };

@@ -7,7 +7,7 @@
 
 void BuyBtnClick::OnClick() {
     const auto level = GoodsItem::LevelOfRowAbove(object());
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (!level || game == nullptr) {
         engine::Log::line("BuyBtn outside a store row: " + object().path());
         return;

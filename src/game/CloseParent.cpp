@@ -13,7 +13,7 @@ void CloseParent::Close() {
 
 void CloseParent::Help1Close() {
     Close();
-    if (GameCtrl* game = GameCtrl::_instance.get()) ++game->isHelp;
+    if (GameCtrl* game = GameCtrl::find(engine())) ++game->isHelp;
 }
 
 void CloseParent::Destroy() {

@@ -372,14 +372,23 @@ std::size_t writeDigits(uint128 value, char* out) {
     return count;
 }
 
-// Text of coefficient / 10^scale with the given separator.
+// Text of coefficient / 10^scale with the given separator. It checks what it writes rather than
+// trusting its caller: the scale is held to 0..28, and the text, at most sign + the longer of the
+// digits and "0" + fraction + separator, must fit CoinText; a coefficient too wide for that
+// (no coin amount is: it has at most 31 digits here) writes "overflow" instead.
 CoinText formatDecimal(uint128 coefficient, int scale, bool negative, char separator) {
     CoinText text;
     char digits[40];
     const std::size_t count = writeDigits(coefficient, digits);
+    const auto fraction = static_cast<std::size_t>(std::clamp(scale, 0, CoinAmount::maxScale));
+    if (2 + std::max(count, fraction + 1) > CoinText::capacity) {
+        constexpr std::string_view overflow = "overflow";
+        std::copy(overflow.begin(), overflow.end(), text.chars.data());
+        text.length = overflow.size();
+        return text;
+    }
     char* out = text.chars.data();
     if (negative && coefficient != 0) *out++ = '-';
-    const auto fraction = static_cast<std::size_t>(scale);
     if (count > fraction) {
         out = std::copy(digits, digits + count - fraction, out);
     } else {
@@ -521,6 +530,48 @@ bool scaledQuotient(uint128 value, int exponent, uint128 divisor, uint128& quoti
     return wideQuotient.fits96();
 }
 
+// limit96 / 10^k: q + 1 at most this means every quotient with k more digits stays below 2^96.
+constexpr std::array<uint128, 29> digitsRoom = [] {
+    std::array<uint128, 29> room{};
+    for (std::size_t k = 0; k < room.size(); ++k) room[k] = limit96 / powersOfTen[k];
+    return room;
+}();
+
+// The common divisor below 2^64: the remainder is then below 2^64 too, and remainder * 10^k
+// for k up to 19 has its high word below the divisor, so each run of up to 19 quotient digits
+// is a single 128-by-64-bit division. First the digits that surely fit (from the estimate
+// `digits`, raised to the exact bound), then more one at a time while q stays below 2^96 and
+// the scale allows, exactly as the general long division does.
+uint128 quotientDigitsBy64(uint128 q, uint128& r, uint64_t divisor, int digits, int& scale) {
+    const int startScale = scale - digits;
+    while (startScale + digits < CoinAmount::maxScale && q + 1 <= digitsRoom[static_cast<std::size_t>(digits + 1)])
+        ++digits;
+    scale = startScale + digits;
+    auto rest = static_cast<uint64_t>(r);
+    // At most 28 digits: two runs, the first possibly empty (a division that gives 0), so the
+    // count of runs is no branch to guess.
+    const int secondRun = std::min(digits, maxPow10In64);
+    for (const int step : {digits - secondRun, secondRun}) {
+        const uint128 shifted = uint128(rest) * static_cast<uint64_t>(powersOfTen[step]);
+        const uint64_t run =
+            divideWord(static_cast<uint64_t>(shifted >> 64), static_cast<uint64_t>(shifted), divisor, rest);
+        q = q * powersOfTen[step] + run;
+    }
+    while (rest != 0 && scale < CoinAmount::maxScale && q <= limit96 / 10) {
+        const uint128 shifted = uint128(rest) * 10;
+        uint64_t nextRest = 0;
+        const uint64_t digit =
+            divideWord(static_cast<uint64_t>(shifted >> 64), static_cast<uint64_t>(shifted), divisor, nextRest);
+        const uint128 next = q * 10 + digit;
+        if (next >= limit96) break;
+        q = next;
+        rest = nextRest;
+        ++scale;
+    }
+    r = rest;
+    return q;
+}
+
 }  // namespace
 
 CoinAmount operator/(const CoinAmount& a, const CoinAmount& b) {
@@ -536,24 +587,29 @@ CoinAmount operator/(const CoinAmount& a, const CoinAmount& b) {
     // Long division on: as many digits at once as surely fit (q * 10^more < 2^96) ...
     const int more = std::min(((96 - bitLength(q)) * 1233) >> 12, CoinAmount::maxScale - minScale);
     int scale = minScale + more;
-    uint128 digits = 0;
-    scaledQuotient(r, more, divisor, digits, r);
-    q = q * powersOfTen[more] + digits;
-    // ... then digit by digit while they still fit.
-    while (r != 0 && scale < CoinAmount::maxScale && q <= limit96 / 10) {
-        uint128 rest = 0;
-        const uint128 next = q * 10 + divide(r * 10, divisor, rest);
-        if (next >= limit96) break;
-        q = next;
-        r = rest;
-        ++scale;
+    if ((divisor >> 64) == 0) {
+        q = quotientDigitsBy64(q, r, static_cast<uint64_t>(divisor), more, scale);
+    } else {
+        uint128 digits = 0;
+        scaledQuotient(r, more, divisor, digits, r);
+        q = q * powersOfTen[more] + digits;
+        // ... then digit by digit while they still fit.
+        while (r != 0 && scale < CoinAmount::maxScale && q <= limit96 / 10) {
+            uint128 rest = 0;
+            const uint128 next = q * 10 + divide(r * 10, divisor, rest);
+            if (next >= limit96) break;
+            q = next;
+            r = rest;
+            ++scale;
+        }
     }
     if (r == 0) {
         stripTrailingZeros(q, scale, minScale);
         return make(q, scale, negative);
     }
     const uint128 rest = divisor - r;
-    if (r > rest || (r == rest && (q & 1))) ++q;
+    // Half to even without a branch: which way a quotient rounds is a coin toss.
+    q += static_cast<unsigned>(r > rest) | (static_cast<unsigned>(r == rest) & static_cast<unsigned>(q & 1));
     if (q == limit96) {
         if (scale == 0) throwOverflow();
         q = limit96 / 10 + 1;
@@ -590,13 +646,15 @@ std::string CoinAmount::toString() const { return toText().str(); }
 
 CoinText CoinAmount::toFixed2Text() const {
     uint128 coefficient = coefficientOf(*this);
-    if (scale() > 2) {
-        const uint128 divisor = powersOfTen[scale() - 2];
+    // The table of powers ends at the largest scale; no other scale is ever made.
+    const int scale = std::clamp(this->scale(), 0, maxScale);
+    if (scale > 2) {
+        const uint128 divisor = powersOfTen[scale - 2];
         const uint128 quotient = coefficient / divisor;
         const uint128 remainder = coefficient - quotient * divisor;
         coefficient = quotient + (remainder >= divisor - remainder ? 1 : 0);
     } else {
-        coefficient *= powersOfTen[2 - scale()];
+        coefficient *= powersOfTen[2 - scale];
     }
     return formatDecimal(coefficient, 2, isNegative(), '.');
 }
@@ -660,7 +718,7 @@ void ShortCoinText(const CoinAmount& coin, CoinText& out) {
     for (const Step& step : steps) {
         if (coin > step.threshold) {
             out = (coin / step.threshold).toFixed2Text();
-            out.chars[out.length++] = step.suffix;
+            if (out.length < CoinText::capacity) out.chars[out.length++] = step.suffix;
             return;
         }
     }

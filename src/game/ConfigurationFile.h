@@ -16,4 +16,10 @@ public:
     static const std::array<CoinAmount, tableSize> threeSecondOutputDecimal;
     // Entry n - 1: base price of store row n, in thousands of coins. Entry 0 is never read.
     static const std::array<CoinAmount, tableSize> priceBasicDecimal;
+
+    // The output of a spinner of `level` (1 to 39), and the base price of store row `row` (1 to 40).
+    // Every read of the tables goes through these: an index outside them gets one log line and the
+    // nearest entry, never a read past the end.
+    static const CoinAmount& outputOf(int level);
+    static const CoinAmount& basePriceOf(int row);
 };

@@ -8,7 +8,7 @@
 
 void FreeBtnClick::OnClick() {
     const auto level = GoodsItem::LevelOfRowAbove(object());
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     GoodsCtrl* store = game ? game->goodsCtrl.get() : nullptr;
     if (!level || store == nullptr) {
         engine::Log::line("free offer outside a store row: " + object().path());

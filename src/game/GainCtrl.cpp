@@ -61,7 +61,7 @@ void GainCtrl::ShowGain() {
     const double away = static_cast<double>(secondsAway());
     leaveSecond = away > kLongestAbsence ? kLongestAbsence : away;
     CalculateGainCoin();
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (!GainCoin.isZero()) {
         if (engine::SceneObject* w = window()) w->setActive(true);
         if (game)
@@ -73,7 +73,7 @@ void GainCtrl::ShowGain() {
 }
 
 void GainCtrl::giveBoxes() {
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr || boxStepOfTutorial(game->isHelp)) return;
     const auto s = static_cast<int64_t>(leaveSecond);
     if (s < 10) return;
@@ -90,29 +90,43 @@ void GainCtrl::giveBoxes() {
 
 void GainCtrl::CalculateGainCoin() {
     increment = CoinAmount();
-    if (const GameCtrl* game = GameCtrl::_instance.get())
-        for (const auto& ref : game->pointsCtrl)
-            if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
-                increment += ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(p->isHaveItem)] /
-                             CoinAmount(3);
-    GainCoin = increment * CoinAmount::fromDouble(leaveSecond) * kOfflineShare;
+    GainCoin = CoinAmount();
+    GameCtrl* game = GameCtrl::find(engine());
+    if (game == nullptr) return;
+    CoinCeiling& ceiling = game->coinCeiling;
+    for (const auto& ref : game->pointsCtrl)
+        if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
+            increment = ceiling.add(increment, ConfigurationFile::outputOf(p->isHaveItem) /
+                                                   CoinAmount(3));
+    GainCoin = ceiling.multiply(ceiling.multiply(increment, CoinAmount::fromDouble(leaveSecond)), kOfflineShare);
 }
 
 void GainCtrl::AddGainCoin() {
     engine::Ref<GainCtrl> self(*this);
-    OrvADManager::ShowVideo([self] {
+    OrvADManager::ShowVideo(engine(), [self] {
         if (GainCtrl* gain = self.get()) gain->ADcallBack();
     });
 }
 
 void GainCtrl::ADcallBack() {
-    if (GameCtrl* game = GameCtrl::_instance.get()) game->AddCoin(GainCoin);
+    // A reward after the doubled take would pay the same time away twice.
+    if (taken_) {
+        engine::Log::line("offline earnings already taken; the late reward pays nothing");
+    } else if (GameCtrl* game = GameCtrl::find(engine())) {
+        taken_ = true;
+        game->AddCoin(GainCoin);
+    }
     CloseGain();
 }
 
 void GainCtrl::AddGainCoinAddition() {
-    SDK::LoginAD();
-    if (GameCtrl* game = GameCtrl::_instance.get()) game->AddCoin(GainCoin * CoinAmount(2));
+    SDK::LoginAD(engine());
+    if (taken_) {
+        engine::Log::line("offline earnings already taken");
+    } else if (GameCtrl* game = GameCtrl::find(engine())) {
+        taken_ = true;
+        game->AddCoin(game->coinCeiling.multiply(GainCoin, CoinAmount(2)));
+    }
     CloseGain();
 }
 
@@ -122,7 +136,7 @@ void GainCtrl::CloseGain() {
 
 void GainCtrl::Init() {
     CalculateGainCoin();
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (!GainCoin.isZero() && game && textCoin) game->UpdateText(GainCoin, *textCoin);
 }
 
@@ -132,4 +146,5 @@ void GainCtrl::dumpFields(nlohmann::json& fields) const {
     fields["increment"] = increment.toString();
     fields["leaveTime"] = leaveTime.toString();
     fields["leaveSecond"] = leaveSecond;
+    fields["taken"] = taken_;
 }

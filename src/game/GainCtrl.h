@@ -56,4 +56,6 @@ private:
     int64_t secondsAway();
     void giveBoxes();
     engine::SceneObject* window() const;
+    // The earnings are paid at most once, whichever way they are taken first.
+    bool taken_ = false;
 };

@@ -1,7 +1,10 @@
 #include "game/GameCtrl.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,29 +14,43 @@
 #include "game/GoodsItem.h"
 #include "game/PointItem.h"
 #include "game/SDK.h"
+#include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/settings/StoredSettings.h"
+#include "platform/settings/WriteBatch.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenScale.h"
 
-engine::Ref<GameCtrl> GameCtrl::_instance;
+GameCtrl* GameCtrl::find(const engine::Engine& engine) { return engine::LiveInstance<GameCtrl>::find(engine); }
+
+GameCtrl* GameCtrl::require(const engine::Engine& engine, std::string_view caller) {
+    GameCtrl* game = find(engine);
+    if (game == nullptr) engine::Log::line(std::string(caller) + ": there is no game controller; nothing done");
+    return game;
+}
 
 namespace {
 
 constexpr int kCreationPoints = 6;
 
 // A stored integer the game could never have written falls back to the nearest sound value.
-int storedAtLeast(settings::StoredSettings& store, const char* key, int defaultValue, int lowest) {
-    const int value = store.getInt(key, defaultValue);
-    if (value >= lowest) return value;
+int nearestSound(const char* key, int value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return value;
+    const int nearest = std::clamp(value, lowest, highest);
     engine::Log::line(std::string("stored ") + key + " = " + std::to_string(value) + " is out of range; using " +
-                      std::to_string(lowest));
-    return lowest;
+                      std::to_string(nearest));
+    return nearest;
+}
+
+int storedWithin(settings::StoredSettings& store, const char* key, int defaultValue, int lowest, int highest) {
+    return nearestSound(key, store.getInt(key, defaultValue), lowest, highest);
 }
 
 } // namespace
@@ -42,17 +59,23 @@ int storedAtLeast(settings::StoredSettings& store, const char* key, int defaultV
 
 void GameCtrl::LoadData() {
     settings::StoredSettings& store = engine().settings();
-    isHelp = TutorialSteps::LoadStep(store);
-    level_ = storedAtLeast(store, kLevelKey, kFirstLevel, 1);
-    experience_ = storedAtLeast(store, kExperienceKey, 0, 0);
+    isHelp = nearestSound(kIsHelpKey, TutorialSteps::LoadStep(store), 0, kLastTutorialStep);
+    level_ = storedWithin(store, kLevelKey, kFirstLevel, 1, kHighestLevel);
+    experience_ = storedWithin(store, kExperienceKey, 0, 0, INT_MAX);
     UpdateLevelBay();
-    MaxID = storedAtLeast(store, kMaxIdKey, 0, 0);
+    MaxID = storedWithin(store, kMaxIdKey, 0, 0, kHighestSpinnerLevel);
     const std::string coins = store.getString(kNumCoinKey, "");
     if (!coins.empty()) {
         if (const auto parsed = CoinAmount::parse(coins)) {
             numCoin = *parsed;
         } else {
-            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0");
+            // The next save writes the balance over it: the text the player's coins were
+            // in is kept aside, and the first one kept is never written over.
+            const bool keptBefore = store.has(kUnreadableNumCoinKey);
+            if (!keptBefore) store.setString(kUnreadableNumCoinKey, coins);
+            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0" +
+                              (keptBefore ? "; an earlier unreadable balance stays under " : "; the text is kept under ") +
+                              kUnreadableNumCoinKey);
             numCoin = CoinAmount();
         }
     }
@@ -60,6 +83,7 @@ void GameCtrl::LoadData() {
 
 void GameCtrl::SaveData() {
     settings::StoredSettings& store = engine().settings();
+    settings::WriteBatch batch(store);
     store.setInt(kIsHelpKey, isHelp);
     store.setInt(kLevelKey, level_);
     store.setInt(kExperienceKey, experience_);
@@ -68,8 +92,12 @@ void GameCtrl::SaveData() {
 }
 
 void GameCtrl::AddCoin(const CoinAmount& n) {
-    numCoin = numCoin + n * CoinAmount::fromFloat(addition);
+    numCoin = coinCeiling.add(numCoin, coinCeiling.multiply(n, CoinAmount::fromFloat(addition)));
     if (widgets::Label* label = objCoinText.get()) UpdateText(numCoin, *label);
+}
+
+void GameCtrl::ShowBalance() {
+    if (widgets::Label* label = objCoinText.get()) label->setText(ShortCoinText(numCoin));
 }
 
 void GameCtrl::UpdateText(const CoinAmount& _coin, widgets::Label& _uiLabel) {
@@ -101,7 +129,7 @@ void GameCtrl::TestAddPoints() {
 // ---------------------------------------------------------------- creation
 
 void GameCtrl::onCreate() {
-    _instance = this;
+    engine::LiveInstance<GameCtrl>::set(*this);
     LoadData();
 
     engine::SceneObject* landing = engine().findObject("LandingPoints");
@@ -126,13 +154,16 @@ void GameCtrl::onCreate() {
     objSorry = object().child("SorryView");
     helpView = object().child("HelpView");
 
-    for (int id = 2; id <= level_; ++id) {
+    // Levels past the board's last growth add nothing: the loop ends there.
+    const int lastGrowth = std::min(level_, kLastGrowthLevel - tempoffid);
+    for (int id = 2; id <= lastGrowth; ++id) {
         AddPoints(id);
         relayOutBoard();
     }
     // From here on a level check may grow the board: it exists now.
     boardBuilt_ = true;
     UpdateLevelBay();
+    ShowBalance();
 }
 
 void GameCtrl::onStart() {
@@ -145,7 +176,7 @@ void GameCtrl::onStart() {
 void GameCtrl::onDisable() { SaveData(); }
 
 void GameCtrl::onDestroy() {
-    if (_instance == this) _instance.reset();
+    engine::LiveInstance<GameCtrl>::clear(*this);
 }
 
 void GameCtrl::onAppPause(bool) { SaveData(); }
@@ -292,7 +323,7 @@ void GameCtrl::UpdateLevelBay() {
     if (filled > 1 && boardBuilt_) {
         ++level_;
         experience_ = 0;
-        _instance->AddPoints(level_);
+        AddPoints(level_);
         UpdateLevelBay();
     }
     if (bar)
@@ -305,11 +336,11 @@ void GameCtrl::AddExperience(int _e) {
     callLater(1.2f, &GameCtrl::UpdateLevelBay);
 }
 
-void GameCtrl::OpenNewtopView() {
+void GameCtrl::OpenNewtopView(int _id) {
     engine::SceneObject* view = objNewtop.get();
     if (view == nullptr) return;
     if (engine::SceneObject* icon = view->child("icon"))
-        if (auto* sprite = icon->getComponent<widgets::Sprite>()) sprite->setSpriteName("Spinner_" + std::to_string(MaxID));
+        if (auto* sprite = icon->getComponent<widgets::Sprite>()) sprite->setSpriteName("Spinner_" + std::to_string(_id));
     view->setActive(true);
 }
 
@@ -351,7 +382,7 @@ engine::Routine GameCtrl::RandomSpinner() {
 // ---------------------------------------------------------------- the store
 
 void GameCtrl::OpenStore() {
-    SDK::OpenStoreAD();
+    SDK::OpenStoreAD(engine());
     if (GoodsCtrl* store = goodsCtrl.get()) store->RefreshInterface();
     if (engine::SceneObject* window = objStore.get()) window->setActive(true);
     isOpenStore = true;
@@ -375,18 +406,20 @@ void GameCtrl::BuyGoods(int _id) {
         engine::Log::line("BuyGoods: no store row for level " + std::to_string(_id));
         return;
     }
-    const PointItem* shown = GetRandmPoint();
+    // One draw: the point the line names is the one that gets the box.
+    PointItem* point = GetRandmPoint();
     engine::Log::line("金币" + numCoin.toString() + "商品价格" + row->price.toString() + "点" +
-                      (shown ? shown->object().name() : std::string()));
-    if (numCoin >= row->price && GetRandmPoint() != nullptr) {
+                      (point ? point->object().name() : std::string()));
+    if (numCoin >= row->price && point != nullptr) {
         numCoin -= row->price;
-        BoxCtrl::CreateBox(_id, *GetRandmPoint());
+        SoundCtrl::Play(engine(), "Purchase");
+        BoxCtrl::CreateBox(_id, *point);
         ++row->BuyNum;
         engine().settings().setInt(GoodsItem::BuyNumKey(_id), row->BuyNum);
         row->ChangePrice();
+        ShowBalance();
     } else {
-        OpenSorryView();
-        hideStore();
+        OpenSorryInsteadOfStore();
     }
     engine().settings().setString(kNumCoinKey, numCoin.toString());
 }
@@ -399,16 +432,33 @@ void GameCtrl::FreeGoods(int _id) {
         engine::Log::line("FreeGoods: no store row for level " + std::to_string(_id));
         return;
     }
-    if (GetRandmPoint() != nullptr) {
+    if (PointItem* point = GetRandmPoint()) {
         row->isAD = false;
-        BoxCtrl::CreateBox(_id, *GetRandmPoint());
+        BoxCtrl::CreateBox(_id, *point);
         // Not found when the window was closed before the reward came; the offer re-arms all the same.
         if (engine::SceneObject* offer = engine().findWithTag("Free")) offer->setActive(false);
         callLater(kFreeOfferPause, &GameCtrl::OpenGoodsAD);
     } else {
-        OpenSorryView();
-        hideStore();
+        // The board filled while the video played: the player has earned the box, so it
+        // waits for the next point that frees.
+        engine::Log::line("FreeGoods: the board is full; the level " + std::to_string(_id) + " box waits for a free point");
+        pendingFreeBox_ = _id;
     }
+}
+
+void GameCtrl::onFrame() {
+    if (pendingFreeBox_ != 0 && HasFreePoint()) FreeGoods(std::exchange(pendingFreeBox_, 0));
+}
+
+bool GameCtrl::HasFreePoint() const {
+    for (const auto& ref : pointsCtrl)
+        if (const PointItem* p = ref.get(); p && p->isHaveItem == PointItem::kEmpty && p->object().activeSelf()) return true;
+    return false;
+}
+
+void GameCtrl::OpenSorryInsteadOfStore() {
+    OpenSorryView();
+    hideStore();
 }
 
 void GameCtrl::OpenGoodsAD() { isGoodsFreeBtnHaveOne = false; }
@@ -419,13 +469,13 @@ engine::SceneObject* GameCtrl::videoButton() const { return object().child("Vide
 
 void GameCtrl::Addition() {
     engine::Ref<GameCtrl> self(*this);
-    OrvADManager::ShowVideo([self] {
+    OrvADManager::ShowVideo(engine(), [self] {
         if (GameCtrl* game = self.get()) game->ADCallBack();
     });
 }
 
 void GameCtrl::ADCallBack() {
-    SDK::DoubleAdditionAD();
+    SDK::DoubleAdditionAD(engine());
     addition = 2;
     if (engine::SceneObject* effect = engine().instantiate("DoubleGoldView", &object())) engine().destroy(*effect, 1);
     if (engine::SceneObject* button = videoButton()) {
@@ -474,4 +524,5 @@ void GameCtrl::dumpFields(nlohmann::json& fields) const {
     fields["isOpenStore"] = isOpenStore;
     fields["isGoodsFreeBtnHaveOne"] = isGoodsFreeBtnHaveOne;
     fields["pointsCtrl"] = pointsCtrl.size();
+    fields["pendingFreeBox"] = pendingFreeBox_;
 }

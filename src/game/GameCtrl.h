@@ -1,7 +1,9 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "game/CoinAmount.h"
+#include "game/CoinCeiling.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -14,11 +16,15 @@ class GoodsCtrl;
 class PointItem;
 
 // The game scene's controller: the balance, the player's level and experience, the highest
-// spinner level, the tutorial step and the board list. Every game component reaches them
-// through _instance. It saves the progress when disabled and at every pause or resume.
+// spinner level, the tutorial step and the board list. Every game component of its engine
+// reaches them through find (or require). It saves the progress when disabled and at every
+// pause or resume.
 class GameCtrl : public engine::Component {
 public:
-    static engine::Ref<GameCtrl> _instance;
+    // The engine's controller, or nullptr while no game scene runs there.
+    static GameCtrl* find(const engine::Engine& engine);
+    // The same for code that cannot go on without one: a miss is logged once, naming `caller`.
+    static GameCtrl* require(const engine::Engine& engine, std::string_view caller);
 
     float rotateSpeed = 1;
     engine::Ref<GoodsCtrl> goodsCtrl;
@@ -30,6 +36,8 @@ public:
     float addition = 1;
     float AdditionTime = 0;
     int tempoffid = 0;
+    // Every sum, product and doubling of coins in the game goes through it.
+    CoinCeiling coinCeiling;
     engine::Ref<widgets::Label> objCoinText;
     engine::Ref<widgets::Label> objStoreCoinText;
     bool isOpenStore = false;
@@ -46,12 +54,24 @@ public:
     static constexpr const char* kExperienceKey = "experience";
     static constexpr const char* kMaxIdKey = "MaxID";
     static constexpr const char* kNumCoinKey = "numCoin";
+    // A stored balance that could not be read, kept as it was for support to recover.
+    static constexpr const char* kUnreadableNumCoinKey = "numCoin_unreadable";
     static constexpr int kFirstLevel = 7;
     static constexpr int kHighestSpinnerLevel = 39;
+    // The board grows at levels up to this one (less tempoffid); later levels add no points.
+    static constexpr int kLastGrowthLevel = 24;
+    // No player gets further: the level's experience need is then some 167 million, 4 million
+    // merges of the highest spinners. A stored level above it is no level play could reach.
+    static constexpr int kHighestLevel = 999;
+    // Steps 0 to 6 each mean something; closing a help panel may count one further.
+    static constexpr int kLastTutorialStep = 7;
 
     void LoadData();
     void SaveData();
+    // Payments: the balance grows and its label pops.
     void AddCoin(const CoinAmount& n);
+    // The balance label shows the balance as it is now, without the pop.
+    void ShowBalance();
     void UpdateText(const CoinAmount& _coin, widgets::Label& _uiLabel);
     void StopTextAnim();
     void TestAddPoints();
@@ -59,6 +79,8 @@ public:
     // The board.
     void AddPoints(int id);
     PointItem* GetRandmPoint();
+    // Whether GetRandmPoint would find a point, without drawing one.
+    bool HasFreePoint() const;
     // The point at that board-list position when it is empty, else a random free one, else
     // none: a box dropped on a taken point would lose what lies there.
     PointItem* FreePointPreferring(std::size_t position);
@@ -66,7 +88,8 @@ public:
     // Levels and the views that greet new spinner levels.
     void UpdateLevelBay();
     void AddExperience(int _e);
-    void OpenNewtopView();
+    // Greets the spinner level `_id` just reached.
+    void OpenNewtopView(int _id);
     void OpenSorryView();
     void OpenCollectView(int _id);
 
@@ -74,7 +97,10 @@ public:
     void OpenStore();
     void CloseStore();
     void BuyGoods(int _id);
+    // With a full board the box waits and drops onto the next point that frees.
     void FreeGoods(int _id);
+    // A store action that cannot be done: the sorry view over the closed window.
+    void OpenSorryInsteadOfStore();
     void OpenGoodsAD();
     // Seconds after a free delivery before another free offer may be chosen.
     static constexpr float kFreeOfferPause = 180;
@@ -100,6 +126,7 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    void onFrame() override;
     void onDisable() override;
     void onDestroy() override;
     void onAppPause(bool paused) override;
@@ -127,4 +154,5 @@ private:
     // The level check waits until the board exists (see LoadData).
     bool boardBuilt_ = false;
     std::vector<PointItem*> freePoints_;   // reused: the dropper asks every frame
+    int pendingFreeBox_ = 0;               // level of a free offer's box still to drop; 0: none
 };

@@ -50,7 +50,9 @@ int GoodsCtrl::RandomAD() {
 }
 
 void GoodsCtrl::RefreshInterface() {
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "GoodsCtrl.RefreshInterface");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     const int r = RandomAD();
     if (game.MaxID <= 5 && !game.isGoodsFreeBtnHaveOne) {
         if (GoodsItem* first = goodsItem[0].get()) first->isAD = true;
@@ -73,17 +75,22 @@ void GoodsCtrl::RefreshInterface() {
 }
 
 void GoodsCtrl::ClickFree(int _id) {
+    // No video for a box that has nowhere to go.
+    if (GameCtrl* game = GameCtrl::find(engine()); game && !game->HasFreePoint()) {
+        game->OpenSorryInsteadOfStore();
+        return;
+    }
     adId = _id;
     engine::Ref<GoodsCtrl> self(*this);
-    OrvADManager::ShowVideo([self] {
+    OrvADManager::ShowVideo(engine(), [self] {
         if (GoodsCtrl* store = self.get()) store->ADCallBack();
     });
 }
 
 void GoodsCtrl::ADCallBack() {
-    SDK::StoreFreeAD();
+    SDK::StoreFreeAD(engine());
     // The offer is shown as free, so its reward is the free delivery, not a purchase.
-    if (GameCtrl* game = GameCtrl::_instance.get()) game->FreeGoods(adId);
+    if (GameCtrl* game = GameCtrl::find(engine())) game->FreeGoods(adId);
 }
 
 void GoodsCtrl::onCreate() {
@@ -93,7 +100,7 @@ void GoodsCtrl::onCreate() {
 void GoodsCtrl::onStart() { engine::Log::line("GoodsCtrl"); }
 
 void GoodsCtrl::onFrame() {
-    const GameCtrl* game = GameCtrl::_instance.get();
+    const GameCtrl* game = GameCtrl::find(engine());
     widgets::Label* label = storeCoinText_.get();
     if (game == nullptr || label == nullptr || !game->isOpenStore) return;
     ShortCoinText(game->numCoin, shownBalance_);

@@ -1,7 +1,6 @@
 #include "game/GoodsItem.h"
 
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -38,24 +37,29 @@ std::optional<int> GoodsItem::LevelOfRowAbove(const engine::SceneObject& button)
     return row ? LevelOfRow(row->name()) : std::nullopt;
 }
 
+CoinAmount GoodsItem::NextPrice(const CoinAmount& price, CoinCeiling* ceiling) {
+    // The first step of the cheapest row is rounded up to a friendlier number.
+    if (price == kFirstPrice) return kSecondPrice;
+    return ceiling ? ceiling->multiply(price, kPriceStep) : price * kPriceStep;
+}
+
 void GoodsItem::Init(int _id) {
     ID = _id;
     nameGoods = kRowPrefix + std::to_string(ID);
     settings::StoredSettings& store = engine().settings();
     BuyNum = store.getInt(BuyNumKey(ID), 0);
-    priceBasic = ConfigurationFile::priceBasicDecimal[static_cast<std::size_t>(ID - 1)] * CoinAmount(1000);
-    const auto priced = [this](int count) {
-        // Single precision, as the price has always been worked out.
-        const float growth = std::pow(1.15f, static_cast<float>(count));
-        return priceBasic * CoinAmount::fromFloat(growth);
-    };
+    priceBasic = ConfigurationFile::basePriceOf(ID) * CoinAmount(1000);
+    // The price the purchases reached: the same steps as in play, so a restart changes
+    // no price. Past the largest amount no price can follow (the step throws first, some
+    // 430 purchases in).
     try {
         if (BuyNum < 0) throw std::domain_error("negative");
-        price = priced(BuyNum);
+        price = priceBasic;
+        for (int n = 0; n < BuyNum; ++n) price = NextPrice(price, nullptr);
     } catch (const std::exception&) {
         engine::Log::line("stored " + BuyNumKey(ID) + " = " + std::to_string(BuyNum) + " gives no price; using 0");
         BuyNum = 0;
-        price = priced(0);
+        price = priceBasic;
     }
     RefreshInterface();
 }
@@ -65,7 +69,9 @@ void GoodsItem::show(const char* childName, bool shown) const {
 }
 
 void GoodsItem::RefreshInterface() {
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::require(engine(), "GoodsItem.RefreshInterface");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
     object().setName(nameGoods);
     isLock = game.MaxID < ID + kLevelsAboveToOpen && !(ID == 2 && !game.isGoodsFreeBtnHaveOne);
     engine::SceneObject* spinner = object().child("spinner");
@@ -96,12 +102,10 @@ void GoodsItem::RefreshInterface() {
 }
 
 void GoodsItem::ChangePrice() {
-    // The first step of the cheapest row is rounded up to a friendlier number.
-    if (price == kFirstPrice)
-        price = kSecondPrice;
-    else
-        price = price * kPriceStep;
-    if (widgets::Label* label = pText.get()) GameCtrl::_instance->UpdateText(price, *label);
+    // A row outside any game (a bare one in a test) steps without the balance's ceiling.
+    GameCtrl* game = isAttached() ? GameCtrl::require(engine(), "GoodsItem.ChangePrice") : nullptr;
+    price = NextPrice(price, game ? &game->coinCeiling : nullptr);
+    if (widgets::Label* label = pText.get(); label && game) game->UpdateText(price, *label);
 }
 
 void GoodsItem::dumpFields(nlohmann::json& fields) const {

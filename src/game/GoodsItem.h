@@ -11,10 +11,11 @@ namespace widgets {
 class Label;
 class Sprite;
 }
+class CoinCeiling;
 
 // One row of the store: the spinner level it sells, its price (dearer with every purchase)
-// and whether it is locked or carries the free offer. The count of purchases is stored
-// under "BuyNum_" + level, so prices survive restarts.
+// and whether it is locked or carries the free offer. Only the count of purchases is stored
+// (under "BuyNum_" + level); the price is worked out from it again at each start.
 class GoodsItem : public engine::Component {
 public:
     engine::Ref<widgets::Sprite> icon;
@@ -32,6 +33,8 @@ public:
     void Init(int _id);
     void RefreshInterface();
     void ChangePrice();
+    // The price after one more purchase; without a ceiling it throws past the largest amount.
+    static CoinAmount NextPrice(const CoinAmount& price, CoinCeiling* ceiling);
 
     static std::string BuyNumKey(int level) { return "BuyNum_" + std::to_string(level); }
     // The level a row's name carries ("Goods_7" -> 7): the text after the first "_".

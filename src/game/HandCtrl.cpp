@@ -16,7 +16,7 @@ const CoinAmount kStoreHintBalance(1000);
 } // namespace
 
 void HandCtrl::onFrame() {
-    const GameCtrl* game = GameCtrl::_instance.get();
+    const GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr || game->isHelp == 0) return;
     t += engine().time().deltaTime();
     if (t > kAimSeconds) {
@@ -26,7 +26,7 @@ void HandCtrl::onFrame() {
 }
 
 void HandCtrl::ShowHand() {
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr) return;
     switch (game->isHelp) {
     case 0:

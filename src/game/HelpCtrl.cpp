@@ -9,7 +9,7 @@
 void HelpCtrl::Help1() {
     if (engine::SceneObject* first = object().child("View_1")) first->setActive(false);
     if (engine::SceneObject* second = object().child("View_2")) second->setActive(true);
-    if (GameCtrl* game = GameCtrl::_instance.get()) TutorialSteps::GiveBox(*game, kFirstBoxPosition);
+    if (GameCtrl* game = GameCtrl::find(engine())) TutorialSteps::GiveBox(*game, kFirstBoxPosition);
 }
 
 void HelpCtrl::DestroySelf() {

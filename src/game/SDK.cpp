@@ -9,41 +9,41 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
-engine::Ref<SDK> SDK::_instance;
-
 void SDK::logHandler(const char* name) { engine::Log::line(std::string(39, '-') + name); }
 
-void SDK::ShowVideoAds() { OrvADManager::ShowVideo([] { CloseAllView(); }); }
-
-void SDK::OpenStoreAD() {
-    OrvADManager::ShowADOnPause();
-    CloseAllView();
+void SDK::ShowVideoAds(engine::Engine& engine) {
+    OrvADManager::ShowVideo(engine, [&engine] { CloseAllView(engine); });
 }
 
-void SDK::CloseAllView() {
+void SDK::OpenStoreAD(engine::Engine& engine) {
+    OrvADManager::ShowADOnPause(engine);
+    CloseAllView(engine);
+}
+
+void SDK::CloseAllView(const engine::Engine& engine) {
     // Ad answers may come before the game scene exists.
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine);
     if (game == nullptr) return;
     game->isPlayingAD = true;
     if (engine::SceneObject* window = game->object().child("Gain/GainWindow")) window->setActive(false);
 }
 
-void SDK::DoubleAdditionAD() { CloseAllView(); }
-void SDK::StoreFreeAD() { CloseAllView(); }
-void SDK::LoginAD() { CloseAllView(); }
+void SDK::DoubleAdditionAD(const engine::Engine& engine) { CloseAllView(engine); }
+void SDK::StoreFreeAD(const engine::Engine& engine) { CloseAllView(engine); }
+void SDK::LoginAD(const engine::Engine& engine) { CloseAllView(engine); }
 
 void SDK::OnAdShowSuccess() {
-    CloseAllView();
+    CloseAllView(engine());
     logHandler("OnAdShowSuccess");
 }
 
 void SDK::OnAdShowFailed() {
-    CloseAllView();
+    CloseAllView(engine());
     logHandler("OnAdShowFailed");
 }
 
 void SDK::OnAdComplete() {
-    CloseAllView();
+    CloseAllView(engine());
     logHandler("OnAdComplete");
 }
 
@@ -51,7 +51,7 @@ void SDK::OnAdClose() {
     // Ends only what an ad took; a pause panel or a loading keeps its own hold.
     engine().time().scale().release(kVideoHold);
     logHandler("OnAdClose");
-    CloseAllView();
+    CloseAllView(engine());
 }
 
 void SDK::OnAdRewardSuccess() { logHandler("OnAdRewardSuccess"); }

@@ -6,19 +6,17 @@
 // the host messages about them (its object is named "SDK" in the scenes).
 class SDK : public engine::Component {
 public:
-    static engine::Ref<SDK> _instance;   // declared for callers; nothing assigns it
-
     // The holds on the game's time scale that these handlers take: a rewarded video from
     // its shown event until its closed event or the ad's close, and the host's hiding of the game.
     static constexpr const char* kVideoHold = "RewardedVideo";
     static constexpr const char* kHiddenHold = "HostHidden";
 
-    static void ShowVideoAds();
-    static void OpenStoreAD();
-    static void CloseAllView();
-    static void DoubleAdditionAD();
-    static void StoreFreeAD();
-    static void LoginAD();
+    static void ShowVideoAds(engine::Engine& engine);
+    static void OpenStoreAD(engine::Engine& engine);
+    static void CloseAllView(const engine::Engine& engine);
+    static void DoubleAdditionAD(const engine::Engine& engine);
+    static void StoreFreeAD(const engine::Engine& engine);
+    static void LoginAD(const engine::Engine& engine);
 
     void OnAdShowSuccess();
     void OnAdShowFailed();

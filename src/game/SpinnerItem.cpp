@@ -1,5 +1,7 @@
 #include "game/SpinnerItem.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "game/BoxCtrl.h"
@@ -7,6 +9,7 @@
 #include "game/FloatText.h"
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
+#include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -39,10 +42,11 @@ void SpinnerItem::Init(int _id, PointItem& _point) {
 }
 
 void SpinnerItem::SetSpinner(int _id) {
-    ID = _id;
-    threeSecondOutputDecimal = ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(_id)];
+    // A level outside the table gets one log line there and the nearest level here.
+    threeSecondOutputDecimal = ConfigurationFile::outputOf(_id);
+    ID = std::clamp(_id, 1, GameCtrl::kHighestSpinnerLevel);
     if (widgets::Sprite* picture = icon.get()) {
-        picture->setSpriteName("Spinner_" + std::to_string(_id));
+        picture->setSpriteName("Spinner_" + std::to_string(ID));
         picture->makePixelPerfect();
     }
 }
@@ -61,7 +65,7 @@ void SpinnerItem::Recover() {
 }
 
 void SpinnerItem::onFrame() {
-    GameCtrl* game = GameCtrl::_instance.get();
+    GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr) return;
     const float dt = engine().time().deltaTime();
     if (widgets::Sprite* picture = icon.get()) {
@@ -80,8 +84,11 @@ void SpinnerItem::onFrame() {
 }
 
 void SpinnerItem::AddCoin() {
-    GameCtrl& game = *GameCtrl::_instance;
-    game.AddCoin(ConfigurationFile::threeSecondOutputDecimal[static_cast<std::size_t>(ID)]);
+    GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.AddCoin");
+    if (live == nullptr) return;
+    GameCtrl& game = *live;
+    game.AddCoin(ConfigurationFile::outputOf(ID));
+    SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;
     coinUp->setActive(true);
@@ -99,8 +106,10 @@ void SpinnerItem::AddCoin() {
 
 void SpinnerItem::onDragStart() {
     const PointItem* under = object().parent() ? object().parent()->getComponent<PointItem>() : nullptr;
-    for (const auto& ref : GameCtrl::_instance->pointsCtrl)
-        if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
+    // A test scene's board has no game controller: its spinners move, without the lights.
+    if (const GameCtrl* game = GameCtrl::find(engine()))
+        for (const auto& ref : game->pointsCtrl)
+            if (PointItem* p = ref.get(); p && p->isHaveItem == ID && p != under) p->setSpriteName("3_1");
     DragItem::onDragStart();
 }
 
@@ -128,8 +137,9 @@ void SpinnerItem::onDragRelease(engine::SceneObject* surface) {
     } else {
         Recover();
     }
-    for (const auto& ref : GameCtrl::_instance->pointsCtrl)
-        if (PointItem* p = ref.get()) p->setSpriteName("3");
+    if (const GameCtrl* game = GameCtrl::find(engine()))
+        for (const auto& ref : game->pointsCtrl)
+            if (PointItem* p = ref.get()) p->setSpriteName("3");
     DragItem::onDragRelease(surface);
 }
 
@@ -149,7 +159,14 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
         Recover();
         return;
     }
-    GameCtrl& game = *GameCtrl::_instance;
+    GameCtrl* const live = GameCtrl::find(engine());
+    if (live == nullptr) {
+        // Levels, experience and the highest level belong to the game controller.
+        engine::Log::line("merge refused: no game controller in this scene");
+        Recover();
+        return;
+    }
+    GameCtrl& game = *live;
     const int L = ID + 1;
     ID = L;
     _Spinner.SetSpinner(L);
@@ -165,7 +182,7 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
     engine().destroy(object());
 
     if (L == 10) giftBoxForLevelTen();
-    if (L == 11) game.OpenNewtopView();
+    if (L == 11) game.OpenNewtopView(L);
     if (game.MaxID < L) {
         game.relayOutBoard();
         game.MaxID = L;
@@ -178,7 +195,9 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
 void SpinnerItem::giftBoxForLevelTen() {
     // The gift goes to board-list position 7 when that point is free; dropping it on a taken
     // point would lose what lies there, so it then goes to a random free point, if any.
-    PointItem* target = GameCtrl::_instance->FreePointPreferring(kGiftBoxPosition);
+    GameCtrl* const game = GameCtrl::require(engine(), "SpinnerItem.giftBoxForLevelTen");
+    if (game == nullptr) return;
+    PointItem* target = game->FreePointPreferring(kGiftBoxPosition);
     if (target == nullptr) {
         engine::Log::line("no free point for the level-10 gift box");
         return;

@@ -4,35 +4,38 @@
 
 #include "platform/canvas/Text.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 
-engine::Ref<NativeTestManager> NativeTestManager::instance;
+NativeTestManager* NativeTestManager::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<NativeTestManager>::find(engine);
+}
 
 void NativeTestManager::onCreate() {
-    if (instance) return;
-    instance = this;
+    if (instance(engine())) return;
+    engine::LiveInstance<NativeTestManager>::set(*this);
     engine().keepAcrossScenes(object());
 }
 
 void NativeTestManager::onStart() { SetSize(initSize); }
 
-void NativeTestManager::initNativeTestManager() {
-    if (instance) return;
-    engine::Engine::current().instantiate(kTemplateName, nullptr);
+void NativeTestManager::initNativeTestManager(engine::Engine& engine) {
+    if (instance(engine)) return;
+    engine.instantiate(kTemplateName, nullptr);
     // The copy registers itself at creation; a template without the component leaves none.
-    if (NativeTestManager* panel = instance.get()) {
+    if (NativeTestManager* panel = instance(engine)) {
         const canvas::Text* text = panel->_infoText.get();
         panel->_defaultInfo = text != nullptr ? text->text : std::string();
     }
 }
 
-void NativeTestManager::ShowTestNative(const std::string& info) {
-    initNativeTestManager();
-    if (NativeTestManager* panel = instance.get()) panel->OpenPanel(info);
+void NativeTestManager::ShowTestNative(engine::Engine& engine, const std::string& info) {
+    initNativeTestManager(engine);
+    if (NativeTestManager* panel = instance(engine)) panel->OpenPanel(info);
 }
 
-void NativeTestManager::ShowTestNative() {
-    initNativeTestManager();
-    if (NativeTestManager* panel = instance.get()) panel->OpenPanel();
+void NativeTestManager::ShowTestNative(engine::Engine& engine) {
+    initNativeTestManager(engine);
+    if (NativeTestManager* panel = instance(engine)) panel->OpenPanel();
 }
 
 void NativeTestManager::setInfo(const std::string& info) {

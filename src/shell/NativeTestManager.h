@@ -14,15 +14,16 @@ class Text;
 class NativeTestManager : public SlidePanel {
 public:
     static constexpr const char* kTemplateName = "OrvTestCanvas";
-    static engine::Ref<NativeTestManager> instance;
+    // The engine's live panel, or nullptr.
+    static NativeTestManager* instance(const engine::Engine& engine);
 
     engine::Ref<canvas::Text> _infoText;
     // Shown when no information is given; taken from _infoText when the template is copied.
     std::string _defaultInfo;
 
-    static void ShowTestNative(const std::string& info);
-    static void ShowTestNative();
-    static void initNativeTestManager();
+    static void ShowTestNative(engine::Engine& engine, const std::string& info);
+    static void ShowTestNative(engine::Engine& engine);
+    static void initNativeTestManager(engine::Engine& engine);
 
     void OpenPanel(const std::string& info);
     void OpenPanel();

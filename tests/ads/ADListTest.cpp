@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "ads/ADList.h"
-#include "platform/engine/Assets.h"
+#include "platform/engine/Engine.h"
 #include "support/LogCapture.h"
 
 TEST(ADList, AFreshListHasNineEmptyGroupsLabelledByRole) {
@@ -64,18 +64,19 @@ TEST(ADList, AMalformedAssetGivesOneLineAndNoList) {
 TEST(ADList, LoadSharesOneAssetAndFallsBackToTheDefault) {
     const auto folder = std::filesystem::temp_directory_path() / "spinyard-adlist-test";
     std::filesystem::create_directories(folder);
-    engine::Assets assets;
-    assets.setFolder(folder);
+    engine::Engine engine;
+    engine.assets().setFolder(folder);
     {
         LogCapture log;
         std::filesystem::remove(folder / "btnManager.json");
-        const auto missing = ADList::Load(assets);
+        const auto missing = ADList::Load(engine);
         EXPECT_EQ(missing->按钮列表.size(), 9u);
         EXPECT_EQ(log.lines().size(), 1u);
     }
     std::ofstream(folder / "btnManager.json") << R"({"按钮列表": [{"按钮列表": ["A"]}]})";
-    const auto first = ADList::Load(assets);
-    const auto second = ADList::Load(assets);
+    // The default list went with its last holder: the file is read now.
+    const auto first = ADList::Load(engine);
+    const auto second = ADList::Load(engine);
     EXPECT_EQ(first, second);
     first->按钮列表[0].Add("B");
     EXPECT_TRUE(second->Contains(ADType::OV都弹广告按钮, "B"));
@@ -84,9 +85,8 @@ TEST(ADList, LoadSharesOneAssetAndFallsBackToTheDefault) {
 
 TEST(ADList, TheShippedAssetReadsCleanly) {
     LogCapture log;
-    engine::Assets assets;
-    assets.setFolder(std::filesystem::path(SPINYARD_CONTENT_DIR) / "assets");
-    const auto list = ADList::Load(assets);
+    engine::Engine engine;
+    const auto list = ADList::Load(engine);
     EXPECT_EQ(list->按钮列表.size(), 9u);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }

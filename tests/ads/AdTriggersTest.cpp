@@ -82,7 +82,7 @@ TEST_F(TriggerTest, OVClickADTakesPressesSilentlyAndItsHostCallHasItsOwnLine) {
     press();
     EXPECT_TRUE(scriptHost.calls().empty());
     hostPresent = false;
-    OV_ClickAD::ShowAD("ShowOV");
+    OV_ClickAD::ShowAD(engine, "ShowOV");
     EXPECT_EQ(log.lines(), std::vector<std::string>{"接口：ShowOV没有实现。"});
 }
 
@@ -133,7 +133,7 @@ TEST_F(TriggerTest, ShowADOnFinishAsksEachTimeItsObjectIsShown) {
 }
 
 TEST_F(TriggerTest, VideoIconsFollowTheRequestWhileEnabled) {
-    PlayVideoIcon::ShowVideoIcon(true);   // nobody listens: nothing happens
+    PlayVideoIcon::ShowVideoIcon(engine, true);   // nobody listens: nothing happens
     std::vector<engine::SceneObject*> icons;
     std::vector<PlayVideoIcon*> managers;
     {
@@ -150,11 +150,11 @@ TEST_F(TriggerTest, VideoIconsFollowTheRequestWhileEnabled) {
     frames();
     for (auto* icon : icons) EXPECT_FALSE(icon->activeSelf());
     managers[2]->setEnabled(false);
-    PlayVideoIcon::ShowVideoIcon(true);
+    PlayVideoIcon::ShowVideoIcon(engine, true);
     EXPECT_TRUE(icons[0]->activeSelf());
     EXPECT_TRUE(icons[1]->activeSelf());
     EXPECT_FALSE(icons[2]->activeSelf());
-    PlayVideoIcon::ShowVideoIcon(false);
+    PlayVideoIcon::ShowVideoIcon(engine, false);
     EXPECT_FALSE(icons[0]->activeSelf());
     EXPECT_FALSE(icons[1]->activeSelf());
 }

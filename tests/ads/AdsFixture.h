@@ -8,15 +8,13 @@
 #include "platform/settings/MemorySettings.h"
 #include "support/LogCapture.h"
 
-// An engine with a memory store and the script host; the ad statics start empty.
+// An engine with a memory store and the script host; its ad state starts empty with it.
 class AdsFixture : public ::testing::Test {
 protected:
     AdsFixture() {
         engine.setSettings(&store);
         engine.setHostProvider([this]() -> host::HostActivity* { return hostPresent ? &scriptHost : nullptr; });
-        OrvRewardManager::rewardAction = nullptr;
     }
-    ~AdsFixture() override { OrvRewardManager::rewardAction = nullptr; }
 
     std::vector<std::string> hostMethods() const {
         std::vector<std::string> methods;

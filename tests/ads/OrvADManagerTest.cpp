@@ -4,7 +4,7 @@
 
 #include "platform/settings/SqliteSettings.h"
 
-using Entry = void (*)();
+using Entry = void (*)(engine::Engine&);
 
 TEST_F(AdsFixture, EachNamedEntryCallsItsFixedHostMethod) {
     const std::pair<Entry, const char*> entries[] = {
@@ -18,24 +18,24 @@ TEST_F(AdsFixture, EachNamedEntryCallsItsFixedHostMethod) {
     };
     for (const auto& [entry, method] : entries) {
         scriptHost.clearCalls();
-        entry();
+        entry(engine);
         EXPECT_EQ(hostMethods(), std::vector<std::string>{method}) << method;
     }
     scriptHost.clearCalls();
-    OrvADManager::ShowOV();
+    OrvADManager::ShowOV(engine);
     EXPECT_EQ(hostMethods(), (std::vector<std::string>{"ShowOPPO", "ShowVIVO"}));
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(AdsFixture, WithoutAHostEachShapeLogsItsOwnFailureLineOncePerCall) {
     hostPresent = false;
-    OrvADManager::ShowAD("X");
-    OrvADManager::ShowAD("X", "Obj");
-    OrvADManager::ShowAD("X", "Obj", "M");
-    OrvADManager::ShowAD("X", "Obj", "M", "V");
-    OrvADManager::ShowVideoAD("Obj", "M", "V");
-    OrvADManager::ShowTestTable();
-    OrvADManager::ShowTestTable();
+    OrvADManager::ShowAD(engine, "X");
+    OrvADManager::ShowAD(engine, "X", "Obj");
+    OrvADManager::ShowAD(engine, "X", "Obj", "M");
+    OrvADManager::ShowAD(engine, "X", "Obj", "M", "V");
+    OrvADManager::ShowVideoAD(engine, "Obj", "M", "V");
+    OrvADManager::ShowTestTable(engine);
+    OrvADManager::ShowTestTable(engine);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
                                "接口：X()没有实现",
                                "接口：X(String GameObjectName)没有实现",
@@ -49,7 +49,7 @@ TEST_F(AdsFixture, WithoutAHostEachShapeLogsItsOwnFailureLineOncePerCall) {
 
 TEST_F(AdsFixture, AMissingMethodIsAFailureLikeNoHost) {
     scriptHost.setMissing("ShowOPPO");
-    OrvADManager::ShowOV();
+    OrvADManager::ShowOV(engine);
     EXPECT_EQ(log.lines(), std::vector<std::string>{"接口：ShowOPPO()没有实现"});
     EXPECT_EQ(scriptHost.calls().back().method, "ShowVIVO");
 }
@@ -58,7 +58,7 @@ TEST_F(AdsFixture, CountedVendorAdsComeEveryClickNumPlusOneCalls) {
     std::vector<int> shownOn;
     for (int call = 1; call <= 9; ++call) {
         scriptHost.clearCalls();
-        OrvADManager::ShowOV("ovKey", 2);
+        OrvADManager::ShowOV(engine, "ovKey", 2);
         if (!scriptHost.calls().empty()) {
             EXPECT_EQ(hostMethods(), (std::vector<std::string>{"ShowOPPO", "ShowVIVO"}));
             shownOn.push_back(call);
@@ -67,7 +67,7 @@ TEST_F(AdsFixture, CountedVendorAdsComeEveryClickNumPlusOneCalls) {
     EXPECT_EQ(shownOn, (std::vector<int>{3, 6, 9}));
 
     scriptHost.clearCalls();
-    for (int call = 1; call <= 3; ++call) OrvADManager::ShowOV("everyTime", 0);
+    for (int call = 1; call <= 3; ++call) OrvADManager::ShowOV(engine, "everyTime", 0);
     EXPECT_EQ(scriptHost.calls().size(), 6u);
 }
 
@@ -80,7 +80,7 @@ TEST(OrvADManagerStore, TheCountSurvivesARestart) {
         engine::Engine engine;
         engine.setSettings(store.get());
         engine.setHostProvider([&] { return &scriptHost; });
-        for (int i = 0; i < calls; ++i) OrvADManager::ShowOV("restartKey", 2);
+        for (int i = 0; i < calls; ++i) OrvADManager::ShowOV(engine, "restartKey", 2);
     };
     session(2);
     EXPECT_TRUE(scriptHost.calls().empty());
@@ -91,8 +91,8 @@ TEST(OrvADManagerStore, TheCountSurvivesARestart) {
 
 TEST_F(AdsFixture, OnlyTheLastOfTwoRewardRequestsRunsAndOnlyOnce) {
     int first = 0, second = 0;
-    OrvADManager::ShowVideo([&] { ++first; });
-    OrvADManager::ShowVideo([&] { ++second; });
+    OrvADManager::ShowVideo(engine, [&] { ++first; });
+    OrvADManager::ShowVideo(engine, [&] { ++second; });
     ASSERT_EQ(scriptHost.calls().size(), 2u);
     EXPECT_EQ(scriptHost.calls()[1].method, "ShowVideo");
     EXPECT_EQ(scriptHost.calls()[1].args, (std::vector<std::string>{"Orv_RewardManager", "RewardCallBack", ""}));
@@ -109,7 +109,7 @@ TEST_F(AdsFixture, OnlyTheLastOfTwoRewardRequestsRunsAndOnlyOnce) {
 TEST_F(AdsFixture, WithoutAHostAPendingRewardNeverRuns) {
     hostPresent = false;
     int rewarded = 0;
-    OrvADManager::ShowVideo([&] { ++rewarded; });
+    OrvADManager::ShowVideo(engine, [&] { ++rewarded; });
     engine.frame(1.0f / 60);
     EXPECT_EQ(rewarded, 0);
     EXPECT_EQ(log.count("接口：ShowVideo(String GameObjectName,String Method,String CallbackValue)没有实现"), 1);
@@ -117,15 +117,15 @@ TEST_F(AdsFixture, WithoutAHostAPendingRewardNeverRuns) {
 
 TEST_F(AdsFixture, ARelayPlacedUnderAnotherNameIsAskedForByThatName) {
     engine.createRoot("MyRelay").addComponent<OrvRewardManager>();
-    OrvADManager::ShowVideo([] {});
+    OrvADManager::ShowVideo(engine, [] {});
     EXPECT_EQ(scriptHost.calls().back().args[0], "MyRelay");
     EXPECT_EQ(log.count("激励管理器已就绪"), 0);
 }
 
 TEST_F(AdsFixture, ARewardThatAsksForTheNextVideoKeepsThatRequestPending) {
     int chained = 0;
-    OrvADManager::ShowVideo([&] { OrvADManager::ShowVideo([&] { ++chained; }); });
-    OrvRewardManager::instance->RewardCallBack();
-    OrvRewardManager::instance->RewardCallBack();
+    OrvADManager::ShowVideo(engine, [&] { OrvADManager::ShowVideo(engine, [&] { ++chained; }); });
+    OrvRewardManager::instance(engine)->RewardCallBack();
+    OrvRewardManager::instance(engine)->RewardCallBack();
     EXPECT_EQ(chained, 1);
 }

@@ -38,7 +38,7 @@ protected:
     }
     void click(const char* name) { buttons.at(name)->onClick.invoke(); }
     // The loaded groups, as the scanner sees them.
-    ADList& groups() { return *ShowADManager::_ADList; }
+    ADList& groups() { return *ShowADManager::groups(engine); }
     void hold(std::initializer_list<const char*> keys, bool down = true) {
         for (const char* k : keys) engine.input().setKey(*engine::keyFromName(k), down);
         frames(1);
@@ -85,7 +85,7 @@ TEST_F(ScannerTest, AnAssetWithFewerGroupsFindsNothingBeyondThem) {
     auto shortList = ADList::Parse(R"({"按钮列表": [{"按钮列表": ["Plain"]}]})");
     ASSERT_TRUE(shortList);
     engine.loadSceneNow(0);
-    ShowADManager::_ADList = shortList;
+    ShowADManager::instance(engine)->_ADList = shortList;
     hold({"H", "D"});   // group 7 is missing: nothing to add to
     click("Plain");
     EXPECT_EQ(hostMethods(), (std::vector<std::string>{"ShowOPPO", "ShowVIVO", "ShowADOnAnyWhere"}));
@@ -102,7 +102,7 @@ TEST_F(ScannerTest, EachLoadOfASceneIsScannedOnceAndItsOwnControlsAskForThemselv
     engine.loadSceneNow(1);   // the same scene again is a new scene
     frames(40);
     EXPECT_EQ(log.count("新场景已加载，场景名字Second"), 2);
-    ShowADManager::_ADList->group(ADType::不接广告的按钮)->Add("Later");
+    ShowADManager::groups(engine)->group(ADType::不接广告的按钮)->Add("Later");
     scriptHost.clearCalls();
     // Each scan that found the survivor added a listener; every one decides for its own name.
     plain->onClick.invoke();
@@ -116,7 +116,7 @@ TEST_F(ScannerTest, ARefreshWiresOnlyWhatIsNewOneSecondLater) {
     engine.loadSceneNow(0);
     addButtons(engine, {"New"});
     frames(1);
-    ShowADManager::RefreshBtnList();
+    ShowADManager::RefreshBtnList(engine);
     frames(50);
     click("New");
     EXPECT_TRUE(scriptHost.calls().empty());
@@ -124,7 +124,7 @@ TEST_F(ScannerTest, ARefreshWiresOnlyWhatIsNewOneSecondLater) {
     click("New");
     click("Plain");
     EXPECT_EQ(hostMethods(), (std::vector<std::string>(2, "ShowADOnAnyWhere")));
-    EXPECT_EQ(ShowADManager::_instance->_allButton.size(), 3u);
+    EXPECT_EQ(ShowADManager::instance(engine)->_allButton.size(), 3u);
 }
 
 TEST_F(ScannerTest, ToggleChangesBothWaysDecideAndSetUpStepsMakeOneNamedAdObject) {

@@ -61,7 +61,7 @@ TEST_F(TouchTest, EachTouchReportsWhatEveryCameraHitAndDecidesForIt) {
         scriptHost.clearCalls();
         fresh.input().queuePointer({engine::PointerInput::Type::Down, engine::Engine::worldToScreen(c.at)});
         fresh.frame(1.0f / 60);
-        EXPECT_EQ(testPanelText(), c.report) << c.what;
+        EXPECT_EQ(testPanelText(fresh), c.report) << c.what;
         EXPECT_EQ(hostMethods(), c.calls) << c.what;
         EXPECT_EQ(detector.n, 1) << c.what;
     }
@@ -74,19 +74,19 @@ TEST_F(TouchTest, TouchesCountUpAndKeysReportCamerasAndCloseThePanel) {
     touchAt({0, 0});
     touchAt({0, 0});
     EXPECT_EQ(touch->n, 2);
-    EXPECT_EQ(testPanelText(), "2你点击到了这些按钮：\n");
+    EXPECT_EQ(testPanelText(engine), "2你点击到了这些按钮：\n");
 
     engine.input().setKey(*engine::keyFromName("P"), true);
     frames();
     engine.input().setKey(*engine::keyFromName("P"), false);
     frames(70);
-    EXPECT_EQ(testPanelText(), "正在使用的摄像机们为：\nMain;Ui;");
+    EXPECT_EQ(testPanelText(engine), "正在使用的摄像机们为：\nMain;Ui;");
     EXPECT_EQ(log.count("Camera 1 Name:Main"), 1);
     EXPECT_EQ(log.count("Camera 2 Name:Ui"), 1);
-    EXPECT_TRUE(testPanel()._openPanel);
+    EXPECT_TRUE(testPanel(engine)._openPanel);
     engine.input().setKey(*engine::keyFromName("L"), true);
     frames(70);
-    EXPECT_FALSE(testPanel()._openPanel);
+    EXPECT_FALSE(testPanel(engine)._openPanel);
 }
 
 TEST_F(TouchTest, ALaterDetectorRemovesItselfAndTheFirstSurvivesSceneChanges) {
@@ -94,25 +94,25 @@ TEST_F(TouchTest, ALaterDetectorRemovesItselfAndTheFirstSurvivesSceneChanges) {
     engine.createRoot("Second").addComponent<TouchDetection>();
     frames();
     EXPECT_EQ(engine.findObject("Second"), nullptr);
-    EXPECT_EQ(TouchDetection::instance.get(), touch);
+    EXPECT_EQ(TouchDetection::instance(engine), touch);
     EXPECT_TRUE(touch->object().survivesSceneChange());
 }
 
 TEST_F(TouchTest, PressedNamesShowOnTheTestPanelEveryTime) {
-    ADTools::PressButton("StoreBtn");
-    EXPECT_EQ(testPanelText(), "触发弹窗的对象名称为：StoreBtn");
+    ADTools::PressButton(engine, "StoreBtn");
+    EXPECT_EQ(testPanelText(engine), "触发弹窗的对象名称为：StoreBtn");
     frames(70);
-    ADTools::PressButton();
-    EXPECT_EQ(testPanelText(), "触发弹窗的对象名称为：UnKnowObject");
-    ADTools::pressedBtnName = {"Held", "Held"};
-    ADTools::PressButton("Held");   // a name counted as pressed shows nothing
-    EXPECT_EQ(testPanelText(), "触发弹窗的对象名称为：UnKnowObject");
-    ADTools::PressButtonFinish("Held");
-    EXPECT_EQ(ADTools::pressedBtnName, std::vector<std::string>{"Held"});
-    ADTools::InitTools();
-    EXPECT_TRUE(ADTools::pressedBtnName.empty());
-    ADTools::PressButtonFinish();
-    EXPECT_TRUE(ADTools::_isInited);
+    ADTools::PressButton(engine);
+    EXPECT_EQ(testPanelText(engine), "触发弹窗的对象名称为：UnKnowObject");
+    ADTools::state(engine).pressedBtnName = {"Held", "Held"};
+    ADTools::PressButton(engine, "Held");   // a name counted as pressed shows nothing
+    EXPECT_EQ(testPanelText(engine), "触发弹窗的对象名称为：UnKnowObject");
+    ADTools::PressButtonFinish(engine, "Held");
+    EXPECT_EQ(ADTools::state(engine).pressedBtnName, std::vector<std::string>{"Held"});
+    ADTools::InitTools(engine);
+    EXPECT_TRUE(ADTools::state(engine).pressedBtnName.empty());
+    ADTools::PressButtonFinish(engine);
+    EXPECT_TRUE(ADTools::state(engine)._isInited);
 }
 
 } // namespace

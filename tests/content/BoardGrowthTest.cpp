@@ -28,7 +28,7 @@ public:
         engine.loadSceneNow(90);
         engine.frame(1.0f / 60);
     }
-    GameCtrl& game() { return *GameCtrl::_instance; }
+    GameCtrl& game() { return *GameCtrl::find(engine); }
     std::vector<int> visibleIds() {
         std::vector<int> ids;
         for (const auto& ref : game().pointsCtrl)

@@ -360,3 +360,23 @@ TEST(CoinAmount, ShortTextSwitchesSuffixAboveEachThreshold)
 }
 
 }  // namespace
+
+// The text writers fill fixed buffers: the widest amount at every scale, of either sign, must
+// fit them and read back as itself, and its short text must keep its suffix.
+TEST(CoinAmount, TheWidestAmountsAtEveryScaleFitTheirTexts)
+{
+    for (int scale = 0; scale <= CoinAmount::maxScale; ++scale) {
+        for (bool negative : {false, true}) {
+            const CoinAmount widest(0xffffffffu, 0xffffffffu, 0xffffffffu, negative, static_cast<uint8_t>(scale));
+            const CoinText text = widest.toText();
+            ASSERT_LE(text.length, CoinText::capacity);
+            EXPECT_EQ(CoinAmount::parse(text.view()), widest) << text.str();
+            EXPECT_LE(widest.toFixed2Text().length, CoinText::capacity);
+            CoinText shortText;
+            ShortCoinText(widest, shortText);
+            ASSERT_LE(shortText.length, CoinText::capacity);
+            // Negative balances show in full; large positive ones with their suffix.
+            if (scale < 9 && !negative) EXPECT_EQ(shortText.view().back(), 'G') << shortText.str();
+        }
+    }
+}

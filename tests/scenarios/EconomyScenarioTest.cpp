@@ -85,7 +85,7 @@ struct Session {
     void run(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) game.frame(1.0f / 60);
     }
-    GameCtrl& ctrl() { return *GameCtrl::_instance; }
+    GameCtrl& ctrl() { return *GameCtrl::find(game.engine()); }
     engine::SceneObject& child(const char* path) { return *ctrl().object().child(path); }
 };
 
@@ -132,17 +132,21 @@ TEST(Store, PricesFollowTheStoredCountAndEachPurchaseRaisesThem) {
         const char* balance;
         int purchases;
         const char* shown;
+        const char* price;
         int buyNum;
         const char* left;
         int complaints;
     } cases[] = {
-        {"no purchase yet", "", "0", 0, "1000.00", 0, "0", 0},
-        {"a balance equal to the price", "", "1000", 1, "1.50K", 1, "0", 0},
-        {"two purchases in one run", "", "2500", 2, "1.73K", 2, "0", 0},
-        {"one purchase stored", "set-int BuyNum_2 1\n", "0", 0, "1.15K", 1, "0", 0},
-        {"two purchases stored", "set-int BuyNum_2 2\n", "0", 0, "1.32K", 2, "0", 0},
-        {"a negative stored count", "set-int BuyNum_2 -3\n", "0", 0, "1000.00", 0, "0", 1},
-        {"a count no price can follow", "set-int BuyNum_2 100000\n", "0", 0, "1000.00", 0, "0", 1},
+        {"no purchase yet", "", "0", 0, "1000.00", "1000", 0, "0", 0},
+        {"a balance equal to the price", "", "1000", 1, "1.50K", "1500", 1, "0", 0},
+        {"two purchases in one run", "", "2500", 2, "1.73K", "1725.00", 2, "0", 0},
+        // A restart prices the row as far as the run had taken it.
+        {"one purchase stored", "set-int BuyNum_2 1\n", "0", 0, "1.50K", "1500", 1, "0", 0},
+        {"two purchases stored", "set-int BuyNum_2 2\n", "0", 0, "1.73K", "1725.00", 2, "0", 0},
+        {"three purchases stored", "set-int BuyNum_2 3\n", "0", 0, "1.98K", "1983.7500", 3, "0", 0},
+        {"a stored count and one more purchase", "set-int BuyNum_2 2\n", "1725", 1, "1.98K", "1983.7500", 3, "0", 0},
+        {"a negative stored count", "set-int BuyNum_2 -3\n", "0", 0, "1000.00", "1000", 0, "0", 1},
+        {"a count no price can follow", "set-int BuyNum_2 100000\n", "0", 0, "1000.00", "1000", 0, "0", 1},
     };
     for (const auto& c : cases) {
         std::string script = kJustLeft + c.stored + "set-str numCoin \"" + c.balance + "\"\nload 1\ntap StoreBtn\n";
@@ -154,6 +158,7 @@ TEST(Store, PricesFollowTheStoredCountAndEachPurchaseRaisesThem) {
         const json& row = dumps[0]["dump"];
         const json& game = dumps[1]["dump"];
         EXPECT_EQ(text(dumpAt(row, "price")), c.shown) << c.name;
+        EXPECT_EQ(row["components"]["GoodsItem"]["price"], c.price) << c.name;
         EXPECT_EQ(row["components"]["GoodsItem"]["BuyNum"], c.buyNum) << c.name;
         EXPECT_EQ(coins(gameFields(game)["numCoin"]), *CoinAmount::parse(c.left)) << c.name;
         EXPECT_EQ(boxesOn(dumpAt(game, "LandingPoints")), boxes({{2, c.purchases}})) << c.name;
@@ -165,7 +170,17 @@ TEST(Store, PricesFollowTheStoredCountAndEachPurchaseRaisesThem) {
         const json stored = r.lastSettings();
         EXPECT_EQ(stored["BuyNum_2"], c.buyNum) << c.name;
         EXPECT_EQ(coins(stored["numCoin"]), *CoinAmount::parse(c.left)) << c.name;
-        EXPECT_EQ(countStarting(r.logs(), "金币" + std::string(c.balance) + "商品价格1000点Point"), 1) << c.name;
+        EXPECT_EQ(countStarting(r.logs(), "金币" + std::string(c.balance) + "商品价格"), 1) << c.name;
+        // Each purchase line names the point that got its box.
+        int named = 0;
+        const std::string pointMark = "点";
+        for (const std::string& line : r.logs()) {
+            const auto mark = line.rfind(pointMark);
+            if (line.rfind("金币", 0) != 0 || mark == std::string::npos) continue;
+            ++named;
+            EXPECT_EQ(countChildren(dumpAt(game, "LandingPoints/" + line.substr(mark + pointMark.size())), "Box"), 1) << line;
+        }
+        EXPECT_EQ(named, c.purchases) << c.name;
     }
 }
 
@@ -318,6 +333,32 @@ TEST(Store, TheFreeOfferGivesItsSpinnerWithoutChargeWhenTheVideoRewards) {
     }
 }
 
+TEST(Store, TheFreeOfferAsksForNoVideoWithAFullBoardAndKeepsARewardTheBoardFilledUnder) {
+    std::string board = "set-int MaxID 7\n";
+    for (int id = 1; id <= 6; ++id) board += "set-int Point_" + std::to_string(id) + " 2\n";
+    const ScriptResult full = runScript(kJustLeft + board + "set-int Point_8 2\nload 1\ntap StoreBtn\ntap Goods_3/free\ndump GameCtrl\n");
+    EXPECT_EQ(hostCalls(full), std::vector<std::string>{"ShowADOnPause"}) << "no video for a box with nowhere to go";
+    EXPECT_TRUE(dumpAt(full.lastDump(), "SorryView")["active"]);
+    EXPECT_FALSE(dumpAt(full.lastDump(), "StoreWindow")["active"]);
+
+    // One point free when the video starts; the dropper fills it before the reward comes.
+    const ScriptResult late = runScript(kJustLeft + board + "load 1\ntap StoreBtn\ntap Goods_3/free\ntap CloseBtn\nwait 11\n" +
+                                        kReward + "frames 1\ndump GameCtrl\n" +
+                                        "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/Trash\nframes 1\ndump GameCtrl\n");
+    const auto dumps = late.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(hostCalls(late), (std::vector<std::string>{"ShowADOnPause", "ShowVideo"}));
+    EXPECT_EQ(boxesOn(dumpAt(dumps[0]["dump"], "LandingPoints")), boxes({{1, 1}})) << "the dropper's box took the last point";
+    EXPECT_EQ(gameFields(dumps[0]["dump"])["pendingFreeBox"], 3);
+    EXPECT_FALSE(dumpAt(dumps[0]["dump"], "SorryView")["active"]);
+    EXPECT_EQ(count(late.logs(), "FreeGoods: the board is full; the level 3 box waits for a free point"), 1);
+    const json& point1 = dumpAt(dumps[1]["dump"], "LandingPoints/Point1");
+    ASSERT_NE(dumpChild(point1, "Box"), nullptr) << "the kept box drops onto the point that freed";
+    EXPECT_EQ((*dumpChild(point1, "Box"))["components"]["BoxItem"]["spinnerLevel"], 3);
+    EXPECT_EQ(gameFields(dumps[1]["dump"])["pendingFreeBox"], 0);
+    EXPECT_TRUE(gameFields(dumps[1]["dump"])["isGoodsFreeBtnHaveOne"]) << "the offer re-arms 180 s after the delivery";
+}
+
 TEST(Store, RowsBelowTheListsWindowTakeNoTapUntilScrolledIntoIt) {
     const ScriptResult r = runScript(kJustLeft + "set-int MaxID 14\nset-str numCoin \"100000000\"\nload 1\ntap StoreBtn\n"
                                                  "tap Goods_10/BuyBtn\nsettings\n"
@@ -375,6 +416,9 @@ TEST(Offline, ThreeHoursAwayWithOneLevelTwoSpinnerAndEachWayToTakeThem) {
         {"closed", awayFor(10800), "", "tap GainCloseBtn\n", 0, false},
         {"doubled during a boost", awayFor(10800), "tap VideoBtn\n" + kReward, "tap GainDoubleBtn\n", 17280, false},
         {"five hours away, doubled", awayFor(5 * 3600), "", "tap GainDoubleBtn\n", 8640, false},
+        // Paid once: a reward after the doubled take pays nothing more.
+        {"video asked, doubled, then rewarded", awayFor(10800), "", "tap GainVideoBtn\ntap GainDoubleBtn\n" + kReward, 8640, false},
+        {"closed, then rewarded", awayFor(10800), "", "tap GainVideoBtn\ntap GainCloseBtn\n" + kReward, 4320, false},
     };
     for (const auto& c : cases) {
         const ScriptResult r = runScript(c.away + board + "load 1\n" + c.beforeWindow + "wait 0.4\ndump GameCtrl/Gain\n" + c.take +
@@ -387,6 +431,7 @@ TEST(Offline, ThreeHoursAwayWithOneLevelTwoSpinnerAndEachWayToTakeThem) {
         EXPECT_EQ(gain["components"]["GainCtrl"]["leaveSecond"], 10800.0) << c.name;
         const json& game = dumps[1]["dump"];
         EXPECT_EQ(coins(gameFields(game)["numCoin"]), CoinAmount(c.added)) << c.name;
+        EXPECT_EQ(text(dumpAt(game, "CoinText")), ShortCoinText(CoinAmount(c.added))) << c.name;
         EXPECT_EQ(dumpAt(game, "Gain/GainWindow")["active"], c.windowLeftOpen) << c.name;
     }
 }

@@ -213,15 +213,20 @@ TEST(GameScene, MergingTwoNinesDropsAGiftBoxOnTheEighthPointOrAnotherFreeOne) {
     EXPECT_EQ(countChildren(*dumpChild(last.lastDump(), "Point1"), "GiftBox"), 1);
 }
 
-TEST(GameScene, MergingTwoTensShowsTheNewTopViewWithTheFormerHighestLevel) {
-    const ScriptResult r = runScript(kJustLeft + "set-int MaxID 10\nset-int Point_1 10\nset-int Point_2 10\nload 1\n"
-                                     "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n"
-                                     "dump GameCtrl/NewtopView\ndump GameCtrl\n");
-    const auto dumps = r.withKey("dump");
-    const json& view = dumps[0]["dump"];
-    EXPECT_TRUE(view["active"]);
-    EXPECT_EQ((*dumpChild(view, "icon"))["components"]["Sprite"]["spriteName"], "Spinner_10");
-    EXPECT_EQ(gameFields(dumps[1]["dump"])["MaxID"], 11);
+TEST(GameScene, MergingTwoTensShowsTheNewTopViewWithTheLevelJustReached) {
+    // A first level 11, and one more when the record stands higher already.
+    for (const auto& [maxId, maxAfter] : {std::pair{10, 11}, std::pair{15, 15}}) {
+        SCOPED_TRACE(maxId);
+        const ScriptResult r = runScript(kJustLeft + "set-int MaxID " + std::to_string(maxId) +
+                                         "\nset-int Point_1 10\nset-int Point_2 10\nload 1\n"
+                                         "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n"
+                                         "dump GameCtrl/NewtopView\ndump GameCtrl\n");
+        const auto dumps = r.withKey("dump");
+        const json& view = dumps[0]["dump"];
+        EXPECT_TRUE(view["active"]);
+        EXPECT_EQ((*dumpChild(view, "icon"))["components"]["Sprite"]["spriteName"], "Spinner_11");
+        EXPECT_EQ(gameFields(dumps[1]["dump"])["MaxID"], maxAfter);
+    }
 }
 
 TEST(GameScene, TwoLevelThirtyNinesAreNotMergedIntoALevelThatDoesNotExist) {
@@ -325,4 +330,49 @@ TEST(GameScene, APausedAppNeitherPaysNorDropsUntilItIsResumed) {
               0);
     EXPECT_EQ(gameFields(dumps[3]["dump"])["numCoin"], "4") << "3.5 s of play in all";
     EXPECT_EQ(dumps[4]["dump"]["components"]["Label"]["text"], "7");
+}
+
+TEST(GameScene, TheBalanceLabelShowsTheBalanceFromTheFirstFrameAndAfterAPurchase) {
+    const ScriptResult r = runScript(kJustLeft + "set-str numCoin \"5000\"\nload 1\ndump GameCtrl/CoinText\n"
+                                                 "tap StoreBtn\ntap Goods_2/BuyBtn\ndump GameCtrl/CoinText\n");
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["dump"]["components"]["Label"]["text"], "5.00K") << "an empty board pays nothing to show it";
+    EXPECT_EQ(dumps[1]["dump"]["components"]["Label"]["text"], "4.00K");
+    EXPECT_FALSE(dumps[1]["dump"]["components"]["TweenScale"]["enabled"]) << "the pop is for payments";
+}
+
+TEST(GameScene, ABalanceAtTheLargestAmountStaysThereWithOneLogLine) {
+    const std::string largest = "79228162514264337593543950335";
+    const ScriptResult r = runScript(kJustLeft + "set-int Point_1 1\nset-int Point_2 5\nset-str numCoin \"" + largest +
+                                     "\"\nload 1\nwait 7\ndump GameCtrl\n");
+    EXPECT_EQ(gameFields(r.lastDump())["numCoin"], largest);
+    EXPECT_EQ(count(r.logs(), "coin amount reached the largest amount " + largest + "; sums stop there"), 1);
+    for (const std::string& line : r.logs()) EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+}
+
+TEST(GameScene, AnUnreadableBalanceIsKeptAsideAcrossRestartsAndACommaReadsAsThePoint) {
+    const auto folder = std::filesystem::temp_directory_path() / ("spinyard-unreadable-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    app::ScriptRunner::Options options;
+    options.session.dataFolder = folder;
+    const ScriptResult first = runScript(kJustLeft + "set-str numCoin \"12x34\"\nload 1\nquit\n", options);
+    EXPECT_EQ(count(first.logs(), "stored numCoin \"12x34\" is no coin amount; the balance starts at 0; the text is kept under "
+                                  "numCoin_unreadable"),
+              1);
+    // A second restart, and a third with another unreadable text: the first one kept stays.
+    runScript(kJustLeft + "load 1\nquit\n", options);
+    const ScriptResult third = runScript(kJustLeft + "set-str numCoin \"zz\"\nload 1\nquit\n", options);
+    EXPECT_EQ(count(third.logs(), "stored numCoin \"zz\" is no coin amount; the balance starts at 0; an earlier unreadable "
+                                  "balance stays under numCoin_unreadable"),
+              1);
+    const json stored = runScript("settings\n", options).lastSettings();
+    EXPECT_EQ(stored["numCoin_unreadable"], "12x34");
+    EXPECT_EQ(stored["numCoin"], "0");
+    std::filesystem::remove_all(folder);
+
+    const ScriptResult comma = runScript(kJustLeft + "set-str numCoin \"1234,5\"\nload 1\ndump GameCtrl\n");
+    EXPECT_EQ(gameFields(comma.lastDump())["numCoin"], "1234.5");
+    EXPECT_EQ((*dumpChild(comma.lastDump(), "CoinText"))["components"]["Label"]["text"], "1.23K");
+    for (const std::string& line : comma.logs()) EXPECT_EQ(line.find("numCoin"), std::string::npos) << line;
 }

@@ -23,8 +23,8 @@ TEST(ScriptRunner, DemoTapDumpSettingsQuitGivesTheExpectedLines) {
     )");
     EXPECT_EQ(r.status, 0);
     ASSERT_EQ(r.lines.size(), 3u);
-    // Two frames for the tap after ten for the load, at 1/60 s each.
-    EXPECT_EQ(r.lines[0], json::parse(R"({"t":0.2,"log":"demo tapped 1"})"));
+    // Two frames for the tap after two for the load (its one stage, then the switch), at 1/60 s each.
+    EXPECT_EQ(r.lines[0], json::parse(R"({"t":0.0667,"log":"demo tapped 1"})"));
     // The collider's own fields belong to the physics tests.
     json dump = r.lines[1];
     ASSERT_TRUE(dump["dump"]["components"].contains("BoxCollider2D"));

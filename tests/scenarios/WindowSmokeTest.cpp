@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -158,6 +159,15 @@ TEST(Window, OpensDrawsTheGalleryAndTheGameAndClosesCleanlyOnSigterm) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getInt("level", -1), 7);
     EXPECT_TRUE(store->has("Point_1"));
+    // Each run's start and quit, as JSON lines in the data folder (focus changes add pauses).
+    std::ifstream usage(data / "usage.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(usage, line);) events.push_back(nlohmann::json::parse(line)["event"]);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "start"), 2);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "quit"), 2);
+    EXPECT_EQ(events.front(), "start");
+    EXPECT_EQ(events.back(), "quit");
     fs::remove_all(data);
 }
 

@@ -17,7 +17,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
-    float width() const { return testPanelSize().x; }
+    float width() const { return testPanelSize(engine).x; }
     int roots(const std::string& name) const {
         int n = 0;
         for (const auto& r : engine.roots()) n += r->name() == name;
@@ -28,26 +28,26 @@ protected:
 };
 
 TEST_F(SlidePanelTest, TheFirstShowCopiesTheTemplateOnceAndLaterShowsReuseIt) {
-    NativeTestManager::ShowTestNative("first");
-    NativeTestManager::ShowTestNative("second");
+    NativeTestManager::ShowTestNative(engine, "first");
+    NativeTestManager::ShowTestNative(engine, "second");
     frames(2);
-    NativeTestManager::ShowTestNative("third");
+    NativeTestManager::ShowTestNative(engine, "third");
     EXPECT_EQ(roots("OrvTestCanvas"), 1);
-    EXPECT_EQ(testPanelText(), "third");
+    EXPECT_EQ(testPanelText(engine), "third");
     EXPECT_TRUE(engine.roots().front()->survivesSceneChange());
 }
 
 TEST_F(SlidePanelTest, WithoutInformationThePanelShowsTheTextItWasCopiedWith) {
-    NativeTestManager::ShowTestNative("hits");
+    NativeTestManager::ShowTestNative(engine, "hits");
     frames(70);
-    NativeTestManager::ShowTestNative();
-    EXPECT_EQ(testPanelText(), "默认信息");
+    NativeTestManager::ShowTestNative(engine);
+    EXPECT_EQ(testPanelText(engine), "默认信息");
 }
 
 TEST_F(SlidePanelTest, AHorizontalPanelGrowsAlongItsCurveOverOneSecondOfGameTime) {
-    NativeTestManager::ShowTestNative("x");
+    NativeTestManager::ShowTestNative(engine, "x");
     frames(1);
-    EXPECT_EQ(testPanelSize().y, 300.0f);
+    EXPECT_EQ(testPanelSize(engine).y, 300.0f);
     float last = width();
     for (int i = 0; i < 58; ++i) {
         frames(1);
@@ -56,21 +56,21 @@ TEST_F(SlidePanelTest, AHorizontalPanelGrowsAlongItsCurveOverOneSecondOfGameTime
     }
     EXPECT_LT(last, 92.5f);
     frames(3);
-    EXPECT_EQ(testPanelSize(), (engine::Vec2{92.5f, 300}));
-    EXPECT_TRUE(testPanel()._openPanel);
+    EXPECT_EQ(testPanelSize(engine), (engine::Vec2{92.5f, 300}));
+    EXPECT_TRUE(testPanel(engine)._openPanel);
 }
 
 TEST_F(SlidePanelTest, AVerticalPanelGrowsInHeightAtItsSetWidth) {
-    NativeTestManager::initNativeTestManager();
-    testPanel()._popOutDirection = SlidePanel::popDir::Vertical;
-    testPanel().PanelWidth = 120;
-    NativeTestManager::ShowTestNative("x");
+    NativeTestManager::initNativeTestManager(engine);
+    testPanel(engine)._popOutDirection = SlidePanel::popDir::Vertical;
+    testPanel(engine).PanelWidth = 120;
+    NativeTestManager::ShowTestNative(engine, "x");
     frames(65);
-    EXPECT_EQ(testPanelSize(), (engine::Vec2{120, 92.5f}));
+    EXPECT_EQ(testPanelSize(engine), (engine::Vec2{120, 92.5f}));
 }
 
 TEST_F(SlidePanelTest, AtTimeScaleZeroThePanelDoesNotMove) {
-    NativeTestManager::ShowTestNative("x");
+    NativeTestManager::ShowTestNative(engine, "x");
     frames(10);
     const float before = width();
     engine.time().setTimeScale(0);
@@ -82,24 +82,24 @@ TEST_F(SlidePanelTest, AtTimeScaleZeroThePanelDoesNotMove) {
 }
 
 TEST_F(SlidePanelTest, AnOpenPanelOnlyChangesItsTextAndChangeStateWaitsForTheAnimation) {
-    NativeTestManager::ShowTestNative("one");
+    NativeTestManager::ShowTestNative(engine, "one");
     frames(10);
-    testPanel().ChangePanelState();   // ignored: still opening
+    testPanel(engine).ChangePanelState();   // ignored: still opening
     frames(60);
-    EXPECT_TRUE(testPanel()._openPanel);
-    NativeTestManager::ShowTestNative("two");
-    EXPECT_FALSE(testPanel().opening());
-    EXPECT_EQ(testPanelText(), "two");
+    EXPECT_TRUE(testPanel(engine)._openPanel);
+    NativeTestManager::ShowTestNative(engine, "two");
+    EXPECT_FALSE(testPanel(engine).opening());
+    EXPECT_EQ(testPanelText(engine), "two");
     EXPECT_EQ(width(), 92.5f);
 
-    testPanel().ChangePanelState();
-    EXPECT_TRUE(testPanel().closing());
+    testPanel(engine).ChangePanelState();
+    EXPECT_TRUE(testPanel(engine).closing());
     frames(65);
     EXPECT_EQ(width(), 5.0f);
-    EXPECT_FALSE(testPanel()._openPanel);
-    testPanel().ChangePanelState();   // opens with the default text
-    EXPECT_EQ(testPanelText(), "默认信息");
-    EXPECT_TRUE(testPanel().opening());
+    EXPECT_FALSE(testPanel(engine)._openPanel);
+    testPanel(engine).ChangePanelState();   // opens with the default text
+    EXPECT_EQ(testPanelText(engine), "默认信息");
+    EXPECT_TRUE(testPanel(engine).opening());
 }
 
 // A request that stops the opposite animation turns the panel round where it stands; no
@@ -110,8 +110,8 @@ TEST_F(SlidePanelTest, ARequestDuringTheOppositeAnimationTurnsThePanelRound) {
         bool openFirst;   // the panel is open before the first request
     };
     for (const Case c : {Case{"close while opening", false}, Case{"open while closing", true}}) {
-        NativeTestManager::initNativeTestManager();
-        NativeTestManager& panel = testPanel();
+        NativeTestManager::initNativeTestManager(engine);
+        NativeTestManager& panel = testPanel(engine);
         if (c.openFirst) {
             panel.OpenPanel("x");
             frames(65);

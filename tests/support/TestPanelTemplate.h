@@ -25,6 +25,6 @@ inline void registerTestPanelTemplate(engine::Engine& engine, std::string defaul
     });
 }
 
-inline NativeTestManager& testPanel() { return *NativeTestManager::instance.get(); }
-inline std::string testPanelText() { return NativeTestManager::instance->_infoText->text; }
-inline engine::Vec2 testPanelSize() { return NativeTestManager::instance->_rect->size(); }
+inline NativeTestManager& testPanel(const engine::Engine& engine) { return *NativeTestManager::instance(engine); }
+inline std::string testPanelText(const engine::Engine& engine) { return testPanel(engine)._infoText->text; }
+inline engine::Vec2 testPanelSize(const engine::Engine& engine) { return testPanel(engine)._rect->size(); }

@@ -8,17 +8,17 @@
 
 namespace content {
 
-void DemoCounter::onCreate() { taps = engine::Engine::current().settings().getInt(kStoredKey, 0); }
+void DemoCounter::onCreate() { taps = engine().settings().getInt(kStoredKey, 0); }
 
 void DemoCounter::onPointerClick(const engine::PointerEvent&) {
     ++taps;
-    engine::Engine::current().settings().setInt(kStoredKey, taps);
+    engine().settings().setInt(kStoredKey, taps);
     engine::Log::line("demo tapped " + std::to_string(taps));
 }
 
 void DemoCounter::Reset() {
     taps = 0;
-    engine::Engine::current().settings().setInt(kStoredKey, taps);
+    engine().settings().setInt(kStoredKey, taps);
 }
 
 void DemoCounter::dumpFields(nlohmann::json& fields) const { fields["taps"] = taps; }

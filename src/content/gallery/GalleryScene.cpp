@@ -4,6 +4,7 @@
 
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "game/UIController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
@@ -15,7 +16,9 @@
 #include "platform/canvas/Toggle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteCatalogue.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
@@ -41,7 +44,7 @@ void buildSpriteWall(engine::SceneObject& root) {
     grid.cellWidth = kCell;
     grid.cellHeight = kCell;
     grid.cellsPerLine = 5;
-    const render::SpriteCatalogue& catalogue = render::SpriteCatalogue::shared();
+    const render::SpriteCatalogue& catalogue = render::SpriteCatalogue::of(root.engine());
     for (const std::string& name : sprites::allNames()) {
         const int id = catalogue.find(name);
         if (id < 0) continue;
@@ -66,13 +69,22 @@ void buildWidgetSamples(engine::SceneObject& root) {
     pulse.to = {1.06f, 1.06f, 1};
     pulse.duration = 0.8f;
     pulse.style = widgets::Tween::Style::PingPong;
-    engine::SceneObject& bar = child(root, "Bar", 0, 510);
+    engine::SceneObject& bar = child(root, "Bar", -110, 510);
     auto& slider = bar.addComponent<widgets::Slider>();
     slider.setTrackSprite(sprites::kBarBack);
     slider.setFillSprite(sprites::kBarFill);
-    slider.setSize(420, 32);
+    slider.setSize(380, 32);
     slider.setValue(0.6f);
     slider.setDepth(5);
+
+    // A button of the game toolkit that UIController wires by code.
+    engine::SceneObject& button = child(root, "Button", 230, 510);
+    sprite(button, sprites::kButtonBlue, 5, 180, 64);
+    auto& caption = label(button, "点我", 30, kWhite, 6, 160, 48);
+    caption.bold = true;
+    button.addComponent<physics::BoxCollider2D>().size = {180, 64};
+    button.addComponent<widgets::Button>();
+    root.addComponent<UIController>();
 }
 
 engine::SceneObject& rectChild(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {

@@ -3,12 +3,14 @@
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
 #include "content/game/GameViews.h"
+#include "game/BangMarkCtrl.h"
 #include "game/BuyBtnClick.h"
 #include "game/FreeBtnClick.h"
 #include "game/GainCtrl.h"
 #include "game/GameCtrl.h"
 #include "game/GoodsCtrl.h"
 #include "game/GoodsItem.h"
+#include "game/SoundCue.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/ClickListener.h"
@@ -50,9 +52,9 @@ constexpr int kButtonHeight = 90;
 
 // The game controller's operation, once the controller exists (it is added after its children).
 template <class F>
-std::function<void()> onGame(F operation) {
-    return [operation] {
-        if (GameCtrl* game = GameCtrl::_instance.get()) operation(*game);
+std::function<void()> onGame(engine::Engine& engine, F operation) {
+    return [&engine, operation] {
+        if (GameCtrl* game = GameCtrl::find(engine)) operation(*game);
     };
 }
 
@@ -86,7 +88,7 @@ void buildStoreWindow(engine::SceneObject& view) {
     text.outline = true;
 
     addCornerClose(view, "CloseBtn", kStoreWidth / 2.0f - 40, kStoreHeight / 2.0f - 40,
-                   onGame([](GameCtrl& game) { game.CloseStore(); }));
+                   onGame(view.engine(), [](GameCtrl& game) { game.CloseStore(); }));
 
     // The rows' grid scrolls inside the list's window; drags on a row's free space reach it.
     engine::SceneObject& list = child(view, "GoodsList", 0, kListY);
@@ -115,8 +117,8 @@ void buildGoodsBar(engine::SceneObject& row) {
     engine::SceneObject& coin = child(plate, "coin", -82, 0);
     sprite(coin, sprites::kCoin, kRowPicture + 1, 44, 44);
     plate.setActive(false);
-    engine::SceneObject& price = child(row, "price", 14, 0);
-    auto& amount = label(price, "0.00", 32, kWhite, kRowButtonText, 160, 50);
+    engine::SceneObject& price = child(row, "price", 16, 0);
+    auto& amount = label(price, "0.00", 32, kWhite, kRowButtonText, 150, 50);   // inside the plate, past its coin
     amount.bold = true;
     amount.outline = true;
 
@@ -197,7 +199,7 @@ void buildVideoButton(engine::SceneObject& button) {
     idle.to = {1.08f, 1.08f, 1};
     idle.duration = 0.6f;
     idle.style = widgets::Tween::Style::PingPong;
-    onTap(button, 120, 120, onGame([](GameCtrl& game) { game.Addition(); }));
+    onTap(button, 120, 120, onGame(button.engine(), [](GameCtrl& game) { game.Addition(); }));
     engine::SceneObject& name = child(button, "Caption", 0, -72);
     auto& words = label(name, "双倍金币", 24, kWhite, 11, 140, 36);
     words.bold = true;
@@ -220,7 +222,12 @@ void buildVideoButton(engine::SceneObject& button) {
 void buildStoreButton(engine::SceneObject& button) {
     button.setTag("StoreBtn");
     sprite(button, sprites::kButtonStore, 10);
-    onTap(button, 120, 120, onGame([](GameCtrl& game) { game.OpenStore(); }));
+    onTap(button, 120, 120, onGame(button.engine(), [](GameCtrl& game) { game.OpenStore(); }));
+    // The "!" badge: the cheapest row is affordable.
+    engine::SceneObject& badge = child(button, "BangMark", 42, 42);
+    sprite(badge, sprites::kBangMark, 11);
+    badge.setActive(false);
+    button.addComponent<BangMarkCtrl>();
 }
 
 void buildDoubleGoldView(engine::SceneObject& root) {
@@ -231,6 +238,7 @@ void buildDoubleGoldView(engine::SceneObject& root) {
     pop.to = {1, 1, 1};
     pop.duration = 0.25f;
     engine::SceneObject& words = child(root, "Text", 0, 20);
+    root.addComponent<SoundCue>().effect = "BoostStart";
     auto& text = label(words, "金币翻倍！", 48, kGold, kBoostEffectDepth + 1, 400, 70);
     text.bold = true;
     text.outline = true;

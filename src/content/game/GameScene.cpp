@@ -6,7 +6,9 @@
 #include "content/game/GameViews.h"
 #include "game/BoxCtrl.h"
 #include "game/GameCtrl.h"
+#include "game/LightItem.h"
 #include "game/SDK.h"
+#include "game/SoundCtrl.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Grid.h"
@@ -59,7 +61,7 @@ void buildTopBar(engine::SceneObject& root) {
     engine::Ref<widgets::TweenScale> popRef(pop);
     pop.onFinished = [popRef] {
         const widgets::TweenScale* tween = popRef.get();
-        GameCtrl* game = GameCtrl::_instance.get();
+        GameCtrl* game = tween ? GameCtrl::find(tween->engine()) : nullptr;
         if (tween && game && !(tween->to == engine::Vec3::one())) game->StopTextAnim();
     };
 }
@@ -76,27 +78,24 @@ void buildBoard(engine::SceneObject& root) {
     grid.centred = true;
 }
 
+// Bulbs along the board's frame, blinking out of step.
+void buildBoardLights(engine::SceneObject& root) {
+    engine::SceneObject& lights = child(root, "Lights", 0, 45);
+    constexpr float kEdgeX = 322, kEdgeY = 417;
+    const engine::Vec2 places[] = {{-kEdgeX, kEdgeY}, {-kEdgeX / 2, kEdgeY}, {0, kEdgeY},  {kEdgeX / 2, kEdgeY},  {kEdgeX, kEdgeY},
+                                   {-kEdgeX, 0},      {kEdgeX, 0},           {-kEdgeX, -kEdgeY}, {kEdgeX, -kEdgeY}};
+    int n = 0;
+    for (const engine::Vec2 at : places) {
+        engine::SceneObject& bulb = child(lights, "Light" + std::to_string(++n), at.x, at.y);
+        auto& glow = sprite(bulb, sprites::kLight, kBackDepth + 2, 48, 48);
+        glow.setColor(kGold);
+        glow.setEnabled(false);   // dark for the first half of each blink
+        bulb.addComponent<LightItem>();
+    }
+}
+
 void buildBottomRow(engine::SceneObject& root) {
-    engine::SceneObject& dropper = child(root, "boxCtrl", -70, kBottomRow);
-    auto& boxCtrl = dropper.addComponent<BoxCtrl>();
-    engine::SceneObject& button = child(dropper, "DropBtn", 0, 20);
-    sprite(button, sprites::kDropper, kHudDepth);
-    engine::Ref<BoxCtrl> dropperRef(boxCtrl);
-    onTap(button, 150, 150, [dropperRef] {
-        if (BoxCtrl* d = dropperRef.get()) d->SubTime();
-    });
-    engine::SceneObject& bg = child(dropper, "bg", 0, -78);
-    auto& fill = bg.addComponent<widgets::Slider>();
-    fill.setTrackSprite(sprites::kBarBack);
-    fill.setFillSprite(sprites::kBarFillGold);
-    fill.setSize(180, 30);
-    fill.setDepth(kHudDepth + 1);
-    engine::SceneObject& countdown = child(bg, "Label");
-    auto& seconds = label(countdown, "10", 26, kWhite, kHudDepth + 2, 160, 34);
-    seconds.bold = true;
-    seconds.outline = true;
-    engine::SceneObject& hand = child(dropper, "Hand", 50, -20);
-    sprite(hand, sprites::kHand, kHudDepth + 5).setEnabled(false);
+    buildDropper(child(root, "boxCtrl", -70, kBottomRow));
 
     engine::SceneObject& trash = child(root, "Trash", -275, kBottomRow);
     trash.setTag("Trash");
@@ -132,8 +131,10 @@ void buildGameScene(engine::Engine& engine) {
     sprite(back, sprites::kGameBackground, kBackDepth, 720, 1280);
     buildTopBar(root);
     buildBoard(root);
+    buildBoardLights(root);
     buildBottomRow(root);
     buildWindows(root);
+    child(root, std::string(SoundCtrl::kObjectName)).addComponent<SoundCtrl>();
     // Added last: at its creation the children it looks up are all in place.
     auto& game = root.addComponent<GameCtrl>();
     game.AdditionTime = 300;

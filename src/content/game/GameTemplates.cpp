@@ -2,10 +2,12 @@
 
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "content/decor/FallingCubes.h"
 #include "content/game/EconomyViews.h"
 #include "content/game/GameViews.h"
 #include "game/BoxItem.h"
 #include "game/PointItem.h"
+#include "game/SoundCue.h"
 #include "game/SpinnerItem.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -45,17 +47,23 @@ void buildSpinner(engine::SceneObject& root) {
     sprite(icon, "Spinner_1", kSpinnerDepth);
 }
 
+// Coin and figure together stay inside the narrowest cell of the board (160 units on the
+// full board), so the figures of neighbouring spinners never run into each other; a long
+// figure shrinks to its box.
 void buildCoinUp(engine::SceneObject& root) {
-    engine::SceneObject& coin = child(root, "0", -30, 0);
-    sprite(coin, sprites::kCoin, kEffectDepth, 34, 34);
-    engine::SceneObject& amount = child(root, "1", 80, 0);   // left edge just past the coin
-    auto& text = label(amount, "0", 24, kGold, kEffectDepth, 180, 36);
+    engine::SceneObject& coin = child(root, "0", -58, 0);
+    sprite(coin, sprites::kCoin, kEffectDepth, 32, 32);
+    engine::SceneObject& amount = child(root, "1", 16, 0);   // left edge just past the coin
+    auto& text = label(amount, "0", 24, kGold, kEffectDepth, 112, 36);
     text.outline = true;
     text.bold = true;
     text.align = render::TextAlign::Left;
 }
 
-void buildMergeLight(engine::SceneObject& root) { sprite(root, sprites::kLight, 1, 220, 220); }
+void buildMergeLight(engine::SceneObject& root) {
+    sprite(root, sprites::kLight, 1, 220, 220);
+    root.addComponent<SoundCue>().effect = "Merge";
+}
 
 void buildExpStar(engine::SceneObject& root) {
     sprite(root, sprites::kStar, 30, 54, 54);
@@ -88,6 +96,7 @@ void registerGameTemplates(engine::Engine& engine) {
     templates.add("CollectanView", buildCollectanView);
     templates.add("GoodsBar", buildGoodsBar);
     templates.add("DoubleGoldView", buildDoubleGoldView);
+    templates.add("Cube", buildCube);
 }
 
 } // namespace content

@@ -2,12 +2,15 @@
 
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "game/BoxCtrl.h"
 #include "game/CloseParent.h"
 #include "game/HandCtrl.h"
 #include "game/HelpCtrl.h"
+#include "game/SoundCue.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenPosition.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 using namespace kit;
 
+constexpr int kHudDepth = 10;
 constexpr int kViewDepth = 40;
 // The help panels sit between the board and the bottom row, below the windows; the hand
 // points over everything.
@@ -62,6 +66,7 @@ void buildNewtopView(engine::SceneObject& view) {
     engine::SceneObject& icon = child(view, "icon", 0, 20);
     sprite(icon, "Spinner_1", kViewDepth + 3);
     addCloseButton(view, "太棒了", -220, false);
+    view.addComponent<SoundCue>().effect = "NewRecord";
 }
 
 void buildSorryView(engine::SceneObject& view) {
@@ -70,6 +75,7 @@ void buildSorryView(engine::SceneObject& view) {
     auto& text = label(message, "金币不足，或者没有空位了", 32, kInk, kViewDepth + 3, 440, 120);
     text.wrap = true;
     addCloseButton(view, "知道了", -130, false);
+    view.addComponent<SoundCue>().effect = "Sorry";
 }
 
 void buildCollectanView(engine::SceneObject& view) {
@@ -84,6 +90,28 @@ void buildCollectanView(engine::SceneObject& view) {
     engine::SceneObject& icon = child(view, "icon", 0, 30);
     sprite(icon, "black_1", kViewDepth + 3);
     addCloseButton(view, "收下", -230, true);
+}
+
+void buildDropper(engine::SceneObject& dropper) {
+    auto& boxCtrl = dropper.addComponent<BoxCtrl>();
+    engine::SceneObject& button = child(dropper, "DropBtn", 0, 20);
+    sprite(button, sprites::kDropper, kHudDepth);
+    engine::Ref<BoxCtrl> dropperRef(boxCtrl);
+    onTap(button, 150, 150, [dropperRef] {
+        if (BoxCtrl* d = dropperRef.get()) d->SubTime();
+    });
+    engine::SceneObject& bg = child(dropper, "bg", 0, -78);
+    auto& fill = bg.addComponent<widgets::Slider>();
+    fill.setTrackSprite(sprites::kBarBack);
+    fill.setFillSprite(sprites::kBarFillGold);
+    fill.setSize(180, 30);
+    fill.setDepth(kHudDepth + 1);
+    engine::SceneObject& countdown = child(bg, "Label");
+    auto& seconds = label(countdown, "10", 26, kWhite, kHudDepth + 2, 160, 34);
+    seconds.bold = true;
+    seconds.outline = true;
+    engine::SceneObject& hand = child(dropper, "Hand", 50, -20);
+    sprite(hand, sprites::kHand, kHudDepth + 5).setEnabled(false);
 }
 
 void buildHelpHand(engine::SceneObject& hand) {

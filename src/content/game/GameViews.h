@@ -14,6 +14,9 @@ void addCloseButton(engine::SceneObject& view, const char* caption, float y, boo
 void buildNewtopView(engine::SceneObject& view);
 void buildSorryView(engine::SceneObject& view);
 void buildCollectanView(engine::SceneObject& view);
+// The box dropper "boxCtrl": its button "DropBtn", the bar "bg" with the countdown, the hint
+// hand "Hand".
+void buildDropper(engine::SceneObject& dropper);
 // The tutorial: the pointing hand, and the help view whose first panel gives the first box.
 void buildHelpHand(engine::SceneObject& hand);
 void buildHelpView(engine::SceneObject& view, engine::SceneObject& hand);

@@ -3,6 +3,7 @@
 #include "ads/OrvADManager.h"
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "content/decor/FallingCubes.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -27,6 +28,7 @@ void buildStartScene(engine::Engine& engine) {
     words.bold = true;
     engine::Engine* running = &engine;
     onTap(start, 320, 110, [running] { running->loadSceneAsync(1); });
+    buildFallingCubes(engine);
     // The ad object: the ad manager and the button scanner, kept across scenes.
     engine.createRoot("Orv_ADManager").addComponent<OrvADManager>().setUp();
 }

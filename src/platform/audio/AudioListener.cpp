@@ -4,7 +4,7 @@
 
 namespace audio {
 
-void AudioListener::setPause(bool paused) { AudioMixer::shared().setGlobalPause(paused); }
-bool AudioListener::pause() { return AudioMixer::shared().globalPause(); }
+void AudioListener::setPause(engine::Engine& engine, bool paused) { AudioMixer::of(engine).setGlobalPause(paused); }
+bool AudioListener::pause(engine::Engine& engine) { return AudioMixer::of(engine).globalPause(); }
 
 } // namespace audio

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace audio {
 namespace {
@@ -25,10 +26,7 @@ float glide(float gain, float target) {
 AudioMixer::AudioMixer(int voiceCapacity)
     : voices_(static_cast<std::size_t>(std::clamp(voiceCapacity, 1, maxVoices))) {}
 
-AudioMixer& AudioMixer::shared() {
-    static AudioMixer mixer;
-    return mixer;
-}
+AudioMixer& AudioMixer::of(engine::Engine& engine) { return engine.locals().get<AudioMixer>(); }
 
 AudioMixer::Voice* AudioMixer::find(VoiceId id) {
     const std::uint32_t slot = slotOf(id);

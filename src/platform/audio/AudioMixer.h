@@ -7,6 +7,10 @@
 
 #include "platform/audio/AudioClip.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace audio {
 
 // Names one voice of a mixer. A handle whose voice was released stays harmless: every
@@ -25,8 +29,8 @@ public:
 
     explicit AudioMixer(int voiceCapacity = 64);
 
-    // The process-wide mixer that audio sources use and that the app hands to its output.
-    static AudioMixer& shared();
+    // The engine's mixer: the one its audio sources use and the app hands to its output.
+    static AudioMixer& of(engine::Engine& engine);
 
     // A fresh stopped voice with no clip, volume 1, no loop; an invalid id (and one log line)
     // when every voice is taken.

@@ -11,10 +11,11 @@ public:
     enum class Kind {
         device,  // the desktop's sound device through SDL2 (silent, with one log line, when there is none)
         silent,  // headless runs and tests: nothing is heard, but time still moves the mix on
+        metered, // headless, mixed for real and measured: the script runner reports how loud it was
     };
 
     // The output of that kind playing `mixer`, which must outlive it.
-    static std::unique_ptr<AudioOutput> open(Kind kind, AudioMixer& mixer = AudioMixer::shared());
+    static std::unique_ptr<AudioOutput> open(Kind kind, AudioMixer& mixer);
 
     virtual ~AudioOutput() = default;
 

@@ -13,7 +13,7 @@ namespace audio {
 // object stops it.
 class AudioSource : public engine::Component {
 public:
-    AudioSource();  // on the shared mixer, the one the app's output plays
+    AudioSource();  // on its engine's mixer, the one the app's output plays
     explicit AudioSource(AudioMixer& mixer);
     ~AudioSource() override;
     AudioSource(const AudioSource&) = delete;
@@ -53,7 +53,9 @@ private:
     bool canPlay(const char* operation) const;
     void takeVoice();
 
-    AudioMixer& mixer_;
+    // The mixer given at construction, else the engine's, fixed at the first play. Until then
+    // there is no voice, and every voice operation on the mixer would do nothing anyway.
+    AudioMixer* mixer_ = nullptr;
     VoiceId voice_;  // none until the first play
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;

@@ -159,4 +159,46 @@ std::shared_ptr<const AudioClip> MusicSynth::click() {
     return out.toClip("Click", 0.35f);
 }
 
+std::shared_ptr<const AudioClip> MusicSynth::boxLand() {
+    LoopBuffer out(rate * 35 / 100, LoopBuffer::Edge::cut);
+    synth::kick(out, 0, 0.5f);
+    synth::pluck(out, note(rate / 100, 0.08, 55, 0.35f, 0.0f));
+    return out.toClip("BoxLand", 0.45f);
+}
+
+std::shared_ptr<const AudioClip> MusicSynth::purchase() {
+    LoopBuffer out(rate * 7 / 10, LoopBuffer::Edge::cut);
+    synth::pluck(out, note(0, 0.06, 72, 0.4f, -0.2f));
+    synth::pluck(out, note(rate * 6 / 100, 0.06, 79, 0.4f, 0.2f));
+    synth::bell(out, note(rate * 12 / 100, 0.3, 84, 0.45f, 0.0f), 0.8);
+    return out.toClip("Purchase", 0.5f);
+}
+
+std::shared_ptr<const AudioClip> MusicSynth::sorry() {
+    LoopBuffer out(rate * 7 / 10, LoopBuffer::Edge::cut);
+    synth::pluck(out, note(0, 0.15, 67, 0.45f, 0.0f));
+    synth::pluck(out, note(rate * 16 / 100, 0.3, 62, 0.45f, 0.0f));
+    return out.toClip("Sorry", 0.45f);
+}
+
+std::shared_ptr<const AudioClip> MusicSynth::newRecord() {
+    LoopBuffer out(rate * 15 / 10, LoopBuffer::Edge::cut);
+    std::size_t start = 0;
+    for (int pitch : {72, 76, 79, 84}) {
+        synth::bell(out, note(start, 0.12, pitch, 0.35f, 0.0f), 0.9);
+        start += rate * 9 / 100;
+    }
+    synth::pad(out, note(start, 0.5, 60, 0.25f, 0.0f));
+    synth::bell(out, note(start, 0.6, 88, 0.3f, 0.0f), 1.0);
+    return out.toClip("NewRecord", 0.5f);
+}
+
+std::shared_ptr<const AudioClip> MusicSynth::boostStart() {
+    LoopBuffer out(rate, LoopBuffer::Edge::cut);
+    synth::whoosh(out, 0, 0.5, 0.3f);
+    synth::sweep(out, Note{0, 0.35, 220.0, 0.4f, 0.0f}, 880.0);
+    synth::bell(out, note(rate * 35 / 100, 0.3, 91, 0.3f, 0.0f), 1.0);
+    return out.toClip("BoostStart", 0.5f);
+}
+
 } // namespace audio

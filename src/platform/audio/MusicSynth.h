@@ -17,11 +17,17 @@ public:
     static std::shared_ptr<const AudioClip> backgroundMusic();
 
     // Short effects: a two-note coin chime, the pop of a merge, a box bursting open, the soft
-    // tick of a button.
+    // tick of a button, the thud of a box landing, the till of a purchase, a falling "no", a
+    // little fanfare for a new record and a rising swell for the boost.
     static std::shared_ptr<const AudioClip> coin();
     static std::shared_ptr<const AudioClip> merge();
     static std::shared_ptr<const AudioClip> boxOpen();
     static std::shared_ptr<const AudioClip> click();
+    static std::shared_ptr<const AudioClip> boxLand();
+    static std::shared_ptr<const AudioClip> purchase();
+    static std::shared_ptr<const AudioClip> sorry();
+    static std::shared_ptr<const AudioClip> newRecord();
+    static std::shared_ptr<const AudioClip> boostStart();
 };
 
 } // namespace audio

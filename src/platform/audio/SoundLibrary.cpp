@@ -11,7 +11,8 @@ namespace {
 
 using Render = std::shared_ptr<const AudioClip> (*)();
 constexpr std::array<Render, SoundLibrary::names.size()> renderers{
-    &MusicSynth::backgroundMusic, &MusicSynth::merge, &MusicSynth::coin, &MusicSynth::click, &MusicSynth::boxOpen};
+    &MusicSynth::backgroundMusic, &MusicSynth::merge,    &MusicSynth::coin,  &MusicSynth::click,     &MusicSynth::boxOpen,
+    &MusicSynth::boxLand,         &MusicSynth::purchase, &MusicSynth::sorry, &MusicSynth::newRecord, &MusicSynth::boostStart};
 
 } // namespace
 

@@ -16,7 +16,13 @@ public:
     static constexpr std::string_view coin = "Coin";
     static constexpr std::string_view click = "Click";
     static constexpr std::string_view boxOpen = "BoxOpen";
-    static constexpr std::array<std::string_view, 5> names{backgroundMusic, merge, coin, click, boxOpen};
+    static constexpr std::string_view boxLand = "BoxLand";
+    static constexpr std::string_view purchase = "Purchase";
+    static constexpr std::string_view sorry = "Sorry";
+    static constexpr std::string_view newRecord = "NewRecord";
+    static constexpr std::string_view boostStart = "BoostStart";
+    static constexpr std::array<std::string_view, 10> names{backgroundMusic, merge,    coin,  click,     boxOpen,
+                                                            boxLand,         purchase, sorry, newRecord, boostStart};
 
     // The clip of that name (its name() is the same); nullptr and one log line for an unknown name.
     static std::shared_ptr<const AudioClip> clip(std::string_view name);

@@ -14,6 +14,11 @@
 namespace canvas {
 namespace {
 
+// Counts the engine's canvas registrations, so ties in sorting order go to the later one.
+struct CanvasRegistrations {
+    int64_t count = 0;
+};
+
 // What one object holds for the canvas, read in one pass over its components.
 struct Held {
     static constexpr int kGraphics = 2;   // an object rarely has more than one
@@ -98,8 +103,7 @@ void Canvas::setSortingOrder(int order) {
 }
 
 void Canvas::addToEngine() {
-    static int64_t registrations = 0;
-    enableRank_ = ++registrations;
+    enableRank_ = ++engine().locals().get<CanvasRegistrations>().count;
     engine().addDrawSource(*this);
     registered_ = true;
 }

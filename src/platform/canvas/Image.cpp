@@ -4,6 +4,7 @@
 
 #include "platform/canvas/Rect.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteCatalogue.h"
 
@@ -13,7 +14,7 @@ void Image::setSprite(std::string_view name) {
     spriteName_.clear();
     spriteId_ = -1;
     if (name.empty()) return;
-    const int id = render::SpriteCatalogue::shared().find(name);
+    const int id = render::SpriteCatalogue::of(engine()).find(name);
     if (id < 0) {
         engine::Log::line("Image: no sprite named \"" + std::string(name) + "\"");
         return;
@@ -25,7 +26,7 @@ void Image::setSprite(std::string_view name) {
 void Image::setNativeSize() {
     Rect* rect = object().getComponent<Rect>();
     if (!rect || spriteId_ < 0) return;
-    const render::SpriteInfo& info = render::SpriteCatalogue::shared().at(spriteId_);
+    const render::SpriteInfo& info = render::SpriteCatalogue::of(engine()).at(spriteId_);
     rect->setSize({static_cast<float>(info.width), static_cast<float>(info.height)});
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/Graphic.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
 namespace canvas {
@@ -29,6 +30,18 @@ void Selectable::setTargetGraphic(Graphic* graphic) {
 void Selectable::onPointerDown(const engine::PointerEvent&) {
     if (!acceptsInput()) return;
     pressed_ = true;
+    pointerOver_ = true;
+    updateTint();
+}
+
+void Selectable::onPointerMove(const engine::PointerEvent& event) {
+    if (!pressed_) return;
+    const engine::HitTarget* hit = engine().topmostAt(event.world);
+    bool over = false;
+    for (const engine::SceneObject* o = hit ? &hit->hitObject() : nullptr; o && !over; o = o->parent())
+        over = o == &object();
+    if (over == pointerOver_) return;
+    pointerOver_ = over;
     updateTint();
 }
 
@@ -50,12 +63,13 @@ void Selectable::onDisable() {
 void Selectable::updateTint() {
     Graphic* g = targetGraphic();
     if (!g || !isAttached() || !isActiveAndEnabled()) return;
-    g->setTint(!interactable_ ? kDisabledTint : pressed_ ? kPressedTint : kNormalTint);
+    g->setTint(!interactable_ ? kDisabledTint : pressed() ? kPressedTint : kNormalTint);
 }
 
 void Selectable::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
     fields["interactable"] = interactable_;
+    fields["pressed"] = pressed();
 }
 
 } // namespace canvas

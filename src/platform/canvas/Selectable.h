@@ -26,7 +26,12 @@ public:
     Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* graphic);
 
+    // Held down with the pointer over it: the control shows itself pressed. Dragged off, it
+    // looks released again (and clicks nothing); back over it, pressed once more.
+    bool pressed() const { return pressed_ && pointerOver_; }
+
     void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerMove(const engine::PointerEvent& event) override;
     void onPointerUp(const engine::PointerEvent& event) override;
 
     void dumpFields(nlohmann::json& fields) const override;
@@ -41,6 +46,7 @@ private:
 
     bool interactable_ = true;
     bool pressed_ = false;
+    bool pointerOver_ = false;
     bool hasTarget_ = false;   // set explicitly; else the graphic on the own object
     engine::Ref<Graphic> target_;
 };

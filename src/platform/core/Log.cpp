@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace engine {
 namespace {
 
+struct Entry {
+    LogSink* sink;
+    std::optional<std::thread::id> thread;   // none: every thread's lines
+};
+
 struct Sinks {
     std::mutex mutex;
-    std::vector<LogSink*> list;
+    std::vector<Entry> list;
 };
 
 Sinks& sinks() {
@@ -21,20 +28,22 @@ Sinks& sinks() {
 
 void Log::line(std::string_view text) {
     auto& s = sinks();
+    const std::thread::id here = std::this_thread::get_id();
     std::lock_guard lock(s.mutex);
-    for (LogSink* sink : s.list) sink->write(text);
+    for (const Entry& e : s.list)
+        if (!e.thread || *e.thread == here) e.sink->write(text);
 }
 
-void Log::addSink(LogSink& sink) {
+void Log::addSink(LogSink& sink, Scope scope) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
-    s.list.push_back(&sink);
+    s.list.push_back({&sink, scope == Scope::ThisThread ? std::optional(std::this_thread::get_id()) : std::nullopt});
 }
 
 void Log::removeSink(LogSink& sink) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
-    s.list.erase(std::remove(s.list.begin(), s.list.end(), &sink), s.list.end());
+    std::erase_if(s.list, [&](const Entry& e) { return e.sink == &sink; });
 }
 
 } // namespace engine

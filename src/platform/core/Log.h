@@ -11,18 +11,22 @@ public:
 };
 
 // The process-wide log. Lines are the system's own texts, passed through unchanged.
-// Safe to call from any thread: sinks are called under one lock, in order.
+// Safe to call from any thread: sinks are called under one lock, in order. A sink added
+// for its own thread hears only that thread's lines, so games run side by side on
+// different threads (the script runners of one test, the simulator's players) each keep
+// their own.
 class Log {
 public:
+    enum class Scope { AllThreads, ThisThread };
     static void line(std::string_view text);
-    static void addSink(LogSink& sink);
+    static void addSink(LogSink& sink, Scope scope = Scope::AllThreads);
     static void removeSink(LogSink& sink);
 };
 
 // A sink that is added for the lifetime of the object (tests, the runner).
 class ScopedLogSink : public LogSink {
 public:
-    ScopedLogSink() { Log::addSink(*this); }
+    explicit ScopedLogSink(Log::Scope scope = Log::Scope::AllThreads) { Log::addSink(*this, scope); }
     ~ScopedLogSink() override { Log::removeSink(*this); }
     ScopedLogSink(const ScopedLogSink&) = delete;
     ScopedLogSink& operator=(const ScopedLogSink&) = delete;

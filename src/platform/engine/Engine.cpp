@@ -10,13 +10,6 @@
 namespace engine {
 namespace {
 
-// Engines in the order they were made; the newest is current. A list, not a saved
-// predecessor, so engines may end in any order without leaving a dangling current one.
-std::vector<Engine*>& liveEngines() {
-    static std::vector<Engine*> engines;
-    return engines;
-}
-
 bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
     for (const SceneObject* o = object; o; o = o->parent())
         if (o == ancestor) return true;
@@ -52,7 +45,6 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
 }
 
 Engine::Engine() {
-    liveEngines().push_back(this);
     assets_.setFolder(std::filesystem::path(SPINYARD_CONTENT_DIR) / "assets");
     startQueue_.reserve(64);
     startBatch_.reserve(64);
@@ -62,17 +54,7 @@ Engine::Engine() {
     destroyQueue_.reserve(32);
 }
 
-Engine::~Engine() {
-    shutdown();
-    std::erase(liveEngines(), this);
-}
-
-Engine& Engine::current() {
-    if (liveEngines().empty()) throw std::logic_error("no engine is running");
-    return *liveEngines().back();
-}
-
-bool Engine::hasCurrent() { return !liveEngines().empty(); }
+Engine::~Engine() { shutdown(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -232,10 +214,20 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int index) {
         Log::line("scene " + std::to_string(index) + " is not in the build list");
         return nullptr;
     }
+    // A newer load replaces one still under way; what that one built so far goes.
+    if (pendingLoad_) dropHeldStages(*pendingLoad_);
     pendingLoad_ = std::make_shared<SceneLoad>();
     pendingLoad_->index = index;
-    pendingLoad_->framesLeft = sceneLoadFrames_;
     return pendingLoad_;
+}
+
+std::shared_ptr<SceneLoad> Engine::restartAtScene(int index, std::function<void()> betweenScenes) {
+    auto load = loadSceneAsync(index);
+    if (load) {
+        load->freshStart = true;
+        load->betweenScenes = std::move(betweenScenes);
+    }
+    return load;
 }
 
 bool Engine::loadSceneNow(int index) {
@@ -259,32 +251,85 @@ void Engine::addSceneLoadedListener(const Trackable& owner, std::function<void(i
 void Engine::completeSceneLoad() {
     if (!pendingLoad_) return;
     auto load = pendingLoad_;
-    if (--load->framesLeft > 0) {
-        load->progress = 0.9f * (1.0f - static_cast<float>(load->framesLeft) / static_cast<float>(sceneLoadFrames_));
+    const SceneList::Entry* entry = scenes_.find(load->index);
+    const std::size_t stages = entry->stages.size();
+    if (load->stagesBuilt < stages) {
+        buildHeldStage(*load, entry->stages[load->stagesBuilt]);
+        ++load->stagesBuilt;
+        load->progress = 0.9f * static_cast<float>(load->stagesBuilt) / static_cast<float>(stages);
         return;
     }
     pendingLoad_.reset();
-    replaceScene(load->index);
+    unloadScene(load->freshStart, load.get());
+    if (load->betweenScenes) {
+        try {
+            load->betweenScenes();
+        } catch (const std::exception& e) {
+            Log::line(std::string("between scenes: ") + e.what());
+        }
+    }
+    activeScene_ = load->index;
+    ++activeSceneSerial_;
+    activeSceneLoaded_ = false;
+    {
+        // Created in one go, as if built in this frame.
+        Construction creating(*this);
+        for (const auto& held : load->held)
+            if (SceneObject* root = held.root.get()) root->setActive(held.active);
+    }
+    load->held.clear();
+    announceSceneLoaded(load->index);
     load->progress = 1;
     load->isDone = true;
 }
 
-void Engine::replaceScene(int index) {
-    const SceneList::Entry* entry = scenes_.find(index);
+void Engine::buildHeldStage(SceneLoad& load, const SceneList::Builder& stage) {
+    const std::size_t before = roots_.size();
+    Construction building(*this);
+    stage(*this);
+    // Held back before the construction ends, so nothing of it is created yet.
+    for (std::size_t i = before; i < roots_.size(); ++i) {
+        SceneObject& root = *roots_[i];
+        load.held.push_back({Ref<SceneObject>(root), root.activeSelf()});
+        root.setActive(false);
+    }
+}
+
+void Engine::dropHeldStages(SceneLoad& load) {
+    for (auto& held : load.held)
+        if (SceneObject* root = held.root.get()) destroyNow(*root);
+    load.held.clear();
+}
+
+void Engine::unloadScene(bool survivorsToo, const SceneLoad* keep) {
+    auto isHeld = [keep](const SceneObject& root) {
+        if (keep == nullptr) return false;
+        for (const auto& held : keep->held)
+            if (held.root.get() == &root) return true;
+        return false;
+    };
     std::vector<Ref<SceneObject>> leaving;
     for (const auto& root : roots_)
-        if (!root->survivesSceneChange_) leaving.emplace_back(*root);
+        if ((survivorsToo || !root->survivesSceneChange_) && !isHeld(*root)) leaving.emplace_back(*root);
     for (auto& ref : leaving)
         if (SceneObject* o = ref.get()) destroyNow(*o);
     destroyPending();
+}
 
+void Engine::replaceScene(int index) {
+    const SceneList::Entry* entry = scenes_.find(index);
+    unloadScene(false, nullptr);
     activeScene_ = index;
     ++activeSceneSerial_;
     activeSceneLoaded_ = false;
     {
         Construction building(*this);
-        entry->build(*this);
+        for (const auto& stage : entry->stages) stage(*this);
     }
+    announceSceneLoaded(index);
+}
+
+void Engine::announceSceneLoaded(int index) {
     // A later duplicate of a singleton destroys itself while the scene is built: it goes now,
     // before anyone hears of the scene and before it could start or run a frame.
     destroyPending();

@@ -8,10 +8,12 @@
 
 #include "platform/core/DrawList.h"
 #include "platform/core/Log.h"
+#include "platform/core/TextMetrics.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DrawSource.h"
+#include "platform/engine/EngineLocals.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerTarget.h"
@@ -27,6 +29,9 @@ class StoredSettings;
 }
 namespace host {
 class HostActivity;
+}
+namespace analytics {
+class UsageReportClient;
 }
 
 namespace engine {
@@ -51,10 +56,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine static operations of the game reach (the most recently made one).
-    static Engine& current();
-    static bool hasCurrent();
 
     // --- objects ---
     SceneObject& createRoot(std::string name);
@@ -100,6 +101,9 @@ public:
     // --- scenes ---
     SceneList& scenes() { return scenes_; }
     std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+    // Loads like loadSceneAsync but unloads everything, survivors too, and runs
+    // `betweenScenes` in between: the app as at its first start (a log-out).
+    std::shared_ptr<SceneLoad> restartAtScene(int index, std::function<void()> betweenScenes);
     // Loads at once, outside the frame loop (start-up, tests).
     bool loadSceneNow(int index);
     int activeSceneIndex() const { return activeScene_; }
@@ -112,8 +116,6 @@ public:
     bool isActiveSceneLoaded() const { return activeSceneLoaded_; }
     // Called after each scene load with its index; dropped when `owner` is destroyed.
     void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener);
-    // Frames a load takes to reach 0.9.
-    void setSceneLoadFrames(int frames) { sceneLoadFrames_ = frames < 1 ? 1 : frames; }
 
     // --- the frame ---
     void frame(float realSeconds);
@@ -130,7 +132,11 @@ public:
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Input& input() { return input_; }
+    const Input& input() const { return input_; }
     render::DrawList& drawList() { return drawList_; }
+    // State the layers above keep per engine (see EngineLocals).
+    EngineLocals& locals() { return locals_; }
+    const EngineLocals& locals() const { return locals_; }
     // The player's store; until one is attached, a memory store of the engine's own, so
     // nothing that saves can fail for want of one.
     settings::StoredSettings& settings() const;
@@ -138,6 +144,9 @@ public:
     // The host activity, obtained afresh at each call; nullptr when there is none.
     host::HostActivity* host() const { return hostProvider_ ? hostProvider_() : nullptr; }
     void setHostProvider(std::function<host::HostActivity*()> provider) { hostProvider_ = std::move(provider); }
+    // Where usage reports go; nullptr (the default) drops them.
+    analytics::UsageReportClient* usageReports() const { return usageReports_; }
+    void setUsageReports(analytics::UsageReportClient* client) { usageReports_ = client; }
 
     // --- messages ---
     // Thread-safe: delivered to the active object of that name at the start of the next frame.
@@ -166,6 +175,10 @@ public:
     // then only lays out, so everything the game reads is the same, and a reader that wants a
     // picture builds the list itself.
     void setDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
+    // How wide texts are drawn: the characters' estimate until the app hands in its fonts'
+    // metrics (which must outlive the engine's use of them; nullptr goes back to the estimate).
+    const render::TextMetrics& textMetrics() const { return *textMetrics_; }
+    void setTextMetrics(const render::TextMetrics* metrics) { textMetrics_ = metrics ? metrics : &estimatedText_; }
 
     // --- used by Component and SceneObject ---
     void startSequence(Component& owner, std::string name, Routine routine);
@@ -225,7 +238,11 @@ private:
     void destroyComponentNow(Component& component);
     void callOnDestroy(SceneObject& object);
     void completeSceneLoad();
+    void buildHeldStage(SceneLoad& load, const SceneList::Builder& stage);
+    void dropHeldStages(SceneLoad& load);
+    void unloadScene(bool survivorsToo, const SceneLoad* keep);
     void replaceScene(int index);
+    void announceSceneLoaded(int index);
     void dispatchPointer(SceneObject* target, const PointerEvent& event,
                          void (PointerHandler::*step)(const PointerEvent&));
     void endConstruction();
@@ -233,6 +250,8 @@ private:
     void syncSubtree(SceneObject& object);
     static bool effectivelyActive(const SceneObject& object);
 
+    // First, so it is destroyed last: components leaving at shutdown still reach it.
+    EngineLocals locals_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     Templates templates_;
     Assets assets_;
@@ -243,9 +262,12 @@ private:
     Input input_;
     render::DrawList drawList_;
     bool drawListWanted_ = true;
+    render::TextMetrics estimatedText_;
+    const render::TextMetrics* textMetrics_ = &estimatedText_;
     settings::StoredSettings* settings_ = nullptr;
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
+    analytics::UsageReportClient* usageReports_ = nullptr;
     HostMessageQueue hostMessages_;
     std::vector<HostMessage> deliveringMessages_;
 
@@ -276,7 +298,6 @@ private:
     int activeScene_ = -1;
     uint64_t activeSceneSerial_ = 0;
     bool activeSceneLoaded_ = true;
-    int sceneLoadFrames_ = 10;
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;

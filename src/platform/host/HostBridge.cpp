@@ -1,22 +1,19 @@
 #include "platform/host/HostBridge.h"
 
-#include <vector>
-
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HostActivity.h"
 
 namespace host {
 namespace {
 
-HostBridge::Observer& observer() {
-    static HostBridge::Observer current;
-    return current;
-}
+// The engine's observer of its host calls.
+struct CallObserver {
+    HostBridge::Observer observe;
+};
 
-bool reachHost(std::string_view method, std::span<const std::string> args) {
-    if (args.size() > HostBridge::kMaxArguments || !engine::Engine::hasCurrent()) return false;
-    HostActivity* activity = engine::Engine::current().host();
+bool reachHost(const engine::Engine& engine, std::string_view method, std::span<const std::string> args) {
+    if (args.size() > HostBridge::kMaxArguments) return false;
+    HostActivity* activity = engine.host();
     if (activity == nullptr) return false;
     try {
         activity->call(method, args);
@@ -29,20 +26,22 @@ bool reachHost(std::string_view method, std::span<const std::string> args) {
 
 } // namespace
 
-bool HostBridge::call(std::string_view method, std::span<const std::string> args) {
-    const bool ok = reachHost(method, args);
-    if (observer()) observer()(method, args, ok);
+bool HostBridge::call(engine::Engine& engine, std::string_view method, std::span<const std::string> args) {
+    const bool ok = reachHost(engine, method, args);
+    if (const CallObserver* observer = engine.locals().find<CallObserver>(); observer && observer->observe)
+        observer->observe(method, args, ok);
     return ok;
 }
 
-bool HostBridge::call(std::string_view method, std::initializer_list<std::string> args) {
-    return call(method, std::span<const std::string>(args.begin(), args.size()));
+bool HostBridge::call(engine::Engine& engine, std::string_view method, std::initializer_list<std::string> args) {
+    return call(engine, method, std::span<const std::string>(args.begin(), args.size()));
 }
 
-HostBridge::ScopedObserver::ScopedObserver(Observer observerToUse) : previous_(std::move(observer())) {
-    observer() = std::move(observerToUse);
+HostBridge::ScopedObserver::ScopedObserver(engine::Engine& engine, Observer observerToUse)
+    : engine_(engine), previous_(std::move(engine.locals().get<CallObserver>().observe)) {
+    engine.locals().get<CallObserver>().observe = std::move(observerToUse);
 }
 
-HostBridge::ScopedObserver::~ScopedObserver() { observer() = std::move(previous_); }
+HostBridge::ScopedObserver::~ScopedObserver() { engine_.locals().get<CallObserver>().observe = std::move(previous_); }
 
 } // namespace host

@@ -30,7 +30,7 @@ public:
     };
 
     // `target` must outlive this object; so must `fonts` and `sprites`.
-    SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites = SpriteCatalogue::shared());
+    SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites);
 
     // Clears the output (bars and design area) and draws the list. Does not present.
     // False when the output cannot be drawn to (reported once).

@@ -19,7 +19,7 @@ namespace render {
 class Snapshot {
 public:
     // The output defaults to the design size; other sizes are letterboxed as a window would be.
-    explicit Snapshot(FontLibrary& fonts, const SpriteCatalogue& sprites = SpriteCatalogue::shared(),
+    explicit Snapshot(FontLibrary& fonts, const SpriteCatalogue& sprites,
                       int width = static_cast<int>(kDesignWidth), int height = static_cast<int>(kDesignHeight));
     ~Snapshot();
     Snapshot(const Snapshot&) = delete;

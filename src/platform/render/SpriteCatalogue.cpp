@@ -5,11 +5,6 @@
 
 namespace render {
 
-SpriteCatalogue& SpriteCatalogue::shared() {
-    static SpriteCatalogue catalogue;
-    return catalogue;
-}
-
 int SpriteCatalogue::add(SpriteInfo info) {
     if (auto it = byName_.find(info.name); it != byName_.end()) {
         sprites_[static_cast<std::size_t>(it->second)] = std::move(info);

@@ -20,11 +20,16 @@ struct SpriteInfo {
     std::function<void(Image&, float scale)> paint;
 };
 
-// The process-wide catalogue of sprites. Content registers its art once at start-up;
-// widgets ask it for sizes, renderers for pictures.
+// A catalogue of sprites. Content registers its art at start-up; widgets ask it for sizes,
+// renderers for pictures.
 class SpriteCatalogue {
 public:
-    static SpriteCatalogue& shared();
+    // The catalogue of one engine, kept among its locals. A template, so this layer names no
+    // engine header: it is made where the engine's type is complete.
+    template <class Engine>
+    static SpriteCatalogue& of(Engine& engine) {
+        return engine.locals().template get<SpriteCatalogue>();
+    }
 
     // Adds or replaces a sprite; returns its id.
     int add(SpriteInfo info);

@@ -21,7 +21,8 @@ public:
         uint64_t picturesMade = 0;   // since the start (a steady frame adds none)
     };
 
-    explicit WebRenderer(const SpriteCatalogue& sprites = SpriteCatalogue::shared());
+    // `sprites` must outlive this object.
+    explicit WebRenderer(const SpriteCatalogue& sprites);
     ~WebRenderer();
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;

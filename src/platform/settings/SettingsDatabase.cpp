@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <climits>
 
 namespace settings {
@@ -12,14 +13,17 @@ namespace {
 // `kind` names the stored kind so the file explains itself. There are no CHECK constraints on
 // purpose: the integrity check on open enforces them, so one hand-edited row would get the whole
 // file moved aside. Reads validate each row instead, and a bad row costs only its own key.
+// `checksum` covers key, kind and value, so flipped bytes or a cut page that the integrity check
+// misses read as a missing key rather than as a wrong number.
 constexpr const char* schemaSql = R"sql(
 BEGIN;
 CREATE TABLE settings (
-    key   TEXT PRIMARY KEY NOT NULL,
-    kind  TEXT NOT NULL,
-    value NOT NULL
+    key      TEXT PRIMARY KEY NOT NULL,
+    kind     TEXT NOT NULL,
+    value    NOT NULL,
+    checksum INTEGER
 ) WITHOUT ROWID;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 COMMIT;
 )sql";
 
@@ -52,11 +56,29 @@ std::string_view columnText(sqlite3_stmt* statement, int column) {
     return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string_view{};
 }
 
+// The value of a row whose kind sits in column 1 and value in column 2, if the two agree.
+std::optional<StoredSettings::Value> typedValue(sqlite3_stmt* statement) {
+    const std::string_view kind = columnText(statement, 1);
+    const int type = sqlite3_column_type(statement, 2);
+    if (kind == intKind && type == SQLITE_INTEGER) {
+        const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
+        if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+    } else if (kind == stringKind && type == SQLITE_TEXT) {
+        return std::string(columnText(statement, 2));
+    }
+    return std::nullopt;
+}
+
 std::string errorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-void logFailure(std::string_view what, std::string_view key, std::string_view reason) {
-    engine::Log::line("Stored settings: could not " + std::string(what) + " \"" + std::string(key) + "\": " +
-                      std::string(reason));
+// Stored keys may be anything a caller passed; a log line shows only their start.
+std::string shownKey(std::string_view key) {
+    constexpr std::size_t longest = 64;
+    return key.size() <= longest ? std::string(key) : std::string(key.substr(0, longest)) + "...";
+}
+
+void logBadRow(std::string_view key, std::string_view reason) {
+    engine::Log::line("Stored settings: could not read \"" + shownKey(key) + "\": " + std::string(reason));
 }
 
 // Runs a statement that yields at most one text row (pragmas) and returns that text.
@@ -83,19 +105,53 @@ bool execute(sqlite3* db, const char* sql, SettingsDatabase::Failure& failure) {
     return rc == SQLITE_OK;
 }
 
+// A statement our schema must accept; refused, the file holds someone else's table.
+bool schemaAccepts(sqlite3* db, const char* sql, SettingsDatabase::Failure& failure) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    sqlite3_finalize(raw);
+    if (rc == SQLITE_OK) return true;
+    failure = {(rc & 0xff) == SQLITE_ERROR ? SQLITE_NOTADB : rc & 0xff,
+               "a database without the settings schema (" + errorOf(db) + ")"};
+    return false;
+}
+
+void hashBytes(uint64_t& hash, std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+}
+
 } // namespace
 
 bool SettingsDatabase::Failure::isDamage() const {
     switch (code) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-        return false;
-    default:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
         return true;
+    default:
+        return false;
     }
+}
+
+int64_t SettingsDatabase::checksumOf(std::string_view key, const Value& value) {
+    // 64-bit FNV-1a over the kind, the key's length, the key and the value.
+    uint64_t hash = 0xcbf29ce484222325ull;
+    const std::string length = std::to_string(key.size()) + ":";
+    if (const int* number = std::get_if<int>(&value)) {
+        hashBytes(hash, "i");
+        hashBytes(hash, length);
+        hashBytes(hash, key);
+        hashBytes(hash, std::to_string(*number));
+    } else {
+        hashBytes(hash, "s");
+        hashBytes(hash, length);
+        hashBytes(hash, key);
+        hashBytes(hash, std::get<std::string>(value));
+    }
+    return std::bit_cast<int64_t>(hash);
 }
 
 void SettingsDatabase::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -114,7 +170,8 @@ std::unique_ptr<SettingsDatabase> SettingsDatabase::open(const std::filesystem::
         return nullptr;
     }
     sqlite3* db = raw;
-    // Another copy of the game may hold the lock for a moment; wait rather than fail.
+    // Another copy of the game may hold the lock for a moment: opening waits for it. Later
+    // writes run off the frame and set their own, shorter wait.
     sqlite3_busy_timeout(db, 2000);
     // In WAL mode synchronous=NORMAL syncs only at checkpoints, so a commit that returned could
     // still vanish on power loss; FULL syncs the log at every commit, which makes each write durable.
@@ -141,19 +198,55 @@ std::unique_ptr<SettingsDatabase> SettingsDatabase::open(const std::filesystem::
         }
         if (!execute(db, schemaSql, failure)) return nullptr;
     }
+    if (!schemaAccepts(db, "SELECT key, kind, value FROM settings", failure)) return nullptr;
 
     auto& d = *database;
-    if (!d.prepare(d.select_, "SELECT kind, value FROM settings WHERE key = ?1", failure) ||
-        !d.prepare(d.selectAll_, "SELECT key, kind, value FROM settings ORDER BY key", failure) ||
-        !d.prepare(d.exists_, "SELECT 1 FROM settings WHERE key = ?1", failure) ||
-        !d.prepare(d.upsert_, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", failure) ||
+    // Files written before rows carried checksums get them now, in one transaction.
+    if (version == "1" && !d.addChecksums(failure)) return nullptr;
+    if (!schemaAccepts(db, "SELECT checksum FROM settings", failure)) return nullptr;
+
+    if (!d.prepare(d.selectAll_, "SELECT key, kind, value, checksum FROM settings ORDER BY key", failure) ||
+        !d.prepare(d.upsert_, "INSERT OR REPLACE INTO settings (key, kind, value, checksum) VALUES (?1, ?2, ?3, ?4)",
+                   failure) ||
         !d.prepare(d.delete_, "DELETE FROM settings WHERE key = ?1", failure) ||
-        !d.prepare(d.deleteAll_, "DELETE FROM settings", failure))
+        !d.prepare(d.deleteAll_, "DELETE FROM settings", failure) ||
+        !d.prepare(d.begin_, "BEGIN IMMEDIATE", failure) || !d.prepare(d.commit_, "COMMIT", failure) ||
+        !d.prepare(d.rollback_, "ROLLBACK", failure))
         return nullptr;
 
     std::string mode;
     if (!queryText(db, "PRAGMA journal_mode = WAL", mode, failure)) return nullptr;
     return database;
+}
+
+bool SettingsDatabase::addChecksums(Failure& failure) {
+    sqlite3* db = db_.get();
+    if (!execute(db, "BEGIN IMMEDIATE; ALTER TABLE settings ADD COLUMN checksum INTEGER", failure)) {
+        execute(db, "ROLLBACK", failure);
+        return false;
+    }
+    // The rows are read first: changing a table while a statement walks it is undefined.
+    std::vector<std::pair<std::string, Value>> sound;
+    Statement rows;
+    Statement update;
+    bool ok = prepare(rows, "SELECT key, kind, value FROM settings", failure) &&
+              prepare(update, "UPDATE settings SET checksum = ?2 WHERE key = ?1", failure);
+    while (ok && sqlite3_step(rows.get()) == SQLITE_ROW) {
+        // Malformed rows stay without a checksum and keep reading as absent.
+        if (auto value = typedValue(rows.get())) sound.emplace_back(std::string(columnText(rows.get(), 0)), std::move(*value));
+    }
+    rows.reset();
+    for (std::size_t i = 0; ok && i < sound.size(); ++i) {
+        StatementUse use(update.get());
+        bindText(update.get(), 1, sound[i].first);
+        sqlite3_bind_int64(update.get(), 2, checksumOf(sound[i].first, sound[i].second));
+        ok = step(update.get(), failure);
+    }
+    update.reset();
+    if (ok && execute(db, "PRAGMA user_version = 2; COMMIT", failure)) return true;
+    Failure ignored;
+    execute(db, "ROLLBACK", ignored);
+    return false;
 }
 
 bool SettingsDatabase::prepare(Statement& statement, std::string_view sql, Failure& failure) {
@@ -165,81 +258,94 @@ bool SettingsDatabase::prepare(Statement& statement, std::string_view sql, Failu
     return rc == SQLITE_OK;
 }
 
-bool SettingsDatabase::run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
-    int rc = sqlite3_step(statement);
+bool SettingsDatabase::step(sqlite3_stmt* statement, Failure& failure) {
+    const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) return true;
-    logFailure(what, key, errorOf(db_.get()));
+    failure = {rc & 0xff, errorOf(db_.get())};
     return false;
 }
 
-std::optional<SettingsDatabase::Value> SettingsDatabase::readValue(sqlite3_stmt* statement, int kindColumn,
-                                                                   std::string_view key) const {
-    std::string_view kind = columnText(statement, kindColumn);
-    int valueColumn = kindColumn + 1;
-    int type = sqlite3_column_type(statement, valueColumn);
-    if (kind == intKind && type == SQLITE_INTEGER) {
-        sqlite3_int64 value = sqlite3_column_int64(statement, valueColumn);
-        if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
-    } else if (kind == stringKind && type == SQLITE_TEXT) {
-        return std::string(columnText(statement, valueColumn));
+void SettingsDatabase::setBusyTimeout(std::chrono::milliseconds timeout) {
+    sqlite3_busy_timeout(db_.get(), static_cast<int>(timeout.count()));
+}
+
+std::optional<SettingsDatabase::Value> SettingsDatabase::readValue(sqlite3_stmt* statement, std::string_view key) const {
+    std::optional<Value> value = typedValue(statement);
+    if (!value) {
+        logBadRow(key, "the stored value is malformed; using the default");
+        return std::nullopt;
     }
-    logFailure("read", key, "the stored value is malformed; using the default");
-    return std::nullopt;
-}
-
-std::optional<SettingsDatabase::Value> SettingsDatabase::find(std::string_view key) const {
-    StatementUse use(select_.get());
-    bindText(select_.get(), 1, key);
-    int rc = sqlite3_step(select_.get());
-    if (rc == SQLITE_ROW) return readValue(select_.get(), 0, key);
-    if (rc != SQLITE_DONE) logFailure("read", key, errorOf(db_.get()));
-    return std::nullopt;
-}
-
-bool SettingsDatabase::contains(std::string_view key) const {
-    StatementUse use(exists_.get());
-    bindText(exists_.get(), 1, key);
-    int rc = sqlite3_step(exists_.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) logFailure("read", key, errorOf(db_.get()));
-    return rc == SQLITE_ROW;
-}
-
-void SettingsDatabase::put(std::string_view key, const Value& value) {
-    sqlite3_stmt* statement = upsert_.get();
-    StatementUse use(statement);
-    bindText(statement, 1, key);
-    if (const int* number = std::get_if<int>(&value)) {
-        bindText(statement, 2, intKind);
-        sqlite3_bind_int(statement, 3, *number);
-    } else {
-        bindText(statement, 2, stringKind);
-        bindText(statement, 3, std::get<std::string>(value));
+    if (sqlite3_column_type(statement, 3) != SQLITE_INTEGER || sqlite3_column_int64(statement, 3) != checksumOf(key, *value)) {
+        logBadRow(key, "the stored value fails its checksum; using the default");
+        return std::nullopt;
     }
-    run(statement, "save", key);
+    return value;
 }
 
-void SettingsDatabase::erase(std::string_view key) {
-    StatementUse use(delete_.get());
-    bindText(delete_.get(), 1, key);
-    run(delete_.get(), "remove", key);
-}
-
-void SettingsDatabase::eraseAll() {
-    StatementUse use(deleteAll_.get());
-    run(deleteAll_.get(), "clear", "*");
-}
-
-std::vector<SettingsDatabase::Entry> SettingsDatabase::all() const {
+std::optional<std::vector<SettingsDatabase::Entry>> SettingsDatabase::readAll(Failure& failure) const {
     sqlite3_stmt* statement = selectAll_.get();
     StatementUse use(statement);
     std::vector<Entry> result;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key(columnText(statement, 0));
-        if (auto value = readValue(statement, 1, key)) result.push_back({std::move(key), std::move(*value)});
+        if (auto value = readValue(statement, key)) result.push_back({std::move(key), std::move(*value)});
     }
-    if (rc != SQLITE_DONE) logFailure("read", "*", errorOf(db_.get()));
+    if (rc != SQLITE_DONE) {
+        failure = {rc & 0xff, errorOf(db_.get())};
+        return std::nullopt;
+    }
     return result;
+}
+
+bool SettingsDatabase::applyOne(const SettingsChange& change, Failure& failure) {
+    switch (change.kind) {
+    case SettingsChange::Kind::put: {
+        sqlite3_stmt* statement = upsert_.get();
+        StatementUse use(statement);
+        bindText(statement, 1, change.key);
+        if (const int* number = std::get_if<int>(&change.value)) {
+            bindText(statement, 2, intKind);
+            sqlite3_bind_int(statement, 3, *number);
+        } else {
+            bindText(statement, 2, stringKind);
+            bindText(statement, 3, std::get<std::string>(change.value));
+        }
+        sqlite3_bind_int64(statement, 4, checksumOf(change.key, change.value));
+        return step(statement, failure);
+    }
+    case SettingsChange::Kind::erase: {
+        StatementUse use(delete_.get());
+        bindText(delete_.get(), 1, change.key);
+        return step(delete_.get(), failure);
+    }
+    case SettingsChange::Kind::eraseAll: {
+        StatementUse use(deleteAll_.get());
+        return step(deleteAll_.get(), failure);
+    }
+    }
+    return true;
+}
+
+bool SettingsDatabase::apply(std::span<const SettingsChange> changes, Failure& failure) {
+    if (changes.empty()) return true;
+    {
+        StatementUse use(begin_.get());
+        if (!step(begin_.get(), failure)) return false;
+    }
+    bool ok = true;
+    for (const SettingsChange& change : changes)
+        if (!(ok = applyOne(change, failure))) break;
+    if (ok) {
+        StatementUse use(commit_.get());
+        ok = step(commit_.get(), failure);
+    }
+    // A failed statement or commit may leave the transaction open: nothing of it is kept.
+    if (!ok && !sqlite3_get_autocommit(db_.get())) {
+        StatementUse use(rollback_.get());
+        sqlite3_step(rollback_.get());
+    }
+    return ok;
 }
 
 } // namespace settings

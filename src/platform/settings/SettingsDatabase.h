@@ -1,17 +1,20 @@
 #pragma once
+#include "platform/settings/SettingsChange.h"
 #include "platform/settings/StoredSettings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace settings {
 
-// One open settings file: its schema, the statements kept prepared, and typed rows.
-// Read and write failures get one log line each and behave as a missing key / a lost write.
+// One open settings file: its schema, the statements kept prepared, and typed rows that carry
+// a checksum each. A row that is malformed or fails its checksum reads as absent, with one log line.
 class SettingsDatabase {
 public:
     using Value = StoredSettings::Value;
@@ -20,8 +23,9 @@ public:
     struct Failure {
         int code = 0;  // SQLite primary result code
         std::string message;
-        // The file itself is at fault (not a database, corrupt, unreadable, foreign schema),
-        // as opposed to a passing condition such as a lock held elsewhere or a full disk.
+        // The file itself is corrupt or not ours (not a database, corrupt pages, a failed integrity
+        // check, a foreign schema), as opposed to a condition that may pass: a lock held elsewhere,
+        // a full disk, missing permissions, an I/O error.
         bool isDamage() const;
     };
 
@@ -31,12 +35,16 @@ public:
     SettingsDatabase(const SettingsDatabase&) = delete;
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
 
-    std::optional<Value> find(std::string_view key) const;
-    bool contains(std::string_view key) const;
-    void put(std::string_view key, const Value& value);
-    void erase(std::string_view key);
-    void eraseAll();
-    std::vector<Entry> all() const;
+    // Every sound row, sorted by key bytes; nothing with `failure` filled when the file cannot be read.
+    std::optional<std::vector<Entry>> readAll(Failure& failure) const;
+    // Stores the changes in order as one transaction: all or nothing. False with `failure` filled
+    // (and nothing stored) when the disk refuses it; the caller may try the same changes again.
+    bool apply(std::span<const SettingsChange> changes, Failure& failure);
+    // How long a write waits for a lock held elsewhere before it reports busy.
+    void setBusyTimeout(std::chrono::milliseconds timeout);
+
+    // The checksum a row of these bytes carries.
+    static int64_t checksumOf(std::string_view key, const Value& value);
 
 private:
     struct DatabaseCloser {
@@ -49,16 +57,19 @@ private:
 
     SettingsDatabase() = default;
     bool prepare(Statement& statement, std::string_view sql, Failure& failure);
-    bool run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
-    std::optional<Value> readValue(sqlite3_stmt* statement, int kindColumn, std::string_view key) const;
+    bool step(sqlite3_stmt* statement, Failure& failure);
+    bool applyOne(const SettingsChange& change, Failure& failure);
+    bool addChecksums(Failure& failure);
+    std::optional<Value> readValue(sqlite3_stmt* statement, std::string_view key) const;
 
     std::unique_ptr<sqlite3, DatabaseCloser> db_;  // declared first: closed after the statements
-    Statement select_;
     Statement selectAll_;
-    Statement exists_;
     Statement upsert_;
     Statement delete_;
     Statement deleteAll_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
 };
 
 } // namespace settings

@@ -2,8 +2,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/settings/SettingsDatabase.h"
+#include "platform/settings/SettingsWriter.h"
 
 #include <pwd.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,6 +65,17 @@ fs::path SqliteSettings::defaultFolder() {
     return base / ".local" / "share" / "spinyard";
 }
 
+// Reads every row of a file that opened; nullptr with one log line when it cannot be read.
+std::unique_ptr<SqliteSettings> SqliteSettings::opened(std::unique_ptr<SettingsDatabase> database, const fs::path& file) {
+    SettingsDatabase::Failure failure;
+    auto entries = database->readAll(failure);
+    if (!entries) {
+        engine::Log::line("Stored settings: could not read " + quoted(file) + ": " + failure.message);
+        return nullptr;
+    }
+    return std::make_unique<SqliteSettings>(Token{}, std::move(database), std::move(*entries));
+}
+
 std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -72,12 +85,16 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
     }
     fs::path file = folder / fileName;
     SettingsDatabase::Failure failure;
-    if (auto database = SettingsDatabase::open(file, failure))
-        return std::make_unique<SqliteSettings>(Token{}, std::move(database));
-
     std::error_code ignored;
+    if (fs::is_directory(file, ignored)) {
+        failure = {SQLITE_NOTADB, "a folder where the file belongs"};
+    } else if (auto database = SettingsDatabase::open(file, failure)) {
+        return opened(std::move(database), file);
+    }
+
     if (!failure.isDamage() || !fs::exists(file, ignored)) {
-        engine::Log::line("Stored settings: could not open " + quoted(file) + ": " + failure.message);
+        engine::Log::line("Stored settings: could not open " + quoted(file) + ": " + failure.message +
+                          "; the file is left as it is");
         return nullptr;
     }
     fs::path aside = freeAsideName(file);
@@ -94,37 +111,84 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
                           failure.message);
         return nullptr;
     }
-    return std::make_unique<SqliteSettings>(Token{}, std::move(database));
+    return opened(std::move(database), file);
 }
 
-SqliteSettings::SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database) : database_(std::move(database)) {}
+SqliteSettings::SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database, std::vector<Entry> entries)
+    : writer_(std::make_unique<SettingsWriter>(std::move(database))) {
+    for (auto& entry : entries) values_.emplace_hint(values_.end(), std::move(entry.key), std::move(entry.value));
+}
 
-SqliteSettings::~SqliteSettings() = default;
+SqliteSettings::~SqliteSettings() {
+    // A batch still open at the close is stored as it stands rather than lost.
+    if (!batch_.empty()) writer_->submit(std::move(batch_));
+}
 
 int SqliteSettings::getInt(std::string_view key, int defaultValue) const {
-    auto value = database_->find(key);
-    const int* number = value ? std::get_if<int>(&*value) : nullptr;
+    auto found = values_.find(key);
+    const int* number = found != values_.end() ? std::get_if<int>(&found->second) : nullptr;
     return number ? *number : defaultValue;
 }
 
 std::string SqliteSettings::getString(std::string_view key, std::string_view defaultValue) const {
-    auto value = database_->find(key);
-    std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
-    return text ? std::move(*text) : std::string(defaultValue);
+    auto found = values_.find(key);
+    const std::string* text = found != values_.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    return text ? *text : std::string(defaultValue);
 }
 
-void SqliteSettings::setInt(std::string_view key, int value) { database_->put(key, value); }
+void SqliteSettings::setInt(std::string_view key, int value) { put(key, value); }
 
-void SqliteSettings::setString(std::string_view key, std::string_view value) {
-    database_->put(key, std::string(value));
+void SqliteSettings::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+
+void SqliteSettings::put(std::string_view key, Value value) {
+    auto found = values_.find(key);
+    // Saving what is stored already costs nothing: owners save all their keys at every pause.
+    if (found != values_.end() && found->second == value) return;
+    if (found == values_.end())
+        found = values_.emplace(std::string(key), value).first;
+    else
+        found->second = value;
+    record({SettingsChange::Kind::put, found->first, std::move(value)});
 }
 
-bool SqliteSettings::has(std::string_view key) const { return database_->contains(key); }
+bool SqliteSettings::has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void SqliteSettings::remove(std::string_view key) { database_->erase(key); }
+void SqliteSettings::remove(std::string_view key) {
+    auto found = values_.find(key);
+    if (found == values_.end()) return;
+    record({SettingsChange::Kind::erase, found->first, {}});
+    values_.erase(found);
+}
 
-void SqliteSettings::clear() { database_->eraseAll(); }
+void SqliteSettings::clear() {
+    values_.clear();
+    record({SettingsChange::Kind::eraseAll, {}, {}});
+}
 
-std::vector<StoredSettings::Entry> SqliteSettings::entries() const { return database_->all(); }
+void SqliteSettings::record(SettingsChange change) {
+    batch_.push_back(std::move(change));
+    if (batchDepth_ > 0) return;
+    writer_->submit(std::move(batch_));
+    batch_.clear();
+}
+
+void SqliteSettings::beginBatch() { ++batchDepth_; }
+
+void SqliteSettings::endBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0 && !batch_.empty()) {
+        writer_->submit(std::move(batch_));
+        batch_.clear();
+    }
+}
+
+bool SqliteSettings::flush(std::chrono::milliseconds timeout) { return writer_->flush(timeout); }
+
+std::vector<StoredSettings::Entry> SqliteSettings::entries() const {
+    std::vector<Entry> result;
+    result.reserve(values_.size());
+    for (const auto& [key, value] : values_) result.push_back({key, value});
+    return result;
+}
 
 } // namespace settings

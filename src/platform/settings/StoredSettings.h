@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,12 +18,21 @@ public:
 
     virtual int getInt(std::string_view key, int defaultValue = 0) const = 0;
     virtual std::string getString(std::string_view key, std::string_view defaultValue = {}) const = 0;
-    // Each write is durable when the call returns (for a persistent store).
+    // A write is seen by every read at once. A persistent store keeps it on disk soon after,
+    // in the order the writes were made, without making the caller wait for the disk.
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual bool has(std::string_view key) const = 0;
     virtual void remove(std::string_view key) = 0;
     virtual void clear() = 0;
+
+    // The writes made between beginBatch and the matching endBatch reach the disk together:
+    // after a crash at any moment either all of them are stored or none. Batches nest; the
+    // outermost end hands them on. Use WriteBatch rather than pairing the calls by hand.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+    // Waits until every write made so far is on disk, at most `timeout`; true when none is left.
+    virtual bool flush(std::chrono::milliseconds /*timeout*/) { return true; }
 
     struct Entry {
         std::string key;

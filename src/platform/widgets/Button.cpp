@@ -2,12 +2,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Widget.h"
 
 namespace widgets {
 
-void Button::onPointerDown(const engine::PointerEvent& e) { ScrollView::passPress(object(), e); }
-void Button::onPointerMove(const engine::PointerEvent& e) { ScrollView::passMove(object(), e); }
+void Button::onPointerDown(const engine::PointerEvent& e) {
+    ScrollView::passPress(object(), e);
+    if (!interactable) return;
+    held_ = true;
+    pressScreen_ = e.screen;
+    setShaded(true);
+}
+
+void Button::onPointerMove(const engine::PointerEvent& e) {
+    ScrollView::passMove(object(), e);
+    if (!held_) return;
+    // Past a tap's slop the engine makes no click of it, so the button lets go for good.
+    if ((e.screen - pressScreen_).length() > engine::Engine::kClickSlop) held_ = false;
+    setShaded(held_ && isUnder(e.world));
+}
+
+void Button::onPointerUp(const engine::PointerEvent&) {
+    held_ = false;
+    setShaded(false);
+}
 
 void Button::onPointerClick(const engine::PointerEvent&) {
     if (!interactable) return;
@@ -17,9 +38,45 @@ void Button::onPointerClick(const engine::PointerEvent&) {
         if (handlers_[i]) handlers_[i]();
 }
 
+void Button::onDisable() {
+    held_ = false;
+    setShaded(false);
+}
+
+bool Button::isUnder(engine::Vec2 world) const {
+    const engine::HitTarget* hit = engine().topmostAt(world);
+    for (const engine::SceneObject* o = hit ? &hit->hitObject() : nullptr; o; o = o->parent())
+        if (o == &object()) return true;
+    return false;
+}
+
+void Button::setShaded(bool shaded) {
+    if (shaded == shaded_) return;
+    shaded_ = shaded;
+    std::size_t i = 0;
+    for (const auto& component : object().components()) {
+        auto* widget = dynamic_cast<Widget*>(component.get());
+        if (!widget) continue;
+        render::Color c = widget->color();
+        if (shaded) {
+            restColors_.push_back(c);
+            c.r *= kPressedShade;
+            c.g *= kPressedShade;
+            c.b *= kPressedShade;
+            widget->setColor(c);
+        } else if (i < restColors_.size()) {
+            // Only the shade goes: an alpha changed while held (a fade) stays.
+            const render::Color rest = restColors_[i++];
+            widget->setColor({rest.r, rest.g, rest.b, c.a});
+        }
+    }
+    if (!shaded) restColors_.clear();
+}
+
 void Button::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
     fields["interactable"] = interactable;
+    fields["pressed"] = shaded_;
 }
 
 } // namespace widgets

@@ -6,14 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteCatalogue.h"
 
 namespace widgets {
 namespace {
 
-int lookUp(std::string_view name) {
+int lookUp(const render::SpriteCatalogue& sprites, std::string_view name) {
     if (name.empty()) return -1;
-    const int id = render::SpriteCatalogue::shared().find(name);
+    const int id = sprites.find(name);
     if (id < 0) engine::Log::line("no sprite named \"" + std::string(name) + "\"");
     return id;
 }
@@ -22,8 +23,8 @@ int lookUp(std::string_view name) {
 
 void Slider::setValue(float value) { value_ = std::isnan(value) ? 0 : std::clamp(value, 0.0f, 1.0f); }
 
-void Slider::setTrackSprite(std::string_view name) { trackSprite_ = lookUp(name); }
-void Slider::setFillSprite(std::string_view name) { fillSprite_ = lookUp(name); }
+void Slider::setTrackSprite(std::string_view name) { trackSprite_ = lookUp(render::SpriteCatalogue::of(engine()), name); }
+void Slider::setFillSprite(std::string_view name) { fillSprite_ = lookUp(render::SpriteCatalogue::of(engine()), name); }
 
 void Slider::draw(render::DrawList& list, const WidgetFrame& frame) const {
     const render::Box box = boxIn(frame);

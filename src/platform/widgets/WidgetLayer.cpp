@@ -12,28 +12,17 @@
 namespace widgets {
 namespace {
 
-// One layer per engine. Tests and tools run engines one after another, rarely side by side.
-std::vector<std::unique_ptr<WidgetLayer>>& layers() {
-    static std::vector<std::unique_ptr<WidgetLayer>> all;
-    return all;
-}
-
 // Dragged items sort above every depth a widget can have.
 constexpr int64_t kLiftedKey = int64_t{1} << 40;
 
 } // namespace
 
-WidgetLayer* WidgetLayer::find(const engine::Engine& engine) {
-    for (auto& layer : layers())
-        if (&layer->engine_ == &engine) return layer.get();
-    return nullptr;
-}
+WidgetLayer* WidgetLayer::find(const engine::Engine& engine) { return engine.locals().find<WidgetLayer>(); }
 
 WidgetLayer& WidgetLayer::acquire(engine::Engine& engine) {
     WidgetLayer* layer = find(engine);
     if (!layer) {
-        layers().push_back(std::make_unique<WidgetLayer>(engine));
-        layer = layers().back().get();
+        layer = &engine.locals().get<WidgetLayer>(engine);
         engine.addDrawSource(*layer);
     }
     ++layer->users_;
@@ -44,7 +33,7 @@ void WidgetLayer::release(engine::Engine& engine) {
     WidgetLayer* layer = find(engine);
     if (!layer || --layer->users_ > 0) return;
     engine.removeDrawSource(*layer);
-    std::erase_if(layers(), [layer](const auto& l) { return l.get() == layer; });
+    engine.locals().erase<WidgetLayer>();
 }
 
 int WidgetLayer::drawLayer() const { return std::numeric_limits<int>::min(); }

@@ -16,9 +16,10 @@ namespace widgets {
 
 class Grid;
 
-// Draws every widget of one engine, below all of the shell's canvases. It exists while
-// anything of the toolkit is live in that engine (widgets, grids waiting to lay out,
-// dragged items) and leaves the engine's draw sources when the last of them goes.
+// Draws every widget of one engine, below all of the shell's canvases. It lives among the
+// engine's locals while anything of the toolkit is live in that engine (widgets, grids
+// waiting to lay out, dragged items) and leaves the engine's draw sources when the last of
+// them goes.
 //
 // Each frame it walks the scene in hierarchy order, skipping inactive objects, and draws
 // the enabled widgets by depth. A scroll view's content is drawn, clipped, right after the

@@ -181,7 +181,7 @@ TEST_F(AudioSourceTest, DumpShowsWhatIsPlayingAndHow) {
     EXPECT_EQ(fields["enabled"], true);
 }
 
-TEST(AudioListenerTest, ItsPauseIsTheGlobalPauseOfTheSharedMixer) {
+TEST(AudioListenerTest, ItsPauseIsTheGlobalPauseOfTheEnginesMixer) {
     engine::Engine engine;
     engine::SceneObject& object = engine.createRoot("Sounds");
     auto& effect = object.addComponent<AudioSource>();
@@ -192,12 +192,12 @@ TEST(AudioListenerTest, ItsPauseIsTheGlobalPauseOfTheSharedMixer) {
     effect.play();
     music.play();
 
-    AudioListener::setPause(true);
-    EXPECT_TRUE(AudioListener::pause());
-    EXPECT_FLOAT_EQ(mixLeft(AudioMixer::shared(), 1)[0], 0.5f);
-    AudioListener::setPause(false);
-    EXPECT_FALSE(AudioListener::pause());
-    EXPECT_FLOAT_EQ(mixLeft(AudioMixer::shared(), 1)[0], 0.75f);
+    AudioListener::setPause(engine, true);
+    EXPECT_TRUE(AudioListener::pause(engine));
+    EXPECT_FLOAT_EQ(mixLeft(AudioMixer::of(engine), 1)[0], 0.5f);
+    AudioListener::setPause(engine, false);
+    EXPECT_FALSE(AudioListener::pause(engine));
+    EXPECT_FLOAT_EQ(mixLeft(AudioMixer::of(engine), 1)[0], 0.75f);
 }
 
 } // namespace

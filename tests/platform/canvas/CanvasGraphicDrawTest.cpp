@@ -109,7 +109,7 @@ TEST_F(CanvasGraphicDrawTest, OutlineDrawsFourMovedCopiesUnderTheGraphic) {
 }
 
 TEST_F(CanvasGraphicDrawTest, ImageDrawsItsSpriteOrAPlainRectangle) {
-    const int id = render::SpriteCatalogue::shared().add({"canvas_test_panel", 64, 32, 0, nullptr});
+    const int id = render::SpriteCatalogue::of(engine).add({"canvas_test_panel", 64, 32, 0, nullptr});
     LogCapture log;
     engine::SceneObject& shell = makeCanvas("shell");
     engine::SceneObject& o = addPanel(shell, "panel", {100, 100});
@@ -141,7 +141,7 @@ TEST_F(CanvasGraphicDrawTest, EveryGraphicOfAnObjectIsDrawnInComponentOrder) {
 }
 
 TEST_F(CanvasGraphicDrawTest, DumpsShowWhatThePlayerSees) {
-    render::SpriteCatalogue::shared().add({"canvas_test_button", 225, 75, 0, nullptr});
+    render::SpriteCatalogue::of(engine).add({"canvas_test_button", 225, 75, 0, nullptr});
     engine::SceneObject& shell = makeCanvas("shell", 32767);
     engine::SceneObject& buttonObject = addPanel(shell, "Button", {225, 75});
     buttonObject.getComponent<canvas::Image>()->setSprite("canvas_test_button");

@@ -7,6 +7,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::FloatEq;
 using ::testing::Not;
 
 // A singleton the way the shell's managers are written: the first one publishes itself and
@@ -61,11 +62,13 @@ protected:
             canvas.addChild("HomePanel");
             e.createRoot("StartButton").addComponent<Recorder>(journal, "button");
         });
-        engine.scenes().add(1, "Game", [this](engine::Engine& e) {
-            e.createRoot("Canvas").addComponent<Keeper>(journal, "keeper1");
-            e.createRoot("GameCtrl").addComponent<Recorder>(journal, "game");
-        });
-        engine.setSceneLoadFrames(4);
+        // Three stages, so a load in the background takes three frames to build it.
+        engine.scenes().add(1, "Game",
+                            std::vector<engine::SceneList::Builder>{
+                                [this](engine::Engine& e) { e.createRoot("Canvas").addComponent<Keeper>(journal, "keeper1"); },
+                                [this](engine::Engine& e) { e.createRoot("GameCtrl").addComponent<Recorder>(journal, "game"); },
+                                [](engine::Engine& e) { e.createRoot("Hidden").setActive(false); },
+                            });
     }
 };
 
@@ -85,20 +88,23 @@ TEST_F(EngineSceneLoad, AsyncLoadReportsProgressThenReplacesTheSceneKeepingSurvi
     ASSERT_NE(load, nullptr);
     EXPECT_TRUE(engine.isLoadingScene());
     EXPECT_EQ(load->progress, 0);
-    float last = 0;
+    std::vector<float> progress;
     int framesRun = 0;
     while (!load->isDone && framesRun < 20) {
         EXPECT_TRUE(button) << "the old scene runs on while the new one loads";
+        EXPECT_EQ(engine.findObject("GameCtrl"), nullptr) << "what is built so far is held back";
         frames(1);
         ++framesRun;
-        EXPECT_GE(load->progress, last);
+        progress.push_back(load->progress);
         if (!load->isDone) {
-            EXPECT_LT(load->progress, 1);
+            EXPECT_THAT(journal, Not(Contains("game.create")));
         }
-        last = load->progress;
     }
     ASSERT_TRUE(load->isDone);
     EXPECT_EQ(framesRun, 4);
+    EXPECT_THAT(progress, ElementsAre(FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), 1.0f));
+    ASSERT_NE(engine.findRootOrObject("Hidden"), nullptr);
+    EXPECT_FALSE(engine.findRootOrObject("Hidden")->activeSelf()) << "a root built inactive stays so";
     EXPECT_EQ(load->progress, 1);
     EXPECT_FALSE(engine.isLoadingScene());
     EXPECT_EQ(engine.activeSceneIndex(), 1);
@@ -122,6 +128,34 @@ TEST_F(EngineSceneLoad, AsyncLoadReportsProgressThenReplacesTheSceneKeepingSurvi
     int canvases = 0;
     for (const auto& root : engine.roots()) canvases += root->name() == "Canvas";
     EXPECT_EQ(canvases, 1);
+}
+
+TEST_F(EngineSceneLoad, ARestartUnloadsSurvivorsTooAndRunsItsStepOnceTheOldSceneIsGone) {
+    ASSERT_TRUE(engine.loadSceneNow(1));
+    frames(1);
+    const engine::Ref<Keeper> first = Keeper::instance;
+    ASSERT_TRUE(first);
+    take();
+    const auto load = engine.restartAtScene(0, [this] { journal.push_back("between"); });
+    for (int i = 0; i < 5 && !load->isDone; ++i) frames(1);
+    ASSERT_TRUE(load->isDone);
+    EXPECT_FALSE(first) << "the survivor went with the rest";
+    ASSERT_TRUE(Keeper::instance);
+    Journal seen = take();
+    std::erase_if(seen, [](const std::string& step) { return step.ends_with(".frame"); });
+    EXPECT_THAT(seen, ElementsAre("keeper1.disable", "keeper1.destroy", "game.disable", "game.destroy", "between",
+                                  "keeper0.create", "keeper0.enable", "button.create", "button.enable"));
+}
+
+TEST_F(EngineSceneLoad, ANewerLoadDropsWhatAnEarlierOneHadBuilt) {
+    ASSERT_TRUE(engine.loadSceneNow(0));
+    engine.loadSceneAsync(1);
+    frames(2);
+    const auto load = engine.loadSceneAsync(0);
+    for (int i = 0; i < 5 && !load->isDone; ++i) frames(1);
+    ASSERT_TRUE(load->isDone);
+    EXPECT_EQ(engine.findRootOrObject("GameCtrl"), nullptr);
+    EXPECT_THAT(journal, Not(Contains("game.create")));
 }
 
 TEST_F(EngineSceneLoad, ListenerIsDroppedWithItsOwner) {

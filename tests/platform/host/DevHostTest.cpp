@@ -400,8 +400,8 @@ TEST_F(DevHostTest, MethodsItLacksOrCallsOfTheWrongShapeFailLikeAMissingMethod) 
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.lines()[0].ends_with(" - no such method")) << log.lines()[0];
     }
-    EXPECT_FALSE(host::HostBridge::call("ShowVideo", {"Orv_RewardManager"}));
-    EXPECT_TRUE(host::HostBridge::call("ShowOPPO"));
+    EXPECT_FALSE(host::HostBridge::call(engine, "ShowVideo", {"Orv_RewardManager"}));
+    EXPECT_TRUE(host::HostBridge::call(engine, "ShowOPPO"));
     frames(1);
     EXPECT_EQ(shownMethods(), (std::vector<std::string>{"ShowOPPO"}));
     EXPECT_TRUE(store.has("level"));

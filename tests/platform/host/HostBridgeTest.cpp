@@ -22,7 +22,7 @@ class HostBridgeTest : public ::testing::Test {
 protected:
     engine::Engine engine;
     std::vector<ObservedCall> observed;
-    host::HostBridge::ScopedObserver observer{[this](std::string_view m, std::span<const std::string> a, bool ok) {
+    host::HostBridge::ScopedObserver observer{engine, [this](std::string_view m, std::span<const std::string> a, bool ok) {
         observed.push_back({std::string(m), {a.begin(), a.end()}, ok});
     }};
 };
@@ -30,7 +30,7 @@ protected:
 } // namespace
 
 TEST_F(HostBridgeTest, WithoutAHostEveryCallFailsQuietly) {
-    EXPECT_FALSE(host::HostBridge::call("ShowADOnPlay"));
+    EXPECT_FALSE(host::HostBridge::call(engine, "ShowADOnPlay"));
     ASSERT_EQ(observed.size(), 1u);
     EXPECT_FALSE(observed[0].ok);
 }
@@ -39,9 +39,9 @@ TEST_F(HostBridgeTest, TheHostIsObtainedAfreshAtEachCall) {
     host::ScriptHost first, second;
     host::ScriptHost* current = &first;
     engine.setHostProvider([&] { return current; });
-    EXPECT_TRUE(host::HostBridge::call("ShowVideo", {"Orv_RewardManager", "RewardCallBack", ""}));
+    EXPECT_TRUE(host::HostBridge::call(engine, "ShowVideo", {"Orv_RewardManager", "RewardCallBack", ""}));
     current = &second;
-    EXPECT_TRUE(host::HostBridge::call("ShowOPPO"));
+    EXPECT_TRUE(host::HostBridge::call(engine, "ShowOPPO"));
     ASSERT_EQ(first.calls().size(), 1u);
     EXPECT_EQ(first.calls()[0].args, (std::vector<std::string>{"Orv_RewardManager", "RewardCallBack", ""}));
     ASSERT_EQ(second.calls().size(), 1u);
@@ -52,13 +52,13 @@ TEST_F(HostBridgeTest, MissingMethodsAndBrokenHostsAreFailuresNotCrashes) {
     host::ScriptHost script;
     script.setMissing("ShowVIVO");
     engine.setHostProvider([&] { return &script; });
-    EXPECT_FALSE(host::HostBridge::call("ShowVIVO"));
-    EXPECT_TRUE(host::HostBridge::call("ShowOPPO"));
-    EXPECT_FALSE(host::HostBridge::call("Four", {"a", "b", "c", "d"}));   // more than the host takes
+    EXPECT_FALSE(host::HostBridge::call(engine, "ShowVIVO"));
+    EXPECT_TRUE(host::HostBridge::call(engine, "ShowOPPO"));
+    EXPECT_FALSE(host::HostBridge::call(engine, "Four", {"a", "b", "c", "d"}));   // more than the host takes
 
     BrokenHost broken;
     engine.setHostProvider([&] { return &broken; });
-    EXPECT_FALSE(host::HostBridge::call("ShowOPPO"));
+    EXPECT_FALSE(host::HostBridge::call(engine, "ShowOPPO"));
     ASSERT_EQ(observed.size(), 4u);
     EXPECT_EQ((std::vector<bool>{observed[0].ok, observed[1].ok, observed[2].ok, observed[3].ok}),
               (std::vector<bool>{false, true, false, false}));

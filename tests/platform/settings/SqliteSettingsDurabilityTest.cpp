@@ -1,5 +1,6 @@
 // A writer process is killed with SIGKILL at a random moment, over and over on the same file:
-// every write whose call had returned must be there when the store is opened again.
+// every write that a flush had confirmed must be there when the store is opened again, and the
+// writes that made it are the first ones in order, each whole: never a later one without an earlier.
 #include "platform/settings/SqliteSettings.h"
 
 #include "support/LogCapture.h"
@@ -35,13 +36,15 @@ bool holdsIndex(const StoredSettings& store, int index) {
     return store.getString(keyOf(index)) == std::to_string(index);
 }
 
-// The child: writes from `first` on and reports each index once its write has returned.
+// The child: writes from `first` on; every few writes it flushes and reports the last index.
 [[noreturn]] void writeUntilKilled(const std::filesystem::path& folder, int first, int reportFd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     auto store = SqliteSettings::open(folder);
     if (!store) _exit(3);
     for (int index = first;; ++index) {
         writeIndex(*store, index);
+        if (index % 3 != 0) continue;
+        if (!store->flush(std::chrono::seconds(10))) _exit(5);
         if (write(reportFd, &index, sizeof index) != sizeof index) _exit(4);
     }
 }
@@ -58,7 +61,7 @@ bool readReport(int fd, int& index) {
 }
 
 struct KilledRun {
-    int lastReturned = -1;  // highest index whose write had returned; -1 if none
+    int lastReturned = -1;  // highest index a flush had confirmed; -1 if none
     bool killedBySignal = false;
 };
 
@@ -111,13 +114,10 @@ TEST(SqliteSettingsDurabilityTest, EveryReturnedWriteSurvivesSigkill) {
         ASSERT_TRUE(log.lines().empty()) << log.lines().front();
         for (int index = 0; index <= run.lastReturned; ++index)
             ASSERT_TRUE(holdsIndex(*store, index)) << keyOf(index) << " lost; last returned " << run.lastReturned;
-        // At most the write in flight at the kill is there beyond that, and whole if at all.
+        // Beyond that, the writes stored are the next ones in order, without a gap.
         auto entries = store->entries();
-        const int inFlight = run.lastReturned + 1;
-        EXPECT_LE(entries.size(), static_cast<size_t>(inFlight + 1));
-        if (entries.size() == static_cast<size_t>(inFlight + 1)) {
-            EXPECT_TRUE(holdsIndex(*store, inFlight));
-        }
+        for (int index = 0; index < static_cast<int>(entries.size()); ++index)
+            ASSERT_TRUE(holdsIndex(*store, index)) << keyOf(index) << " missing below " << entries.size();
         next = static_cast<int>(entries.size());
     }
 }

@@ -173,56 +173,118 @@ TEST(SqliteSettingsTest, ASecondDamageKeepsTheFirstMovedAsideFile) {
     EXPECT_EQ(log.lines().size(), 2u);
 }
 
-// Rows that a hand-edited or foreign-written file may hold: each read gives the default and one log line.
+// Rows that a hand-edited, foreign-written or damaged file may hold: each reads as absent, with
+// one log line when the store opens, and never as a wrong value.
 struct MalformedRow {
     const char* name;
-    const char* kind;
-    const char* valueSql;
+    std::string sql;  // run on a file holding "good" = 1 and "bad" = 5
 };
 
 void PrintTo(const MalformedRow& row, std::ostream* out) { *out << row.name; }
 
 const MalformedRow malformedRows[] = {
-    {"IntegerKindHoldingText", "int", "'abc'"},
-    {"IntegerKindBeyond32Bits", "int", "4294967296"},
-    {"IntegerKindHoldingAReal", "int", "2.5"},
-    {"StringKindHoldingAnInteger", "string", "5"},
-    {"StringKindHoldingABlob", "string", "x'00ff'"},
-    {"UnknownKind", "float", "1.5"},
+    {"IntegerKindHoldingText", "UPDATE settings SET value = 'abc' WHERE key = 'bad'"},
+    {"IntegerKindBeyond32Bits", "UPDATE settings SET value = 4294967296 WHERE key = 'bad'"},
+    {"IntegerKindHoldingAReal", "UPDATE settings SET value = 2.5 WHERE key = 'bad'"},
+    {"StringKindHoldingAnInteger", "UPDATE settings SET kind = 'string' WHERE key = 'bad'"},
+    {"StringKindHoldingABlob", "UPDATE settings SET kind = 'string', value = x'00ff' WHERE key = 'bad'"},
+    {"UnknownKind", "UPDATE settings SET kind = 'float', value = 1.5 WHERE key = 'bad'"},
+    // A sound-looking row whose value changed behind the store's back, as flipped bytes would.
+    {"ValueChangedWithoutItsChecksum", "UPDATE settings SET value = 0 WHERE key = 'bad'"},
+    {"ChecksumMissing", "UPDATE settings SET checksum = NULL WHERE key = 'bad'"},
+    {"RowWrittenUnderAnotherKey", "UPDATE settings SET key = 'other' WHERE key = 'bad'"},
 };
 
 class MalformedRowTest : public ::testing::TestWithParam<MalformedRow> {};
 
-TEST_P(MalformedRowTest, ReadsAsTheDefaultWithALogLine) {
+TEST_P(MalformedRowTest, ReadsAsAbsentWithOneLogLine) {
     testing::TempFolder folder;
     {
         auto store = SqliteSettings::open(folder.path());
         ASSERT_TRUE(store);
         store->setInt("good", 1);
+        store->setInt("bad", 5);
     }
-    {
-        RawDatabase raw(storeFile(folder.path()));
-        raw.run("INSERT INTO settings VALUES ('bad', '"s + GetParam().kind +
-                "', " + GetParam().valueSql + ");");
-    }
+    RawDatabase(storeFile(folder.path())).run(GetParam().sql);
     LogCapture log;
     auto store = SqliteSettings::open(folder.path());
     ASSERT_TRUE(store);
-    ASSERT_TRUE(log.lines().empty()) << log.lines().front();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], StartsWith("Stored settings: could not read \""));
 
     EXPECT_EQ(store->getInt("bad", -7), -7);
+    EXPECT_EQ(store->getInt("other", -7), -7);
     EXPECT_EQ(store->getString("bad", "fallback"), "fallback");
-    ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_THAT(log.lines()[0], HasSubstr("\"bad\""));
-    // A dump leaves the row out rather than inventing a value.
     EXPECT_EQ(store->entries(), (std::vector<StoredSettings::Entry>{{"good", 1}}));
+    EXPECT_EQ(log.lines().size(), 1u) << "reads log nothing more";
     // Writing the key again repairs it.
     store->setString("bad", "fixed");
+    store.reset();
+    store = SqliteSettings::open(folder.path());
     EXPECT_EQ(store->getString("bad"), "fixed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MalformedRowTest, ::testing::ValuesIn(malformedRows),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A file cut short or with bytes flipped anywhere may still pass the integrity check; what it
+// then yields must be absent keys, never a value other than the one written.
+TEST(SqliteSettingsTest, ACutOrFlippedFileNeverYieldsAWrongValue) {
+    testing::TempFolder source;
+    constexpr int keys = 300;
+    {
+        auto store = SqliteSettings::open(source.path());
+        ASSERT_TRUE(store);
+        for (int i = 0; i < keys; ++i) store->setInt("Point_" + std::to_string(i), 5);
+        store->setString("numCoin", "123.5");
+    }
+    const std::string bytes = readBytes(storeFile(source.path()));
+    std::vector<std::string> damaged;
+    for (std::size_t cut : {1u, 2u, 100u, 4096u}) damaged.push_back(bytes.substr(0, bytes.size() - cut));
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        std::string flipped = bytes;
+        const std::size_t at = 100 + random() % (flipped.size() - 100);
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << (random() % 8)));
+        damaged.push_back(flipped);
+    }
+    LogCapture log;
+    int opened = 0;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE("file " + std::to_string(i));
+        testing::TempFolder folder;
+        writeBytes(storeFile(folder.path()), damaged[i]);
+        auto store = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(store);
+        opened += !store->entries().empty();
+        for (const auto& entry : store->entries()) {
+            if (entry.key == "numCoin")
+                EXPECT_EQ(entry.value, StoredSettings::Value(std::string("123.5")));
+            else
+                EXPECT_EQ(entry.value, StoredSettings::Value(5)) << entry.key;
+        }
+    }
+    EXPECT_GT(opened, 0) << "every damaged file was moved aside: the case shows nothing";
+}
+
+// Files written before rows carried checksums keep every value.
+TEST(SqliteSettingsTest, AFileWithoutChecksumsKeepsItsValues) {
+    testing::TempFolder folder;
+    {
+        RawDatabase raw(storeFile(folder.path()));
+        raw.run("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                "INSERT INTO settings VALUES ('level', 'int', 12), ('numCoin', 'string', '99.5'), ('bad', 'int', 'x');"
+                "PRAGMA user_version = 1;");
+    }
+    LogCapture log;
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->entries(), (std::vector<StoredSettings::Entry>{{"level", 12}, {"numCoin", "99.5"s}}));
+    store.reset();
+    store = SqliteSettings::open(folder.path());
+    EXPECT_EQ(store->getInt("level"), 12);
+    EXPECT_EQ(log.lines().size(), 2u) << "one line for the malformed row at each open";
+}
 
 TEST(SqliteSettingsTest, CreatesMissingFolders) {
     testing::TempFolder folder;

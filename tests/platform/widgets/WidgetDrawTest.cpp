@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "WidgetScene.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 
@@ -26,7 +27,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& c : engine.drawList().commands()) {
             if (c.kind == render::DrawCommand::Kind::Sprite)
-                out.push_back(render::SpriteCatalogue::shared().at(c.spriteId).name.substr(5));
+                out.push_back(render::SpriteCatalogue::of(engine).at(c.spriteId).name.substr(5));
             else if (c.kind == render::DrawCommand::Kind::PushClip)
                 out.emplace_back("[");
             else if (c.kind == render::DrawCommand::Kind::PopClip)
@@ -37,7 +38,7 @@ protected:
     float alphaOf(const std::string& name) {
         for (const auto& c : engine.drawList().commands())
             if (c.kind == render::DrawCommand::Kind::Sprite &&
-                render::SpriteCatalogue::shared().at(c.spriteId).name == "draw_" + name)
+                render::SpriteCatalogue::of(engine).at(c.spriteId).name == "draw_" + name)
                 return c.color.a;
         return -1;
     }

@@ -65,9 +65,9 @@ protected:
         return o;
     }
 
-    // A picture in the shared catalogue; names are unique per test program.
-    static int picture(const std::string& name, int width, int height) {
-        return render::SpriteCatalogue::shared().add({name, width, height, 0, nullptr});
+    // A picture in the engine's catalogue.
+    int picture(const std::string& name, int width, int height) {
+        return render::SpriteCatalogue::of(engine).add({name, width, height, 0, nullptr});
     }
 
     std::vector<const render::DrawCommand*> commands(render::DrawCommand::Kind kind) {

@@ -1,0 +1,45 @@
+#include "game/SoundCtrl.h"
+
+#include <string>
+
+#include "platform/audio/SoundLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+
+void SoundCtrl::Play(engine::Engine& engine, std::string_view effect) {
+    if (engine::SceneObject* owner = engine.findObject(kObjectName))
+        if (auto* sounds = owner->getComponent<SoundCtrl>()) sounds->play(effect);
+}
+
+void SoundCtrl::onCreate() {
+    for (std::size_t i = 0; i < kEffects.size(); ++i) {
+        engine::SceneObject& holder = object().addChild(std::string(kEffects[i]));
+        auto& source = holder.addComponent<audio::AudioSource>();
+        source.setClip(audio::SoundLibrary::clip(kEffects[i]));
+        source.setVolume(kVolume);
+        sources_[i] = &source;
+    }
+}
+
+void SoundCtrl::play(std::string_view effect) {
+    // Whatever happens while the app is away stays silent; nothing is left to ring on at the return.
+    if (appPaused_) return;
+    for (std::size_t i = 0; i < kEffects.size(); ++i) {
+        if (kEffects[i] != effect) continue;
+        if (effect == "Coin") {
+            const double now = engine().time().realTime();
+            if (now - lastCoin_ < kCoinInterval) return;
+            lastCoin_ = now;
+        }
+        if (audio::AudioSource* source = sources_[i].get()) source->play();
+        return;
+    }
+    engine::Log::line("SoundCtrl: no effect named \"" + std::string(effect) + "\"");
+}
+
+void SoundCtrl::onAppPause(bool paused) {
+    appPaused_ = paused;
+    if (!paused) return;
+    for (auto& ref : sources_)
+        if (audio::AudioSource* source = ref.get()) source->stop();
+}

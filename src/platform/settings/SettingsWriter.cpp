@@ -1,0 +1,92 @@
+#include "platform/settings/SettingsWriter.h"
+
+#include "platform/core/Log.h"
+#include "platform/settings/SettingsDatabase.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace settings {
+
+SettingsWriter::SettingsWriter(std::unique_ptr<SettingsDatabase> database)
+    : database_(std::move(database)), thread_([this] { run(); }) {}
+
+SettingsWriter::~SettingsWriter() {
+    const bool done = flush(kCloseWait);
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+        abandon_ = !done;
+    }
+    wake_.notify_all();
+    thread_.join();
+    if (!done) {
+        std::size_t lost = 0;
+        for (const auto& batch : queue_) lost += batch.size();
+        engine::Log::line("Stored settings: " + std::to_string(lost) +
+                          " changes could not be stored before closing; the file keeps the earlier values");
+    }
+}
+
+void SettingsWriter::submit(std::vector<SettingsChange> batch) {
+    if (batch.empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(batch));
+    }
+    wake_.notify_one();
+}
+
+bool SettingsWriter::flush(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return stored_.wait_for(lock, timeout, [this] { return idle(); });
+}
+
+void SettingsWriter::run() {
+    database_->setBusyTimeout(kBusyWait);
+    std::vector<std::vector<SettingsChange>> taken;
+    std::vector<SettingsChange> changes;
+    std::chrono::milliseconds pause{0};
+    int failures = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+        if (queue_.empty() || abandon_) return;
+        // Everything queued goes in one transaction: the file then shows the state after the
+        // last of these batches, which is as whole as after any one of them.
+        taken.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+        queue_.clear();
+        writing_ = true;
+        lock.unlock();
+
+        changes.clear();
+        for (const auto& batch : taken) changes.insert(changes.end(), batch.begin(), batch.end());
+        SettingsDatabase::Failure failure;
+        const bool ok = database_->apply(changes, failure);
+        if (ok && failures > 0)
+            engine::Log::line("Stored settings: the waiting changes are stored again after " + std::to_string(failures) +
+                              " failed tries");
+        if (!ok && failures == 0)
+            engine::Log::line("Stored settings: could not store " + std::to_string(changes.size()) +
+                              " changes (" + failure.message + "); they wait and are tried again");
+
+        lock.lock();
+        writing_ = false;
+        if (ok) {
+            failures = 0;
+            pause = std::chrono::milliseconds{0};
+            taken.clear();
+            stored_.notify_all();
+            continue;
+        }
+        // Put back in front of what came meanwhile, so the order holds.
+        queue_.insert(queue_.begin(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+        taken.clear();
+        ++failures;
+        pause = std::clamp(pause * 2, std::chrono::milliseconds{20}, kLongestRetryPause);
+        wake_.wait_for(lock, pause, [this] { return abandon_; });
+        if (abandon_) return;
+    }
+}
+
+} // namespace settings

@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/settings/SettingsChange.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace settings {
+
+class SettingsDatabase;
+
+// Stores batches of changes on a thread of its own, so no frame waits for the disk or for a
+// lock held elsewhere. Batches are stored in the order they came, each whole or not at all;
+// one that the disk refuses (full, locked, read-only, an I/O error) stays queued with the
+// ones behind it and is tried again until it goes through. Nothing is dropped while it lives.
+class SettingsWriter {
+public:
+    explicit SettingsWriter(std::unique_ptr<SettingsDatabase> database);
+    // Waits up to kCloseWait for what is queued; what the disk still refuses then is reported.
+    ~SettingsWriter();
+    SettingsWriter(const SettingsWriter&) = delete;
+    SettingsWriter& operator=(const SettingsWriter&) = delete;
+
+    void submit(std::vector<SettingsChange> batch);
+    // Waits until everything submitted is stored, at most `timeout`; true when nothing is left.
+    bool flush(std::chrono::milliseconds timeout);
+
+    static constexpr std::chrono::milliseconds kCloseWait{10000};
+    // How long one attempt waits for a lock held elsewhere, and the longest pause between tries.
+    static constexpr std::chrono::milliseconds kBusyWait{200};
+    static constexpr std::chrono::milliseconds kLongestRetryPause{1000};
+
+private:
+    void run();
+    bool idle() const { return queue_.empty() && !writing_; }
+
+    std::unique_ptr<SettingsDatabase> database_;
+    std::mutex mutex_;
+    std::condition_variable wake_;     // work arrived, or closing
+    std::condition_variable stored_;   // a batch went through
+    std::deque<std::vector<SettingsChange>> queue_;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool abandon_ = false;
+    std::thread thread_;   // last: starts once everything above exists
+};
+
+} // namespace settings

@@ -1,0 +1,185 @@
+// A sound store under conditions that pass: a lock held by another process, a full disk, a file
+// the player cannot read. None of them may cost a write, stall the caller, or move the file aside.
+#include "platform/settings/SqliteSettings.h"
+#include "platform/settings/WriteBatch.h"
+
+#include "support/LogCapture.h"
+#include "TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace settings {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+fs::path storeFile(const fs::path& folder) { return folder / SqliteSettings::fileName; }
+
+// What the file itself holds, read past the store (and its memory) by a connection of its own.
+std::optional<int> intOnDisk(const fs::path& folder, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<int> found;
+    if (sqlite3_open_v2(storeFile(folder).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) found = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+TEST(SqliteSettingsFaultTest, ABatchReachesTheFileOnlyWhole) {
+    testing::TempFolder folder;
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    {
+        WriteBatch outer(*store);
+        store->setInt("Point_1", -1);
+        {
+            WriteBatch inner(*store);
+            store->setInt("Point_2", 3);
+        }
+        store->setInt("MaxID", 3);
+        EXPECT_EQ(store->getInt("Point_2"), 3) << "reads see a write at once";
+        ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+        EXPECT_EQ(intOnDisk(folder.path(), "Point_2"), std::nullopt) << "an inner batch waits for the outer one";
+    }
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+    EXPECT_EQ(intOnDisk(folder.path(), "Point_1"), -1);
+    EXPECT_EQ(intOnDisk(folder.path(), "Point_2"), 3);
+    EXPECT_EQ(intOnDisk(folder.path(), "MaxID"), 3);
+}
+
+// The holder is this very thread: a write that waited for the lock would wait in vain and be lost.
+TEST(SqliteSettingsFaultTest, ALockHeldElsewhereDelaysWritesButLosesNone) {
+    testing::TempFolder folder;
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    store->setInt("level", 1);
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+
+    LogCapture log;
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile(folder.path()).c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int i = 0; i < 100; ++i) {
+        WriteBatch batch(*store);
+        store->setInt("level", i);
+        store->setInt("Point_" + std::to_string(i % 7), i);
+    }
+    EXPECT_FALSE(store->flush(std::chrono::milliseconds(300))) << "the lock is still held";
+    EXPECT_EQ(intOnDisk(folder.path(), "level"), 1);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+    store.reset();
+    store = SqliteSettings::open(folder.path());
+    EXPECT_EQ(store->getInt("level"), 99);
+    for (int p = 0; p < 7; ++p) EXPECT_EQ(store->getInt("Point_" + std::to_string(p)), 99 - (99 - p) % 7);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_THAT(log.lines()[0], HasSubstr("they wait and are tried again"));
+    EXPECT_THAT(log.lines()[1], HasSubstr("stored again"));
+}
+
+// A small tmpfs of its own, filled to the last byte; needs the right to mount (root in CI images).
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& where) : where_(where) {
+        mounted_ = mount("tmpfs", where.c_str(), "tmpfs", 0, "size=512k") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) umount2(where_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    void fill() {
+        std::ofstream filler(where_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+    void free() { fs::remove(where_ / "filler"); }
+
+private:
+    fs::path where_;
+    bool mounted_ = false;
+};
+
+TEST(SqliteSettingsFaultTest, AFullDiskKeepsTheProgressUntilSpaceReturns) {
+    testing::TempFolder folder;
+    SmallDisk disk(folder.path());
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a tmpfs here";
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    store->setInt("level", 7);
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+
+    LogCapture log;
+    disk.fill();
+    for (int i = 0; i < 200; ++i) store->setString("Point_" + std::to_string(i), std::string(400, 'p'));
+    store->setInt("level", 8);
+    EXPECT_FALSE(store->flush(std::chrono::milliseconds(300))) << "the disk is full";
+    EXPECT_EQ(store->getInt("level"), 8) << "the game goes on from what it has";
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_THAT(log.lines()[0], HasSubstr("tried again"));
+
+    disk.free();
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+    store.reset();
+    store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("level"), 8);
+    EXPECT_EQ(store->getString("Point_199"), std::string(400, 'p'));
+}
+
+// A file the player may not read is no damage: it stays where and as it is.
+TEST(SqliteSettingsFaultTest, AnUnreadableFileIsNotMovedAside) {
+    testing::TempFolder folder;
+    {
+        auto store = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(store);
+        store->setInt("level", 12);
+    }
+    const fs::path file = storeFile(folder.path());
+    const auto size = fs::file_size(file);
+    // Root reads every file: the open is then tried as an ordinary user.
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(chown(folder.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(file, fs::perms::none);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        LogCapture log;
+        const bool gaveStore = SqliteSettings::open(folder.path()) != nullptr;
+        _exit(gaveStore ? 11 : log.lines().size() == 1 && log.lines()[0].find("left as it is") != std::string::npos ? 0 : 12);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), size);
+    for (const auto& item : fs::directory_iterator(folder.path()))
+        EXPECT_THAT(item.path().filename().string(), Not(HasSubstr("damaged")));
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("level"), 12);
+}
+
+} // namespace
+} // namespace settings

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ScriptHarness.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Music off, so what is measured is the game's effects alone.
+const std::string kQuiet = kJustLeft + "set-int BGM_TYPE 0\n";
+
+// The levels of each `sound` line, in order.
+std::vector<json> soundLevels(const ScriptResult& r) {
+    std::vector<json> out;
+    for (const auto& l : r.withKey("sound")) out.push_back(l["sound"]);
+    return out;
+}
+
+} // namespace
+
+TEST(SoundScenario, MergeSoundsWhereItHappensAndPauseSilencesTheGame) {
+    const ScriptResult r = runScript(kQuiet +
+                                     "set-int Point_1 1\nset-int Point_2 1\nload 1\nframes 20\nsound\n"
+                                     "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n"
+                                     "frames 10\nsound\n"
+                                     // The spinner pays while paused: nothing is heard of it, then or later.
+                                     "pause\nwait 4\nsound\nresume\nframes 5\nsound\nquit\n");
+    ASSERT_EQ(r.status, 0);
+    const auto levels = soundLevels(r);
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_EQ(levels[0]["peak"], 0.0) << "nothing has happened yet";
+    EXPECT_GT(levels[1]["rms"].get<double>(), 0.02) << "the merge";
+    EXPECT_EQ(levels[2]["peak"], 0.0) << "paused";
+    EXPECT_NEAR(levels[2]["seconds"].get<double>(), 4.0, 0.05);
+    EXPECT_EQ(levels[3]["peak"], 0.0) << "what happened while paused does not ring on after";
+}
+
+// Which of the game's effects are sounding, by name, from a dump of its SoundCtrl.
+std::vector<std::string> sounding(const json& soundCtrl) {
+    std::vector<std::string> out;
+    for (const auto& effect : soundCtrl["children"])
+        if (effect["components"]["AudioSource"]["isPlaying"] == true) out.push_back(effect["name"]);
+    return out;
+}
+
+// Each event of the game makes its own sound, and the mix carries it.
+TEST(SoundScenario, EveryKindOfEventSoundsItsOwnEffect) {
+    struct Case {
+        const char* effect;
+        std::string setUp;
+        std::string action;
+    };
+    const std::string merge = "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n";
+    const std::vector<Case> cases{
+        {"Click", "", "tap StoreBtn\n"},
+        {"BoxLand", "set-int isHelp 7\n", "wait 10.6\n"},
+        {"BoxOpen", "set-int Point_1 0\n", "tap GameCtrl/LandingPoints/Point1/Box\nframes 12\n"},
+        {"Coin", "set-int Point_1 1\n", "wait 3.1\n"},
+        {"Purchase", "set-str numCoin \"1000\"\n", "tap StoreBtn\nwait 0.3\ntap Goods_2/BuyBtn\n"},
+        {"Sorry", "", "tap StoreBtn\nwait 0.3\ntap Goods_2/BuyBtn\n"},
+        {"Merge", "set-int Point_1 1\nset-int Point_2 1\n", merge},
+        {"NewRecord", "set-int MaxID 10\nset-int Point_1 10\nset-int Point_2 10\n", merge + "wait 0.3\n"},
+        {"BoostStart", "", "tap VideoBtn\nmessage Orv_RewardManager RewardCallBack \"\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        const ScriptResult r = runScript(kQuiet + c.setUp + "load 1\nframes 5\nsound\n" + c.action +
+                                         "dump GameCtrl/SoundCtrl\nsound\nquit\n");
+        ASSERT_EQ(r.status, 0);
+        const auto levels = soundLevels(r);
+        ASSERT_EQ(levels.size(), 2u);
+        EXPECT_EQ(levels[0]["peak"], 0.0);
+        EXPECT_GT(levels[1]["peak"].get<double>(), 0.05);
+        const auto effects = sounding(r.lastDump());
+        EXPECT_NE(std::find(effects.begin(), effects.end(), c.effect), effects.end()) << testing::PrintToString(effects);
+    }
+}
