@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DrawListSignature.h"
+#include "RendererChoice.h"
 #include "SdlKeys.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
@@ -69,6 +70,11 @@ int DesktopApp::run() {
     SdlWindow sdl;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const RendererChoice rendererChoice = RendererChoice::forThisMachine();
+    rendererChoice.apply();
+    engine::Log::line(std::string("render: ") +
+                      (rendererChoice.kind() == RendererChoice::Kind::software ? "software" : "accelerated") +
+                      " renderer (" + rendererChoice.reason() + ")");
     sdl.window = SDL_CreateWindow("Spinyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -91,6 +97,7 @@ int DesktopApp::run() {
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
     render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
+    renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
     bool showFigures = false;
     bool redraw = true;
@@ -98,6 +105,7 @@ int DesktopApp::run() {
     bool minimised = false;
     bool hidden = false;
     bool pointerDown = false;
+    bool presentedOnce = false;
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -195,6 +203,8 @@ int DesktopApp::run() {
         if (redraw || signature != lastSignature) {
             renderer.draw(list);
             SDL_RenderPresent(sdl.renderer);
+            if (!presentedOnce) engine::Log::line("first frame presented");
+            presentedOnce = true;
             lastSignature = signature;
             redraw = false;
         }

@@ -343,10 +343,22 @@ void ScriptRunner::dumpUsageReports() {
 }
 
 void ScriptRunner::dumpSettings() {
-    nlohmann::ordered_json all = nlohmann::ordered_json::object();
-    for (const auto& entry : session_->store().entries())
-        std::visit([&](const auto& value) { all[entry.key] = value; }, entry.value);
-    emit({{"settings", std::move(all)}});
+    settings::StoredSettings& store = session_->store();
+    // What a restart would see: the writes made so far are on disk first.
+    store.flush(std::chrono::seconds(10));
+    // Written key by key: an ordered object would look up every key it adds, and the entries
+    // come sorted and unique already.
+    std::string line = "{\"settings\":{";
+    bool first = true;
+    for (const auto& entry : store.entries()) {
+        if (!first) line += ',';
+        first = false;
+        line += dumpLine(entry.key);
+        line += ':';
+        std::visit([&](const auto& value) { line += dumpLine(value); }, entry.value);
+    }
+    line += "}}";
+    out_ << line << '\n' << std::flush;
 }
 
 void ScriptRunner::sound() {

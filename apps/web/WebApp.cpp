@@ -59,6 +59,7 @@ bool WebApp::start() {
         engine_.setHostProvider([this]() -> host::HostActivity* { return devHost_.get(); });
     }
     audio_ = std::make_unique<audio::WebAudioOutput>(audio::AudioMixer::of(engine_));
+    engine_.setTextMetrics(&textMetrics_);
     content::registerContent(engine_);
     // The page has no usage-analytics client: the reporter is there, its reports go nowhere.
     UsageReporter::start(engine_);

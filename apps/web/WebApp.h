@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/WebRenderer.h"
+#include "platform/render/WebTextMetrics.h"
 
 namespace settings {
 class StoredSettings;
@@ -69,6 +70,7 @@ private:
 
     Options options_;
     ConsoleLog log_;
+    render::WebTextMetrics textMetrics_;   // before the engine, which holds it
     engine::Engine engine_;
     std::unique_ptr<settings::StoredSettings> store_;
     std::unique_ptr<host::WebHost> webHost_;

@@ -2,8 +2,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/BoardGrowth.h"
 #include "game/CoinAmount.h"
 #include "game/CoinCeiling.h"
+#include "game/TutorialStep.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -45,7 +47,7 @@ public:
     bool isGoodsFreeBtnHaveOne = false;
     bool isGoodsAD = false;
     bool isPlayingAD = false;
-    int isHelp = 0;
+    TutorialStep isHelp = TutorialStep::None;
     bool isHandClickLowBox = true;
 
     // Stored keys of the progress.
@@ -138,6 +140,7 @@ private:
     void hideStore();
     PointItem& makePoint(int id);
     void showBoardPosition(std::size_t position);
+    void growBoard(const BoardGrowth::Step& step, int scheduleNumber, float S);
 
     engine::Ref<BoxCtrl> boxCtrl_;
     int level_ = 1;
@@ -151,6 +154,9 @@ private:
     engine::Ref<engine::SceneObject> helpView;
     float scF = 0.75f;
     int OpenCollectView_id = 0;
+    // Game seconds since the progress was last saved for the earnings (see onFrame).
+    static constexpr float kEarningsSaveSeconds = 10;
+    float sinceSave_ = 0;
     // The level check waits until the board exists (see LoadData).
     bool boardBuilt_ = false;
     std::vector<PointItem*> freePoints_;   // reused: the dropper asks every frame

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,19 +25,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An X server of our own, so the test needs no display of the machine's.
+// An X server of our own, so the test needs no display of the machine's. The server picks a
+// free display number itself: tests running side by side (here or in another checkout) must
+// not open their windows on each other's display.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : number_(100 + ::getpid() % 800) {
-        const std::string display = ":" + std::to_string(number_);
+    VirtualDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", nullptr);
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", nullptr);
             ::_exit(127);
         }
-        const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number_);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ready_ = fs::exists(socket);
+        ::close(fds[1]);
+        // The server writes its number and a newline once it accepts connections.
+        pollfd ready{fds[0], POLLIN, 0};
+        std::string number;
+        char c = 0;
+        while (::poll(&ready, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (!number.empty() && c == '\n') name_ = ":" + number;
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {
@@ -44,13 +55,12 @@ public:
             ::waitpid(pid_, nullptr, 0);
         }
     }
-    bool ready() const { return ready_; }
-    std::string name() const { return ":" + std::to_string(number_); }
+    bool ready() const { return !name_.empty(); }
+    std::string name() const { return name_; }
 
 private:
-    int number_;
+    std::string name_;
     pid_t pid_ = -1;
-    bool ready_ = false;
 };
 
 // Starts the real program in a window on `display`; its log lines go to `log` when given.
@@ -283,17 +293,23 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
 
     const pid_t pid = startWindow(display.name(), data, 1, log);
     EXPECT_TRUE(waitForLogLine(log, "ShowHandisHelp")) << "the game scene did not start";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const auto geometry = windowGeometry(display.name());
     ASSERT_TRUE(geometry.contains("WIDTH") && geometry.at("WIDTH") > 0) << "no window found";
     const WindowMouse mouse(display.name(), geometry);
+    // Where the game logs its answer, the next click waits for it: on a busy machine the
+    // window may take longer than the pause to answer.
     EXPECT_TRUE(mouse.click(at.at(board + "Gain/GainWindow/GainDoubleBtn")));   // the offline earnings, doubled
     EXPECT_TRUE(mouse.click(at.at(board + "StoreBtn")));                         // the store, and the host's pause ad
+    EXPECT_TRUE(waitForLogLine(log, "dev host: ShowADOnPause()"));
     EXPECT_TRUE(mouse.click({0, 0}));                                            // closes the ad's stand-in
+    EXPECT_TRUE(waitForLogLine(log, "dev host: ShowADOnPause closed"));
     EXPECT_TRUE(mouse.click(at.at(buy)));                                        // a level-2 spinner for 1000
-    EXPECT_TRUE(mouse.click(at.at(board + "StoreWindow/CloseBtn"), 0.8));        // the box falls meanwhile
+    EXPECT_TRUE(waitForLogLine(log, "商品价格1000点Point8"));
+    EXPECT_TRUE(mouse.click(at.at(board + "StoreWindow/CloseBtn"), 1.2));        // the box falls meanwhile
     EXPECT_TRUE(mouse.click(at.at(board + "LandingPoints/Point8")));             // opens it
-    EXPECT_TRUE(mouse.click(at.at(board + "VideoBtn"), 4.0));                    // the video plays 3 s, then rewards
+    EXPECT_TRUE(mouse.click(at.at(board + "VideoBtn")));                         // the video plays 3 s, then rewards
+    EXPECT_TRUE(waitForLogLine(log, "---------------------------------------OnAdClose"));
     const WindowRun run = terminate(pid);
     EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
 

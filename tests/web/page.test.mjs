@@ -44,8 +44,8 @@ async function pointState(game, id) {
 browserTest('the page loads and draws the front canvas', async () => {
   const game = await GamePage.open(session, { scene: 0 });
   assert.equal(await game.page.isHidden('#loading'), true, 'the loading indicator goes with the first frame');
-  const start = await game.dump('StartScene/StartBtn');
-  assert.ok(start && start.active, 'the start button is in the scene');
+  const start = await game.dump('StartBtn');
+  assert.ok(start && start.active, 'the front canvas shows its start button');
   // Drawn, not blank: the canvas shows many colours.
   const colours = await game.page.evaluate(() => {
     const canvas = document.getElementById('game');

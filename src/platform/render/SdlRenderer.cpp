@@ -23,6 +23,21 @@ SDL_Color toSdl(Color c) {
     return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
+int toPixels(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
+SDL_Rect wholePixels(const PixelRect& r) {
+    const int x0 = toPixels(r.x), y0 = toPixels(r.y);
+    return {x0, y0, toPixels(r.x + r.width) - x0, toPixels(r.y + r.height) - y0};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void setTint(SDL_Texture* texture, Color c) {
     const SDL_Color tint = toSdl(c);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -32,7 +47,11 @@ void setTint(SDL_Texture* texture, Color c) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites)
-    : target_(target), catalogue_(sprites), sprites_(target, sprites), texts_(target, fonts) {}
+    : target_(target), catalogue_(sprites), sprites_(target, sprites), texts_(target, fonts) {
+    clips_.reserve(16);
+    SDL_RendererInfo info{};
+    canBake_ = target_ && SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
 
 void SdlRenderer::reportOnce(bool& reported, const char* what) {
     if (reported) return;
@@ -49,6 +68,19 @@ bool SdlRenderer::draw(const DrawList& list) {
     viewport_ = Viewport::fit(width, height);
     ++frame_;
 
+    const std::size_t unchanged = layer_.unchangedPrefix(list);
+    std::size_t from = 0;
+    if (viewport_.scale > 0 && canBake_) from = drawStaticLayer(list, unchanged, width, height);
+    if (from == 0 && !drawBase()) return false;
+    if (viewport_.scale <= 0) return true;  // minimised: nothing to see
+
+    drawCommands(list, from);
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
+    return true;
+}
+
+bool SdlRenderer::drawBase() {
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     const SDL_Color bars = toSdl(letterbox_);
@@ -57,29 +89,75 @@ bool SdlRenderer::draw(const DrawList& list) {
         reportOnce(reportedOutput_, "cannot clear the output");
         return false;
     }
-    if (viewport_.scale <= 0) return true;  // minimised: nothing to see
-
-    const PixelBox area = PixelBox::around(viewport_.designArea());
-    const SDL_Rect areaRect{area.x, area.y, area.width, area.height};
+    if (viewport_.scale <= 0) return true;
+    const SDL_Rect area = wholePixels(viewport_.designArea());
     const SDL_Color back = toSdl(background_);
     SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, back.a);
-    SDL_RenderFillRect(target_, &areaRect);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-
-    clips_.walk(
-        list, viewport_,
-        [this](const PixelBox& box) {
-            const SDL_Rect clip{box.x, box.y, box.width, box.height};
-            SDL_RenderSetClipRect(target_, &clip);
-        },
-        [&](const DrawCommand& c) {
-            if (c.kind == DrawCommand::Kind::Sprite) drawSprite(c);
-            if (c.kind == DrawCommand::Kind::Quad) drawQuad(c);
-            if (c.kind == DrawCommand::Kind::Text) drawText(list, c);
-        });
-    SDL_RenderSetClipRect(target_, nullptr);
-    if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
+    SDL_RenderFillRect(target_, &area);
     return true;
+}
+
+// The layer is copied over the whole output (bars included), so what follows blends onto
+// exactly the pixels a full draw would have left there.
+std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height) {
+    if (!layer_.holds(unchanged, width, height)) {
+        if (unchanged == 0) {
+            layer_.forget();
+            return 0;
+        }
+        SDL_Texture* texture = layer_.prepare(target_, outputFormat_, width, height);
+        if (!texture || SDL_SetRenderTarget(target_, texture) != 0) {
+            layer_.release();
+            canBake_ = false;  // this renderer draws every frame in full
+            return 0;
+        }
+        bakedTexts_.clear();
+        baking_ = true;
+        const bool based = drawBase();
+        if (based) drawCommands(list, 0, unchanged);
+        baking_ = false;
+        SDL_SetRenderTarget(target_, nullptr);
+        if (!based) return 0;
+        layer_.baked(unchanged);
+    }
+    // Texts inside the layer are still on screen: their textures stay for the next bake.
+    for (TextTextures::Entry* text : bakedTexts_) text->lastFrame = frame_;
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (SDL_RenderCopy(target_, layer_.texture(), nullptr, nullptr) != 0) {
+        reportOnce(reportedDraw_, "cannot draw the static layer");
+        layer_.release();
+        return 0;
+    }
+    return layer_.commandCount();
+}
+
+void SdlRenderer::drawCommands(const DrawList& list, std::size_t from, std::size_t to) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    clips_.clear();
+    clips_.push_back(wholePixels(viewport_.designArea()));
+    applyClip();
+    const auto& commands = list.commands();
+    to = std::min(to, commands.size());
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& c = commands[i];
+        switch (c.kind) {
+        case DrawCommand::Kind::PushClip: pushClip(c.box); break;
+        case DrawCommand::Kind::PopClip: popClip(); break;
+        case DrawCommand::Kind::Sprite:
+            if (!clipEmpty_) drawSprite(c);
+            break;
+        case DrawCommand::Kind::Quad:
+            if (!clipEmpty_) drawQuad(c);
+            break;
+        case DrawCommand::Kind::Text:
+            if (!clipEmpty_) drawText(list, c);
+            break;
+        }
+    }
+    if (clips_.size() > 1 && to == commands.size()) {
+        if (!reportedClip_) engine::Log::line("render: a clip was pushed and never popped");
+        reportedClip_ = true;
+    }
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, float rotation,
@@ -134,7 +212,8 @@ void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     const std::string_view text = list.text(c);
     if (text.empty() || c.color.a <= 0 || c.fontSize <= 0) return;
     const TextStyle style = textStyleOf(c, viewport_.scale);
-    const TextTextures::Entry& lines = texts_.get(text, style, frame_);
+    TextTextures::Entry& lines = texts_.get(text, style, frame_);
+    if (baking_) bakedTexts_.push_back(&lines);
     if (!lines.texture) return;
 
     const PixelRect box = viewport_.toPixels(c.box);
@@ -146,9 +225,32 @@ void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     copy(lines.texture.get(), source, dest, c.rotation, SDL_FPoint{box.x + box.width / 2 - x, box.y + box.height / 2 - y});
 }
 
+void SdlRenderer::pushClip(const Box& box) {
+    clips_.push_back(intersect(clips_.back(), wholePixels(viewport_.toPixels(box))));
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.size() <= 1) {
+        if (!reportedClip_) engine::Log::line("render: a clip was popped that was never pushed");
+        reportedClip_ = true;
+        return;
+    }
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    const SDL_Rect& clip = clips_.back();
+    clipEmpty_ = clip.w <= 0 || clip.h <= 0;
+    if (!clipEmpty_) SDL_RenderSetClipRect(target_, &clip);
+}
+
 void SdlRenderer::releaseTextures() {
     sprites_.clear();
     texts_.clear();
+    layer_.release();
+    bakedTexts_.clear();
 }
 
 SdlRenderer::Stats SdlRenderer::stats() const {

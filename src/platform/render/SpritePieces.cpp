@@ -17,26 +17,29 @@ SpritePieces::SpritePieces(const SpriteInfo& info, int pictureWidth, int picture
     const float fillRight = box.width * std::min(fill, 1.0f);
     const auto texW = static_cast<float>(pictureWidth), texH = static_cast<float>(pictureHeight);
 
-    // Column and row edges in the picture and in the box.
+    // Column and row edges in the picture and in the box. Along an axis where the box is too
+    // small for both borders the picture scales as one piece: squeezing each border into half
+    // the box would skip the picture's middle and leave a seam where the halves meet.
     float srcX[4] = {0, texW}, dstX[4] = {0, box.width}, srcY[4] = {0, texH}, dstY[4] = {0, box.height};
-    int pieces = 1;
+    int columns = 1, rows = 1;
     if (info.border > 0 && info.width > 0 && info.height > 0) {
-        pieces = 3;
-        const float sx = std::min(info.border * texW / info.width, texW / 2);
-        const float sy = std::min(info.border * texH / info.height, texH / 2);
-        const float dx = std::min(info.border * scale, box.width / 2);
-        const float dy = std::min(info.border * scale, box.height / 2);
-        const float sxs[4] = {0, sx, texW - sx, texW}, dxs[4] = {0, dx, box.width - dx, box.width};
-        const float sys[4] = {0, sy, texH - sy, texH}, dys[4] = {0, dy, box.height - dy, box.height};
-        std::copy(sxs, sxs + 4, srcX);
-        std::copy(dxs, dxs + 4, dstX);
-        std::copy(sys, sys + 4, srcY);
-        std::copy(dys, dys + 4, dstY);
+        const float border = info.border * scale;
+        // `tex` texture pixels show `design` units of the picture; `extent` is the box's size.
+        const auto slice = [&](float tex, float design, float extent, float* src, float* dst) {
+            if (2 * border >= extent) return 1;
+            const float sb = std::min(info.border * tex / design, tex / 2);
+            const float srcs[4] = {0, sb, tex - sb, tex}, dsts[4] = {0, border, extent - border, extent};
+            std::copy(srcs, srcs + 4, src);
+            std::copy(dsts, dsts + 4, dst);
+            return 3;
+        };
+        columns = slice(texW, static_cast<float>(info.width), box.width, srcX, dstX);
+        rows = slice(texH, static_cast<float>(info.height), box.height, srcY, dstY);
     }
 
     const auto padding = static_cast<float>(pad);
-    for (int row = 0; row < pieces; ++row) {
-        for (int col = 0; col < pieces; ++col) {
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
             float dx0 = dstX[col], dx1 = dstX[col + 1], sx0 = srcX[col], sx1 = srcX[col + 1];
             float dy0 = dstY[row], dy1 = dstY[row + 1], sy0 = srcY[row], sy1 = srcY[row + 1];
             if (dx1 <= dx0 || dy1 <= dy0 || dx0 >= fillRight || sx1 <= sx0 || sy1 <= sy0) continue;
@@ -50,9 +53,9 @@ SpritePieces::SpritePieces(const SpriteInfo& info, int pictureWidth, int picture
             const float perPixelX = (dx1 - dx0) / (sx1 - sx0), perPixelY = (dy1 - dy0) / (sy1 - sy0);
             sx0 += padding, sx1 += padding, sy0 += padding, sy1 += padding;
             if (col == 0) sx0 -= padding, dx0 -= padding * perPixelX;
-            if (col == pieces - 1 && !cut) sx1 += padding, dx1 += padding * perPixelX;
+            if (col == columns - 1 && !cut) sx1 += padding, dx1 += padding * perPixelX;
             if (row == 0) sy0 -= padding, dy0 -= padding * perPixelY;
-            if (row == pieces - 1) sy1 += padding, dy1 += padding * perPixelY;
+            if (row == rows - 1) sy1 += padding, dy1 += padding * perPixelY;
             const int sl = toPixels(sx0), st = toPixels(sy0);
             SpritePiece& piece = pieces_[static_cast<std::size_t>(count_++)];
             piece.sourceX = sl;

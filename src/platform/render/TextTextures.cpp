@@ -7,7 +7,7 @@
 
 namespace render {
 
-const TextTextures::Entry& TextTextures::get(std::string_view text, const TextStyle& style, uint64_t frame) {
+TextTextures::Entry& TextTextures::get(std::string_view text, const TextStyle& style, uint64_t frame) {
     return entries_.get(text, style, frame, [this](const Key& key, Entry& entry) { make(key, entry); });
 }
 
