@@ -135,8 +135,10 @@ void Orv_PausePanelManager::ShowTip() {
 
 void Orv_PausePanelManager::ShowTip(const std::string& info) {
     m_TimeScale = engine().time().timeScale();
-    engine::Log::line(preSceneObjectName.value_or(""));
-    if (callbackPending()) return;
+    if (callbackPending()) {
+        engine::Log::line(*preSceneObjectName);
+        return;
+    }
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
 }
@@ -146,8 +148,10 @@ void Orv_PausePanelManager::ShowTip(const std::string& info, int Delay) {
     if (engine::SceneObject* tip = TipPanel.get())
         if (canvas::Button* ok = tip->getComponentInChildren<canvas::Button>(true))
             startSequence("ButtonCountDown", ButtonCountDown(engine::Ref<canvas::Button>(ok), Delay));
-    engine::Log::line(preSceneObjectName.value_or(""));
-    if (callbackPending()) return;
+    if (callbackPending()) {
+        engine::Log::line(*preSceneObjectName);
+        return;
+    }
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
 }

@@ -44,7 +44,9 @@ void buildSpinner(engine::SceneObject& root) {
     root.addComponent<physics::CircleCollider2D>().radius = 62;
     root.addComponent<SpinnerItem>();
     engine::SceneObject& icon = child(root, "icon");
-    sprite(icon, "Spinner_1", kSpinnerDepth);
+    auto& picture = sprite(icon, "Spinner_1", kSpinnerDepth);
+    // Beside the turning picture, not on it: the number stays upright.
+    addLevelBadge(root, picture, 40, -40, kSpinnerDepth + 1);
 }
 
 // Coin and figure together stay inside the narrowest cell of the board (160 units on the
