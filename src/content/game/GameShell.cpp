@@ -122,7 +122,14 @@ void buildPausePanelManager(engine::Engine& engine) {
     for (int i = 1; i <= sprites::kPromoCount; ++i) manager.宣传图.push_back(sprites::kPromoPrefix + std::to_string(i));
     manager.定时提示 = true;
     manager.setUp();
-    if (engine::SceneObject* tip = root.child("TipPanel")) tip->setActive(false);
+    // The panels' looks are ours: the game's window frame and its green buttons.
+    if (engine::SceneObject* tip = root.child("TipPanel")) {
+        tip->getComponent<canvas::Image>()->setSprite(sprites::kPanel);
+        tip->setActive(false);
+    }
+    std::vector<canvas::Button*> buttons;
+    root.getComponentsInChildren<canvas::Button>(buttons, true);
+    for (canvas::Button* b : buttons) b->object().getComponent<canvas::Image>()->setSprite(sprites::kButtonGreen);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/audio/MusicSynth.h"
 
+#include <thread>
+
 #include <array>
 #include <initializer_list>
 
@@ -109,11 +111,19 @@ std::shared_ptr<const AudioClip> MusicSynth::backgroundMusic() {
     const std::size_t frames = bars * barFrames;
     LoopBuffer mix(frames, LoopBuffer::Edge::wrap);
     LoopBuffer lead(frames, LoopBuffer::Edge::wrap);
-    for (std::size_t bar = 0; bar < bars; ++bar) {
-        playLead(lead, bar);
-        playHarmony(mix, bar);
-        playDrums(mix, bar);
-    }
+    LoopBuffer drums(frames, LoopBuffer::Edge::wrap);
+    // The three parts write buffers of their own, so they are played side by side: the music
+    // is made while the game starts and should not hold up its first frame.
+    std::thread leadPart([&] {
+        for (std::size_t bar = 0; bar < bars; ++bar) playLead(lead, bar);
+    });
+    std::thread drumPart([&] {
+        for (std::size_t bar = 0; bar < bars; ++bar) playDrums(drums, bar);
+    });
+    for (std::size_t bar = 0; bar < bars; ++bar) playHarmony(mix, bar);
+    leadPart.join();
+    drumPart.join();
+    mix.addDelayed(drums, 0, 1.0f, 1.0f);
     mix.addDelayed(lead, 0, 1.0f, 1.0f);
     // A dotted-eighth echo bouncing between the sides, each repeat softer and duller.
     LoopBuffer echo(frames, LoopBuffer::Edge::wrap);
