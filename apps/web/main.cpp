@@ -1,6 +1,7 @@
 // The game in a web page (see WebApp). The page passes its address's query as arguments:
 // --scene N starts in scene N of the build list, --seed N seeds the game's random source.
 #include <charconv>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,11 @@ int main(int argc, char** argv) {
     }
     // Lives as long as the page: the browser runs its frames after main returns.
     static app::WebApp game(options);
-    if (game.start()) return 0;
+    try {
+        if (game.start()) return 0;
+    } catch (const std::exception& error) {
+        engine::Log::line(std::string("web: the game could not start: ") + error.what());
+    }
     spinyard_page_failed();   // the page says so; the reason is in the console
     return 1;
 }

@@ -164,6 +164,11 @@
     onFailed: () => fail('游戏无法启动。', 'The game could not start; the console says why.'),
     onAbort: (what) => fail('游戏出错，已停止。', String(what)),
   };
+  // Whatever escapes the game (an error the program did not catch) ends it with a message,
+  // not a silent page.
+  window.addEventListener('error', (event) => {
+    if (!window.spinyard.failed) fail('游戏出错，已停止。', String(event.message || event.error));
+  });
   const program = document.createElement('script');
   program.src = 'spinyard.js';
   program.onerror = () => fail('游戏文件无法加载。', 'spinyard.js could not be loaded.');
