@@ -10,14 +10,13 @@
 #include "platform/canvas/Text.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/host/HostBridge.h"
 #include "shell/Orv_PausePanelController.h"
 
-engine::Ref<Orv_PausePanelManager> Orv_PausePanelManager::instance;
-engine::Ref<engine::SceneObject> Orv_PausePanelManager::SceneObjectName;
-std::optional<std::string> Orv_PausePanelManager::preSceneObjectName;
-std::string Orv_PausePanelManager::MethodName;
-std::string Orv_PausePanelManager::CallBackValue;
+Orv_PausePanelManager* Orv_PausePanelManager::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<Orv_PausePanelManager>::find(engine);
+}
 
 namespace {
 constexpr float kCallBackDelay = 0.1f;
@@ -100,11 +99,11 @@ void Orv_PausePanelManager::setUp() {
 // ---------------------------------------------------------------- lifecycle
 
 void Orv_PausePanelManager::onCreate() {
-    if (instance) {
+    if (instance(engine()) != nullptr) {
         engine().destroy(object());
         return;
     }
-    instance = this;
+    engine::LiveInstance<Orv_PausePanelManager>::set(*this);
     if (跨场景展示) engine().keepAcrossScenes(object());
 }
 
@@ -119,7 +118,7 @@ void Orv_PausePanelManager::onStart() {
 }
 
 void Orv_PausePanelManager::onDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    engine::LiveInstance<Orv_PausePanelManager>::clear(*this);
 }
 
 // ---------------------------------------------------------------- tips

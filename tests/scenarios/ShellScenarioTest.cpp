@@ -337,10 +337,14 @@ TEST(AccountScenario, LoggingOutAsksFirstThenClearsEveryKeyAndStartsAgainAsAFirs
         dump GameCtrl
         quit
         settings
+        reports
     )");
     ASSERT_EQ(r.status, 0);
     const auto dumps = r.withKey("dump");
     ASSERT_EQ(dumps.size(), 4u);
+    std::vector<std::string> events;
+    for (const auto& report : r.last("reports")) events.push_back(report["event"]);
+    EXPECT_THAT(events, ElementsAre("start", "start", "quit")) << "the fresh app reports its own start, then the quit";
     EXPECT_TRUE(dumps[0]["dump"]["active"]);
     EXPECT_FALSE(dumps[1]["dump"]["active"]);
     const auto calls = hostCalls(r);

@@ -8,13 +8,14 @@
 #include "content/art/BoxArt.h"
 #include "content/art/SpinnerArt.h"
 #include "content/art/SpriteNames.h"
+#include "game/PointItem.h"
 
 namespace content::art {
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kSlotW = 160, kSlotH = 165;
+constexpr float kSlotW = PointItem::kSlotWidth, kSlotH = PointItem::kSlotHeight;
 
 // A slot on the board: a sunken round plate. Lit, it glows gold to say "drop here".
 void drawSlot(Painter& p, bool lit) {

@@ -62,12 +62,18 @@ SpritePieces::SpritePieces(const SpriteInfo& info, int pictureWidth, int picture
             piece.sourceY = st;
             piece.sourceWidth = std::max(1, toPixels(sx1) - sl);
             piece.sourceHeight = std::max(1, toPixels(sy1) - st);
-            piece.x = box.x + dx0;
-            piece.y = box.y + dy0;
-            piece.width = dx1 - dx0;
-            piece.height = dy1 - dy0;
-            piece.pivotX = box.width / 2 - dx0;
-            piece.pivotY = box.height / 2 - dy0;
+            float left = box.x + dx0, right = box.x + dx1, top = box.y + dy0, bottom = box.y + dy1;
+            if (columns > 1 || rows > 1) {
+                // Pieces meet on whole pixels: at a fractional scale their edges would round
+                // apart and leave a seam of background between them.
+                left = std::round(left), right = std::round(right), top = std::round(top), bottom = std::round(bottom);
+            }
+            piece.x = left;
+            piece.y = top;
+            piece.width = right - left;
+            piece.height = bottom - top;
+            piece.pivotX = box.x + box.width / 2 - left;
+            piece.pivotY = box.y + box.height / 2 - top;
         }
     }
 }
