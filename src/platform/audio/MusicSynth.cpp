@@ -1,5 +1,6 @@
 #include "platform/audio/MusicSynth.h"
 
+#include <system_error>
 #include <thread>
 
 #include <array>
@@ -105,6 +106,18 @@ void playDrums(LoopBuffer& out, std::size_t bar) {
     }
 }
 
+// Plays a part on a thread of its own, or right here where no thread can start (the web
+// page has none); the returned thread is then empty.
+template <typename Part>
+std::thread sideBySide(const Part& part) {
+    try {
+        return std::thread(part);
+    } catch (const std::system_error&) {
+        part();
+        return {};
+    }
+}
+
 } // namespace
 
 std::shared_ptr<const AudioClip> MusicSynth::backgroundMusic() {
@@ -114,15 +127,15 @@ std::shared_ptr<const AudioClip> MusicSynth::backgroundMusic() {
     LoopBuffer drums(frames, LoopBuffer::Edge::wrap);
     // The three parts write buffers of their own, so they are played side by side: the music
     // is made while the game starts and should not hold up its first frame.
-    std::thread leadPart([&] {
+    std::thread leadPart = sideBySide([&] {
         for (std::size_t bar = 0; bar < bars; ++bar) playLead(lead, bar);
     });
-    std::thread drumPart([&] {
+    std::thread drumPart = sideBySide([&] {
         for (std::size_t bar = 0; bar < bars; ++bar) playDrums(drums, bar);
     });
     for (std::size_t bar = 0; bar < bars; ++bar) playHarmony(mix, bar);
-    leadPart.join();
-    drumPart.join();
+    if (leadPart.joinable()) leadPart.join();
+    if (drumPart.joinable()) drumPart.join();
     mix.addDelayed(drums, 0, 1.0f, 1.0f);
     mix.addDelayed(lead, 0, 1.0f, 1.0f);
     // A dotted-eighth echo bouncing between the sides, each repeat softer and duller.
