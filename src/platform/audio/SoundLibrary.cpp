@@ -17,12 +17,12 @@ constexpr std::array<Render, SoundLibrary::names.size()> renderers{
 } // namespace
 
 std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
-    static std::mutex mutex;
+    // Each clip is made once, by whichever thread asks first; later reads take no lock.
+    static std::array<std::once_flag, names.size()> made;
     static std::array<std::shared_ptr<const AudioClip>, names.size()> rendered;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] != name) continue;
-        std::lock_guard lock(mutex);
-        if (!rendered[i]) rendered[i] = renderers[i]();
+        std::call_once(made[i], [i] { rendered[i] = renderers[i](); });
         return rendered[i];
     }
     engine::Log::line("Audio: no sound named \"" + std::string(name) + "\"; nothing plays");
