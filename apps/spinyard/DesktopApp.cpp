@@ -7,9 +7,11 @@
 #include <string>
 
 #include "DrawListSignature.h"
+#include "RendererChoice.h"
 #include "SdlKeys.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FontTextMetrics.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteCatalogue.h"
 
@@ -68,6 +70,11 @@ int DesktopApp::run() {
     SdlWindow sdl;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const RendererChoice rendererChoice = RendererChoice::forThisMachine();
+    rendererChoice.apply();
+    engine::Log::line(std::string("render: ") +
+                      (rendererChoice.kind() == RendererChoice::Kind::software ? "software" : "accelerated") +
+                      " renderer (" + rendererChoice.reason() + ")");
     sdl.window = SDL_CreateWindow("Spinyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -80,13 +87,17 @@ int DesktopApp::run() {
     render::FontLibrary fonts;
     std::string fontError;
     if (!fonts.loadPattern(render::FontLibrary::kDefaultPattern, &fontError)) return 1;   // logged once
+    // Labels fit their texts by the very fonts the window draws with.
+    const render::FontTextMetrics textMetrics([&fonts] { return &fonts; });
 
     GameSession session(options_.session);
     if (!session.ready()) return 1;
     engine::Engine& engine = session.engine();
+    engine.setTextMetrics(&textMetrics);
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
 
     render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
+    renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
     bool showFigures = false;
     bool redraw = true;
@@ -94,6 +105,7 @@ int DesktopApp::run() {
     bool minimised = false;
     bool hidden = false;
     bool pointerDown = false;
+    bool presentedOnce = false;
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -191,6 +203,8 @@ int DesktopApp::run() {
         if (redraw || signature != lastSignature) {
             renderer.draw(list);
             SDL_RenderPresent(sdl.renderer);
+            if (!presentedOnce) engine::Log::line("first frame presented");
+            presentedOnce = true;
             lastSignature = signature;
             redraw = false;
         }

@@ -1,37 +1,14 @@
 #include "DrawListSignature.h"
 
-#include <bit>
-#include <functional>
-#include <string_view>
-
 #include "platform/core/DrawList.h"
+#include "platform/render/DrawFingerprint.h"
 
 namespace app {
-namespace {
-
-// Folds the fields in one word at a time (padding bytes never count); it runs every frame,
-// so a word costs one xor and one multiply.
-struct Fingerprint {
-    uint64_t value = 1469598103934665603ull;
-    void add(uint64_t word) { value = (value ^ word) * 0x9E3779B97F4A7C15ull + (value >> 29); }
-    void add(float f) { add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
-};
-
-} // namespace
 
 uint64_t drawListSignature(const render::DrawList& list) {
-    Fingerprint print;
-    for (const render::DrawCommand& c : list.commands()) {
-        print.add(static_cast<uint64_t>(c.kind) | static_cast<uint64_t>(static_cast<uint32_t>(c.spriteId)) << 8);
-        for (float f : {c.box.x, c.box.y, c.box.width, c.box.height, c.rotation, c.color.r, c.color.g, c.color.b,
-                        c.color.a, c.fill, c.fontSize})
-            print.add(f);
-        print.add(static_cast<uint64_t>(c.bold) | static_cast<uint64_t>(c.wrap) << 1 |
-                  static_cast<uint64_t>(c.outline) << 2 | static_cast<uint64_t>(c.align) << 3 |
-                  static_cast<uint64_t>(c.valign) << 5);
-        if (c.textLength > 0) print.add(static_cast<uint64_t>(std::hash<std::string_view>{}(list.text(c))));
-    }
-    return print.value;
+    render::DrawFingerprint print;
+    for (const render::DrawCommand& c : list.commands()) print.add(render::DrawFingerprint::of(list, c));
+    return print.value();
 }
 
 } // namespace app

@@ -16,6 +16,7 @@
 #include "platform/host/HostBridge.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FontTextMetrics.h"
 #include "platform/render/Snapshot.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/StoredSettings.h"
@@ -109,6 +110,9 @@ int ScriptRunner::run(std::istream& script) {
 GameSession& ScriptRunner::ensureSession() {
     if (!session_) {
         session_ = std::make_unique<GameSession>(options_.session);
+        // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
+        textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });
+        session_->engine().setTextMetrics(textMetrics_.get());
         hostCalls_ = std::make_unique<host::HostBridge::ScopedObserver>(
             session_->engine(), [this](std::string_view method, std::span<const std::string> args, bool ok) {
                 emit({{"t", now()}, {"host", std::string(method)},
@@ -119,7 +123,7 @@ GameSession& ScriptRunner::ensureSession() {
             throw ScriptError("the stored settings could not be opened");
         }
         // Nothing looks at the frames but `shot`, which draws the frame it is given.
-        session_->engine().setDrawListWanted(false);
+        session_->engine().setDrawListWanted(static_cast<bool>(options_.afterFrame));
     }
     return *session_;
 }
@@ -214,7 +218,10 @@ void ScriptRunner::execute(const Words& words) {
 
 void ScriptRunner::frames(int64_t count) {
     engine::Engine& engine = session_->engine();
-    for (int64_t i = 0; i < count && !engine.isShutDown(); ++i) session_->frame(options_.frameSeconds);
+    for (int64_t i = 0; i < count && !engine.isShutDown(); ++i) {
+        session_->frame(options_.frameSeconds);
+        if (options_.afterFrame) options_.afterFrame(engine);
+    }
 }
 
 void ScriptRunner::load(const Words& words) {
@@ -305,16 +312,23 @@ void ScriptRunner::keys(const Words& words, bool down) {
     }
 }
 
+render::FontLibrary* ScriptRunner::fonts() {
+    if (!fonts_ && !fontsFailed_) {
+        fonts_ = std::make_unique<render::FontLibrary>();
+        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &fontError_)) {
+            fonts_.reset();
+            fontsFailed_ = true;   // logged once; widths fall back to the estimate
+        }
+    }
+    return fonts_.get();
+}
+
 void ScriptRunner::shot(const std::string& file) {
     if (!snapshot_) {
-        // Fonts and the software renderer come up at the first shot: most scripts take none.
-        fonts_ = std::make_unique<render::FontLibrary>();
-        std::string why;
-        if (!fonts_->loadPattern(render::FontLibrary::kDefaultPattern, &why)) {
-            fonts_.reset();
-            throw ScriptError("shot: no font (" + why + ")");
-        }
-        snapshot_ = std::make_unique<render::Snapshot>(*fonts_, render::SpriteCatalogue::of(ensureSession().engine()));
+        // The software renderer comes up at the first shot: most scripts take none.
+        render::FontLibrary* library = fonts();
+        if (library == nullptr) throw ScriptError("shot: no font (" + fontError_ + ")");
+        snapshot_ = std::make_unique<render::Snapshot>(*library, render::SpriteCatalogue::of(ensureSession().engine()));
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
     session_->engine().buildDrawList();
@@ -330,10 +344,22 @@ void ScriptRunner::dumpUsageReports() {
 }
 
 void ScriptRunner::dumpSettings() {
-    nlohmann::ordered_json all = nlohmann::ordered_json::object();
-    for (const auto& entry : session_->store().entries())
-        std::visit([&](const auto& value) { all[entry.key] = value; }, entry.value);
-    emit({{"settings", std::move(all)}});
+    settings::StoredSettings& store = session_->store();
+    // What a restart would see: the writes made so far are on disk first.
+    store.flush(std::chrono::seconds(10));
+    // Written key by key: an ordered object would look up every key it adds, and the entries
+    // come sorted and unique already.
+    std::string line = "{\"settings\":{";
+    bool first = true;
+    for (const auto& entry : store.entries()) {
+        if (!first) line += ',';
+        first = false;
+        line += dumpLine(entry.key);
+        line += ':';
+        std::visit([&](const auto& value) { line += dumpLine(value); }, entry.value);
+    }
+    line += "}}";
+    out_ << line << '\n' << std::flush;
 }
 
 void ScriptRunner::sound() {

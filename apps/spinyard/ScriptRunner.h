@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 
 namespace render {
 class FontLibrary;
+class FontTextMetrics;
 class Snapshot;
 }
 
@@ -25,6 +27,9 @@ public:
     struct Options {
         GameSession::Options session{.host = GameSession::HostKind::Script, .audio = audio::AudioOutput::Kind::metered};
         float frameSeconds = 1.0f / 60.0f;
+        // For tests that look at frames as a window would: each frame builds its draw list
+        // and is handed over once it has run.
+        std::function<void(engine::Engine&)> afterFrame;
     };
 
     ScriptRunner(Options options, std::ostream& out);
@@ -73,7 +78,12 @@ private:
     // Prints the session's host calls while the script runs.
     std::unique_ptr<host::HostBridge::ScopedObserver> hostCalls_;
     std::unique_ptr<LogCapture> logCapture_;
+    // Opened at the first shot or text measurement; nullptr (with fontsFailed_) when there are none.
+    render::FontLibrary* fonts();
     std::unique_ptr<render::FontLibrary> fonts_;
+    std::string fontError_;
+    bool fontsFailed_ = false;
+    std::unique_ptr<render::FontTextMetrics> textMetrics_;
     std::unique_ptr<render::Snapshot> snapshot_;
     bool loaded_ = false;
     bool quit_ = false;

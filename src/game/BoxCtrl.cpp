@@ -21,8 +21,6 @@ constexpr int kGiftFill = 11;
 constexpr int kTapsPerAd = 25;
 constexpr float kHintSeconds = 3;
 
-bool boxStepOfTutorial(int step) { return step >= 1 && step <= 4; }
-
 } // namespace
 
 void BoxCtrl::onCreate() {
@@ -43,7 +41,7 @@ engine::Routine BoxCtrl::CreateBoxCtrl() {
         if (game && bar) {
             if (PointItem* free = game->GetRandmPoint()) {
                 if (bar->value() < 1) {
-                    if (!boxStepOfTutorial(game->isHelp)) bar->setValue(bar->value() + engine().time().deltaTime() / timeSize);
+                    if (!quietensBoxes(game->isHelp)) bar->setValue(bar->value() + engine().time().deltaTime() / timeSize);
                 } else {
                     bar->setValue(0);
                     if (++CreateNumber >= kGiftFill) {
@@ -97,8 +95,9 @@ void BoxCtrl::SubTime() {
 void BoxCtrl::onFrame() {
     t += engine().time().deltaTime();
     const GameCtrl* game = GameCtrl::find(engine());
-    const int step = game ? game->isHelp : 0;
-    if ((step == 0 || step == 5 || step == 6) && t > kHintSeconds) {
+    const TutorialStep step = game ? game->isHelp : TutorialStep::None;
+    const bool hintShows = step == TutorialStep::None || step == TutorialStep::StoreButton || step == TutorialStep::BuyButton;
+    if (hintShows && t > kHintSeconds) {
         t = 0;
         if (widgets::Sprite* h = hand.get()) h->setEnabled(true);
     }

@@ -7,6 +7,7 @@
 #include "game/SoundCtrl.h"
 #include "game/SpinnerItem.h"
 #include "game/TutorialSteps.h"
+#include "platform/settings/WriteBatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/ClickListener.h"
@@ -42,12 +43,17 @@ void BoxItem::OpenBox(engine::SceneObject&) {
     startSequence("OpenBoxAnim", OpenBoxAnim());
     engine().destroy(object(), 0.5f);
     GameCtrl* game = GameCtrl::find(engine());
+    // The box's point, a box the tutorial drops and its step are stored together.
+    settings::WriteBatch batch(engine().settings());
     if (object().tag() == "Gift" && game) game->OpenCollectView(spinnerLevel);
     PointItem* home = point.get();
     if (home != nullptr)
         if (engine::SceneObject* copy = engine().instantiate("Spinner", object().parent()))
             if (auto* spinner = copy->getComponent<SpinnerItem>()) spinner->Init(spinnerLevel, *home);
-    if (game) TutorialSteps::AfterBoxOpened(*game);
+    if (game) {
+        TutorialSteps::AfterBoxOpened(*game);
+        game->SaveData();
+    }
 }
 
 engine::Routine BoxItem::OpenBoxAnim() {

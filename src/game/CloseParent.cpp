@@ -1,8 +1,8 @@
 #include "game/CloseParent.h"
 
 #include "game/GameCtrl.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 void CloseParent::Close() {
     engine::SceneObject* panel = object().parent();
@@ -13,7 +13,7 @@ void CloseParent::Close() {
 
 void CloseParent::Help1Close() {
     Close();
-    if (GameCtrl* game = GameCtrl::find(engine())) ++game->isHelp;
+    if (GameCtrl* game = GameCtrl::find(engine())) game->isHelp = nextTutorialStep(game->isHelp);
 }
 
 void CloseParent::Destroy() {

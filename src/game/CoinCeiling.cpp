@@ -1,6 +1,7 @@
 #include "game/CoinCeiling.h"
 
 #include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -26,6 +27,9 @@ CoinAmount CoinCeiling::stop(bool negative) {
 }
 
 CoinAmount CoinCeiling::add(const CoinAmount& a, const CoinAmount& b) {
+    // Two coefficients below 2^95 sum below the largest amount whatever their scales.
+    constexpr uint32_t halfHigh = 0x8000'0000u;
+    if (a.hi() < halfHigh && b.hi() < halfHigh) return a + b;
     // Only a sum of two of the same sign can pass the largest amount; asking first keeps
     // a balance at the top from throwing on every payment.
     if (a.isNegative() == b.isNegative() && magnitude(a) > largest - magnitude(b)) return stop(a.isNegative());
@@ -37,10 +41,12 @@ CoinAmount CoinCeiling::add(const CoinAmount& a, const CoinAmount& b) {
 }
 
 CoinAmount CoinCeiling::multiply(const CoinAmount& a, const CoinAmount& b) {
+    const int bits = coefficientBits(a) + coefficientBits(b);
+    if (bits <= 96) return a * b;   // the coefficients' product fits already
     const bool negative = a.isNegative() != b.isNegative() && !a.isZero() && !b.isZero();
     // log2 of the product is at least bits(a) + bits(b) - 2 - (scales) * log2(10); past 96
     // it is beyond the largest amount for certain.
-    const double log2Low = coefficientBits(a) + coefficientBits(b) - 2 - (a.scale() + b.scale()) * 3.3219280948873623;
+    const double log2Low = bits - 2 - (a.scale() + b.scale()) * 3.3219280948873623;
     if (!a.isZero() && !b.isZero() && log2Low > 96) return stop(negative);
     try {
         return a * b;

@@ -19,8 +19,6 @@ namespace {
 
 const CoinAmount kOfflineShare{1, 0, 0, false, 1};   // 0.1
 
-bool boxStepOfTutorial(int step) { return step >= 1 && step <= 4; }
-
 } // namespace
 
 void GainCtrl::onCreate() {
@@ -74,7 +72,7 @@ void GainCtrl::ShowGain() {
 
 void GainCtrl::giveBoxes() {
     GameCtrl* game = GameCtrl::find(engine());
-    if (game == nullptr || boxStepOfTutorial(game->isHelp)) return;
+    if (game == nullptr || quietensBoxes(game->isHelp)) return;
     const auto s = static_cast<int64_t>(leaveSecond);
     if (s < 10) return;
     for (std::size_t i = 0; static_cast<int64_t>(i) < s / 10 && i < kAbsenceBoxLevels.size(); ++i) {
@@ -115,6 +113,7 @@ void GainCtrl::ADcallBack() {
     } else if (GameCtrl* game = GameCtrl::find(engine())) {
         taken_ = true;
         game->AddCoin(GainCoin);
+        game->SaveData();
     }
     CloseGain();
 }
@@ -126,6 +125,7 @@ void GainCtrl::AddGainCoinAddition() {
     } else if (GameCtrl* game = GameCtrl::find(engine())) {
         taken_ = true;
         game->AddCoin(game->coinCeiling.multiply(GainCoin, CoinAmount(2)));
+        game->SaveData();
     }
     CloseGain();
 }

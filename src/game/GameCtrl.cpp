@@ -59,7 +59,7 @@ int storedWithin(settings::StoredSettings& store, const char* key, int defaultVa
 
 void GameCtrl::LoadData() {
     settings::StoredSettings& store = engine().settings();
-    isHelp = nearestSound(kIsHelpKey, TutorialSteps::LoadStep(store), 0, kLastTutorialStep);
+    isHelp = tutorialStepOf(nearestSound(kIsHelpKey, storedNumber(TutorialSteps::LoadStep(store)), 0, kLastTutorialStep));
     level_ = storedWithin(store, kLevelKey, kFirstLevel, 1, kHighestLevel);
     experience_ = storedWithin(store, kExperienceKey, 0, 0, INT_MAX);
     UpdateLevelBay();
@@ -84,7 +84,7 @@ void GameCtrl::LoadData() {
 void GameCtrl::SaveData() {
     settings::StoredSettings& store = engine().settings();
     settings::WriteBatch batch(store);
-    store.setInt(kIsHelpKey, isHelp);
+    store.setInt(kIsHelpKey, storedNumber(isHelp));
     store.setInt(kLevelKey, level_);
     store.setInt(kExperienceKey, experience_);
     store.setInt(kMaxIdKey, MaxID);
@@ -169,7 +169,7 @@ void GameCtrl::onCreate() {
 void GameCtrl::onStart() {
     if (BoxCtrl* dropper = boxCtrl_.get()) dropper->Init();
     if (GoodsCtrl* store = goodsCtrl.get()) store->Init();
-    engine::Log::line("ShowHandisHelp" + std::to_string(isHelp));
+    engine::Log::line("ShowHandisHelp" + std::to_string(storedNumber(isHelp)));
     TutorialSteps::AtGameStart(*this);
 }
 
@@ -218,75 +218,37 @@ void GameCtrl::AddPoints(int id) {
     const int T = tempoffid;
     const float S = scF;
     engine::Log::line("AddPoints" + std::to_string(id) + "tempoffid" + std::to_string(T));
-    engine::SceneObject* landing = landingPoints();
-    widgets::Grid* grid = landing ? landing->getComponent<widgets::Grid>() : nullptr;
-    // Sizes are worked in single precision and cut toward zero.
-    const auto sized = [&](PointItem& p, float factor) {
-        return std::pair{static_cast<int>(S * static_cast<float>(p.width) * factor),
-                         static_cast<int>(S * static_cast<float>(p.height) * factor)};
-    };
-    const auto sizeEvery = [&](float factor) {
-        for (const auto& ref : pointsCtrl)
-            if (PointItem* p = ref.get()) {
-                const auto [w, h] = sized(*p, factor);
-                p->setSpriteSize(w, h);
-            }
-    };
-    const auto makeAt = [&](int pointId, int sibling, bool visible) -> PointItem& {
-        PointItem& p = makePoint(pointId);
-        if (sibling >= 0) p.object().setSiblingIndex(sibling);
-        if (!visible) p.object().setActive(false);
-        return p;
-    };
-    const auto makeSized = [&](int pointId, float factor) {
-        PointItem& p = makeAt(pointId, -1, true);
-        const auto [w, h] = sized(p, factor);
-        p.setSpriteSize(w, h);
-    };
-
-    if (id == 7 - T) {
-        if (grid) {
-            grid->cellHeight *= S;
-            grid->cellWidth *= S * 1.2f;
-        }
-        makeAt(7, 0, false);
-        makeAt(8, 0, true);
-        makeAt(9, 0, false);
-        sizeEvery(1.3f);
-    } else if (id == 8 - T) {
-        showBoardPosition(8);
-    } else if (id == 9 - T) {
-        showBoardPosition(6);
-    } else if (id >= 10 - T && id <= 12 - T) {
-        makeSized(id + T, 1.3f);
-    } else if (id == 13 - T) {
-        if (grid) {
-            grid->cellHeight *= 0.8f;
-            grid->cellWidth *= 0.85f;
-            grid->cellsPerLine = 4;
-        }
-        relayOutBoard();
-        makeAt(id + T, 3, true);
-        makeAt(id + T + 1, 7, false);
-        makeAt(id + T + 2, 11, false);
-        makeAt(id + T + 3, 15, false);
-        sizeEvery(1.0f);
-    } else if (id >= 14 - T && id <= 16 - T) {
-        showBoardPosition(static_cast<std::size_t>(id + T - 1));
-    } else if (id == 17 - T) {
-        if (grid) grid->cellHeight *= 0.9f;
-        relayOutBoard();
-        for (int k = 0; k < 4; ++k) {
-            PointItem& p = makeAt(id + T + k, k, k == 0);
-            const auto [w, h] = sized(p, 1.0f);
-            p.setSpriteSize(w, h);
-        }
-    } else if (id >= 18 - T && id <= 20 - T) {
-        showBoardPosition(static_cast<std::size_t>(id + T - 1));
-    } else if (id >= 21 - T && id <= 24 - T) {
-        makeSized(id + T, 1.0f);
-    }
+    const int64_t scheduleNumber = int64_t{id} + T;
+    if (const BoardGrowth::Step* step = BoardGrowth::stepFor(scheduleNumber)) growBoard(*step, static_cast<int>(scheduleNumber), S);
     relayOutBoard();
+}
+
+void GameCtrl::growBoard(const BoardGrowth::Step& step, int scheduleNumber, float S) {
+    engine::SceneObject* landing = landingPoints();
+    if (widgets::Grid* grid = landing ? landing->getComponent<widgets::Grid>() : nullptr) {
+        grid->cellHeight *= step.cellsByScF ? S * step.cellHeight : step.cellHeight;
+        grid->cellWidth *= step.cellsByScF ? S * step.cellWidth : step.cellWidth;
+        if (step.cellsPerLine > 0) grid->cellsPerLine = step.cellsPerLine;
+    }
+    if (step.layOutFirst) relayOutBoard();
+    // Sizes are worked in single precision and cut toward zero.
+    const auto size = [S](PointItem& p, float factor) {
+        p.setSpriteSize(static_cast<int>(S * static_cast<float>(p.width) * factor),
+                        static_cast<int>(S * static_cast<float>(p.height) * factor));
+    };
+    for (const BoardGrowth::NewPoint& made : step.newPoints()) {
+        PointItem& p = makePoint(scheduleNumber + made.idOffset);
+        if (made.sibling >= 0) p.object().setSiblingIndex(made.sibling);
+        if (!made.visible) p.object().setActive(false);
+        if (step.newSize > 0) size(p, step.newSize);
+    }
+    if (step.everySize > 0)
+        for (const auto& ref : pointsCtrl)
+            if (PointItem* p = ref.get()) size(*p, step.everySize);
+    if (step.showPosition == BoardGrowth::kShowPrevious)
+        showBoardPosition(static_cast<std::size_t>(scheduleNumber - 1));
+    else if (step.showPosition >= 0)
+        showBoardPosition(static_cast<std::size_t>(step.showPosition));
 }
 
 PointItem* GameCtrl::GetRandmPoint() {
@@ -325,6 +287,7 @@ void GameCtrl::UpdateLevelBay() {
         experience_ = 0;
         AddPoints(level_);
         UpdateLevelBay();
+        SaveData();
     }
     if (bar)
         if (engine::SceneObject* text = bar->child("Label"))
@@ -399,6 +362,8 @@ void GameCtrl::hideStore() {
 }
 
 void GameCtrl::BuyGoods(int _id) {
+    // The box, the purchase count and the charge are stored together.
+    settings::WriteBatch batch(engine().settings());
     TutorialSteps::AfterPurchaseAttempt(*this);
     GoodsCtrl* store = goodsCtrl.get();
     GoodsItem* row = store ? store->row(_id) : nullptr;
@@ -419,12 +384,13 @@ void GameCtrl::BuyGoods(int _id) {
         row->ChangePrice();
         ShowBalance();
     } else {
-        OpenSorryInsteadOfStore();
+        OpenSorryInsteadOfStore(numCoin >= row->price ? kSorryNoPoint : kSorryNoCoins);
     }
     engine().settings().setString(kNumCoinKey, numCoin.toString());
 }
 
 void GameCtrl::FreeGoods(int _id) {
+    settings::WriteBatch batch(engine().settings());
     engine::Log::line(std::string("isGoodsAD") + (isGoodsAD ? "True" : "False"));
     GoodsCtrl* store = goodsCtrl.get();
     GoodsItem* row = store ? store->row(_id) : nullptr;
@@ -448,6 +414,13 @@ void GameCtrl::FreeGoods(int _id) {
 
 void GameCtrl::onFrame() {
     if (pendingFreeBox_ != 0 && HasFreePoint()) FreeGoods(std::exchange(pendingFreeBox_, 0));
+    // Earnings change the balance every few seconds without any action of the player: a crash
+    // or a power cut then costs at most this much of them.
+    sinceSave_ += engine().time().deltaTime();
+    if (sinceSave_ >= kEarningsSaveSeconds) {
+        sinceSave_ = 0;
+        SaveData();
+    }
 }
 
 bool GameCtrl::HasFreePoint() const {
@@ -456,7 +429,10 @@ bool GameCtrl::HasFreePoint() const {
     return false;
 }
 
-void GameCtrl::OpenSorryInsteadOfStore() {
+void GameCtrl::OpenSorryInsteadOfStore(const char* reason) {
+    if (engine::SceneObject* view = objSorry.get())
+        if (engine::SceneObject* message = view->child("Message"))
+            if (auto* words = message->getComponent<widgets::Label>()) words->setText(reason);
     OpenSorryView();
     hideStore();
 }
@@ -517,7 +493,7 @@ void GameCtrl::dumpFields(nlohmann::json& fields) const {
     fields["experience"] = experience_;
     fields["MaxID"] = MaxID;
     fields["numCoin"] = numCoin.toString();
-    fields["isHelp"] = isHelp;
+    fields["isHelp"] = storedNumber(isHelp);
     fields["rotateSpeed"] = rotateSpeed;
     fields["addition"] = addition;
     fields["AdditionTime"] = AdditionTime;

@@ -2,8 +2,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/BoardGrowth.h"
 #include "game/CoinAmount.h"
 #include "game/CoinCeiling.h"
+#include "game/TutorialStep.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -45,7 +47,7 @@ public:
     bool isGoodsFreeBtnHaveOne = false;
     bool isGoodsAD = false;
     bool isPlayingAD = false;
-    int isHelp = 0;
+    TutorialStep isHelp = TutorialStep::None;
     bool isHandClickLowBox = true;
 
     // Stored keys of the progress.
@@ -99,8 +101,11 @@ public:
     void BuyGoods(int _id);
     // With a full board the box waits and drops onto the next point that frees.
     void FreeGoods(int _id);
-    // A store action that cannot be done: the sorry view over the closed window.
-    void OpenSorryInsteadOfStore();
+    // Why a store action cannot be done, in the sorry view's own words.
+    static constexpr const char* kSorryNoCoins = "金币不足";
+    static constexpr const char* kSorryNoPoint = "没有空位了";
+    // A store action that cannot be done: the sorry view, saying why, over the closed window.
+    void OpenSorryInsteadOfStore(const char* reason);
     void OpenGoodsAD();
     // Seconds after a free delivery before another free offer may be chosen.
     static constexpr float kFreeOfferPause = 180;
@@ -138,6 +143,7 @@ private:
     void hideStore();
     PointItem& makePoint(int id);
     void showBoardPosition(std::size_t position);
+    void growBoard(const BoardGrowth::Step& step, int scheduleNumber, float S);
 
     engine::Ref<BoxCtrl> boxCtrl_;
     int level_ = 1;
@@ -151,6 +157,9 @@ private:
     engine::Ref<engine::SceneObject> helpView;
     float scF = 0.75f;
     int OpenCollectView_id = 0;
+    // Game seconds since the progress was last saved for the earnings (see onFrame).
+    static constexpr float kEarningsSaveSeconds = 10;
+    float sinceSave_ = 0;
     // The level check waits until the board exists (see LoadData).
     bool boardBuilt_ = false;
     std::vector<PointItem*> freePoints_;   // reused: the dropper asks every frame

@@ -17,7 +17,7 @@ const CoinAmount kStoreHintBalance(1000);
 
 void HandCtrl::onFrame() {
     const GameCtrl* game = GameCtrl::find(engine());
-    if (game == nullptr || game->isHelp == 0) return;
+    if (game == nullptr || game->isHelp == TutorialStep::None) return;
     t += engine().time().deltaTime();
     if (t > kAimSeconds) {
         ShowHand();
@@ -29,29 +29,29 @@ void HandCtrl::ShowHand() {
     GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr) return;
     switch (game->isHelp) {
-    case 0:
+    case TutorialStep::None:
         DestroySelf();
         break;
-    case 1:
+    case TutorialStep::Dropper:
         // The dropper: the picture is shown too, or a player at this step would see no hand.
         if (engine::SceneObject* dropper = game->object().child("boxCtrl")) {
             showPicture(true);
             moveTo(*dropper);
         }
         break;
-    case 2:
+    case TutorialStep::FirstBox:
         pointAtBox(*game);
         break;
-    case 3:
+    case TutorialStep::SecondBox:
         pointAtThirdPoint(*game);
         break;
-    case 4:
+    case TutorialStep::Merge:
         slideBetweenLevelOnes(*game);
         break;
-    case 5:
+    case TutorialStep::StoreButton:
         pointAtStore(*game);
         break;
-    case 6:
+    case TutorialStep::BuyButton:
         pointAtBuyButton();
         break;
     default:

@@ -11,6 +11,7 @@
 #include "game/PointItem.h"
 #include "game/SoundCtrl.h"
 #include "game/TutorialSteps.h"
+#include "platform/settings/WriteBatch.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
@@ -114,6 +115,8 @@ void SpinnerItem::onDragStart() {
 }
 
 void SpinnerItem::onDragRelease(engine::SceneObject* surface) {
+    // A move, a merge or a throw changes several stored keys: they are stored together.
+    settings::WriteBatch batch(engine().settings());
     engine::Log::line("OnDragDropRelease");
     const std::string& tag = surface ? surface->tag() : std::string();
     if (tag == "Point") {
@@ -170,8 +173,8 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
     const int L = ID + 1;
     ID = L;
     _Spinner.SetSpinner(L);
-    if (PointItem* targetPoint = _Spinner.point.get()) targetPoint->isHaveItem = L;
-    if (PointItem* own = point.get()) own->isHaveItem = PointItem::kEmpty;
+    if (PointItem* targetPoint = _Spinner.point.get()) targetPoint->SetPointState(L);
+    if (PointItem* own = point.get()) own->SetPointState(PointItem::kEmpty);
     engine::Log::line("uis----");
 
     transform().setPosition(_Spinner.transform().position());
@@ -190,6 +193,8 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
     game.AddExperience(L);
     flyExperienceStar(_Spinner);
     TutorialSteps::AfterMerge(game);
+    // The highest level and the experience are stored with the two points (the caller's batch).
+    game.SaveData();
 }
 
 void SpinnerItem::giftBoxForLevelTen() {

@@ -23,41 +23,42 @@ bool holdsABox(const GameCtrl& game) {
 
 } // namespace
 
-int TutorialSteps::LoadStep(settings::StoredSettings& store) {
-    if (store.has(GameCtrl::kIsHelpKey) || store.has(GameCtrl::kLevelKey)) return store.getInt(GameCtrl::kIsHelpKey, 0);
-    store.setInt(GameCtrl::kIsHelpKey, kFirstStartStep);
+TutorialStep TutorialSteps::LoadStep(settings::StoredSettings& store) {
+    if (store.has(GameCtrl::kIsHelpKey) || store.has(GameCtrl::kLevelKey))
+        return tutorialStepOf(store.getInt(GameCtrl::kIsHelpKey, 0));
+    store.setInt(GameCtrl::kIsHelpKey, storedNumber(kFirstStartStep));
     return kFirstStartStep;
 }
 
 void TutorialSteps::AtGameStart(GameCtrl& game) {
-    if (game.isHelp != 2) showPanel(game, 1, false);
+    if (game.isHelp != TutorialStep::FirstBox) showPanel(game, 1, false);
     // A player who left in the middle of the boxes comes back to the panel of that step; one
     // who already took the first box is not offered another.
-    if (game.isHelp == 2 && holdsABox(game)) {
+    if (game.isHelp == TutorialStep::FirstBox && holdsABox(game)) {
         showPanel(game, 1, false);
         showPanel(game, 2, true);
     }
-    if (game.isHelp == 3 || game.isHelp == 4) showPanel(game, game.isHelp, true);
+    if (game.isHelp == TutorialStep::SecondBox || game.isHelp == TutorialStep::Merge) showPanel(game, storedNumber(game.isHelp), true);
     if (engine::SceneObject* hand = game.helpHand())
         if (auto* aim = hand->getComponent<HandCtrl>()) aim->ShowHand();
 }
 
 void TutorialSteps::AfterMerge(GameCtrl& game) {
-    if (game.isHelp != 4) return;
-    game.isHelp = 5;
-    game.engine().settings().setInt(GameCtrl::kIsHelpKey, 5);
+    if (game.isHelp != TutorialStep::Merge) return;
+    game.isHelp = TutorialStep::StoreButton;
+    game.engine().settings().setInt(GameCtrl::kIsHelpKey, storedNumber(game.isHelp));
     hideHand(game, true);
     showPanel(game, 4, false);
 }
 
 void TutorialSteps::AfterBoxOpened(GameCtrl& game) {
-    if (game.isHelp == 3) {
-        game.isHelp = 4;
+    if (game.isHelp == TutorialStep::SecondBox) {
+        game.isHelp = TutorialStep::Merge;
         hideHand(game, false);
         showPanel(game, 3, false);
         showPanel(game, 4, true);
-    } else if (game.isHelp == 2) {
-        game.isHelp = 3;
+    } else if (game.isHelp == TutorialStep::FirstBox) {
+        game.isHelp = TutorialStep::SecondBox;
         GiveBox(game, kSecondBoxPosition);
         showPanel(game, 2, false);
         showPanel(game, 3, true);
@@ -66,18 +67,18 @@ void TutorialSteps::AfterBoxOpened(GameCtrl& game) {
 }
 
 void TutorialSteps::AfterStoreOpened(GameCtrl& game) {
-    if (game.isHelp != 4 || !(game.numCoin > kStoreStepBalance)) return;
-    game.isHelp = 5;
+    if (game.isHelp != TutorialStep::Merge || !(game.numCoin > kStoreStepBalance)) return;
+    game.isHelp = TutorialStep::StoreButton;
     // The slide between the spinners stops too, or it would pull the hand off the store button.
     hideHand(game, true);
 }
 
 void TutorialSteps::AfterPurchaseAttempt(GameCtrl& game) {
-    if (game.isHelp != 5) return;
-    game.isHelp = 0;
+    if (game.isHelp != TutorialStep::StoreButton) return;
+    game.isHelp = TutorialStep::None;
     if (engine::SceneObject* hand = game.helpHand())
         if (auto* aim = hand->getComponent<HandCtrl>()) aim->DestroySelf();
-    game.engine().settings().setInt(GameCtrl::kIsHelpKey, 0);
+    game.engine().settings().setInt(GameCtrl::kIsHelpKey, storedNumber(game.isHelp));
 }
 
 void TutorialSteps::GiveBox(GameCtrl& game, std::size_t position) {

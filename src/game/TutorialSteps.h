@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+#include "game/TutorialStep.h"
+
 namespace settings {
 class StoredSettings;
 }
@@ -13,11 +15,11 @@ class GameCtrl;
 class TutorialSteps {
 public:
     // The step a new player starts in: the first box, with the first panel shown.
-    static constexpr int kFirstStartStep = 2;
+    static constexpr TutorialStep kFirstStartStep = TutorialStep::FirstBox;
 
     // The stored step; a first start (neither a step nor a level stored) enters the
     // tutorial and stores that at once, so quitting at once still comes back to it.
-    static int LoadStep(settings::StoredSettings& store);
+    static TutorialStep LoadStep(settings::StoredSettings& store);
     // Before the first frame: the panel of the stored step shows, the others stay hidden,
     // and the hand takes its place.
     static void AtGameStart(GameCtrl& game);

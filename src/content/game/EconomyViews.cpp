@@ -108,7 +108,8 @@ void buildGoodsBar(engine::SceneObject& row) {
     row.addComponent<GoodsItem>();
 
     engine::SceneObject& icon = child(row, "spinner", kIconX, 0);
-    sprite(icon, "Spinner_1", kRowPicture);
+    auto& picture = sprite(icon, "Spinner_1", kRowPicture);
+    addLevelBadge(icon, picture, 40, -36, kRowPicture + 1);
     engine::SceneObject& grey = child(row, "grybox", kIconX, 0);
     sprite(grey, sprites::kGreyBox, kRowPicture, 104, 104);
 
@@ -117,8 +118,8 @@ void buildGoodsBar(engine::SceneObject& row) {
     engine::SceneObject& coin = child(plate, "coin", -82, 0);
     sprite(coin, sprites::kCoin, kRowPicture + 1, 44, 44);
     plate.setActive(false);
-    engine::SceneObject& price = child(row, "price", 14, 0);
-    auto& amount = label(price, "0.00", 32, kWhite, kRowButtonText, 160, 50);
+    engine::SceneObject& price = child(row, "price", 16, 0);
+    auto& amount = label(price, "0.00", 32, kWhite, kRowButtonText, 150, 50);   // inside the plate, past its coin
     amount.bold = true;
     amount.outline = true;
 

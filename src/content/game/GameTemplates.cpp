@@ -44,14 +44,19 @@ void buildSpinner(engine::SceneObject& root) {
     root.addComponent<physics::CircleCollider2D>().radius = 62;
     root.addComponent<SpinnerItem>();
     engine::SceneObject& icon = child(root, "icon");
-    sprite(icon, "Spinner_1", kSpinnerDepth);
+    auto& picture = sprite(icon, "Spinner_1", kSpinnerDepth);
+    // Beside the turning picture, not on it: the number stays upright.
+    addLevelBadge(root, picture, 40, -40, kSpinnerDepth + 1);
 }
 
+// Coin and figure together stay inside the narrowest cell of the board (160 units on the
+// full board), so the figures of neighbouring spinners never run into each other; a long
+// figure shrinks to its box.
 void buildCoinUp(engine::SceneObject& root) {
-    engine::SceneObject& coin = child(root, "0", -30, 0);
-    sprite(coin, sprites::kCoin, kEffectDepth, 34, 34);
-    engine::SceneObject& amount = child(root, "1", 80, 0);   // left edge just past the coin
-    auto& text = label(amount, "0", 24, kGold, kEffectDepth, 180, 36);
+    engine::SceneObject& coin = child(root, "0", -58, 0);
+    sprite(coin, sprites::kCoin, kEffectDepth, 32, 32);
+    engine::SceneObject& amount = child(root, "1", 16, 0);   // left edge just past the coin
+    auto& text = label(amount, "0", 24, kGold, kEffectDepth, 112, 36);
     text.outline = true;
     text.bold = true;
     text.align = render::TextAlign::Left;

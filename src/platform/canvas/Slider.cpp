@@ -89,8 +89,12 @@ void Slider::onEnable() {
 void Slider::updateRects() const {
     const float share = normalizedValue();
     if (Rect* fill = fillRect.get()) {
+        // The slider drives the fill's width across: exactly the filled share of its area,
+        // whatever size the fill was authored with, so it never reaches past the track.
         fill->anchorMin.x = 0;
         fill->anchorMax.x = share;
+        fill->sizeDelta.x = 0;
+        fill->anchoredPosition.x = 0;
     }
     if (Rect* handle = handleRect.get()) handle->anchorMin.x = handle->anchorMax.x = share;
 }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Engine.h"
+
 namespace canvas {
 namespace {
 
@@ -25,6 +27,14 @@ render::TextVAlign vertical(Text::Alignment a) {
 
 } // namespace
 
+float Text::drawnFontSize(float boxWidth) const {
+    const auto size = static_cast<float>(fontSize);
+    if (horizontalOverflow != HorizontalOverflow::Shrink || text.empty() || !isAttached()) return size;
+    const float measured = engine().textMetrics().width(text, size, bold);
+    const float room = boxWidth * 0.98f;   // as the game's labels leave it
+    return measured > room && measured > 0 ? size * room / measured : size;
+}
+
 void Text::draw(render::DrawList& list, const Layout& layout, const Outline* outline) const {
     if (text.empty() || fontSize <= 0) return;
     const bool cut = verticalOverflow == VerticalOverflow::Truncate;
@@ -37,7 +47,8 @@ void Text::appendShape(render::DrawList& list, const Layout& layout, engine::Vec
     render::Box box = layout.box();
     box.x += offset.x;
     box.y += offset.y;
-    list.addText(text, box, static_cast<float>(fontSize) * std::abs(layout.scale.y), color, horizontal(alignment), bold,
+    const float scaleX = std::abs(layout.scale.x) > 0 ? std::abs(layout.scale.x) : 1.0f;
+    list.addText(text, box, drawnFontSize(box.width / scaleX) * std::abs(layout.scale.y), color, horizontal(alignment), bold,
                  horizontalOverflow == HorizontalOverflow::Wrap, false, vertical(alignment));
 }
 

@@ -6,7 +6,7 @@
 
 namespace canvas {
 
-// A text laid out in the rectangle. Lines wrap at the rectangle's width or run past it;
+// A text laid out in the rectangle. Lines wrap at the rectangle's width, run past it or shrink to fit it;
 // text below the rectangle is cut off or runs past it.
 class Text : public Graphic {
 public:
@@ -15,7 +15,8 @@ public:
         MiddleLeft, MiddleCenter, MiddleRight,
         LowerLeft, LowerCenter, LowerRight,
     };
-    enum class HorizontalOverflow : uint8_t { Wrap, Overflow };
+    // Shrink: one line that, too wide for the rectangle, is drawn smaller until it fits.
+    enum class HorizontalOverflow : uint8_t { Wrap, Overflow, Shrink };
     enum class VerticalOverflow : uint8_t { Truncate, Overflow };
 
     Text() { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
@@ -26,6 +27,10 @@ public:
     Alignment alignment = Alignment::UpperLeft;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+
+    // The font size drawn at in a rectangle `boxWidth` canvas units wide: below fontSize when
+    // shrunk to fit it.
+    float drawnFontSize(float boxWidth) const;
 
     void draw(render::DrawList& list, const Layout& layout, const Outline* outline) const override;
     void dumpFields(nlohmann::json& fields) const override;

@@ -4,13 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace render {
+#include "platform/core/Color.h"
 
-// Colour with alpha, each channel 0..1.
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    friend bool operator==(const Color&, const Color&) = default;
-};
+namespace render {
 
 // An axis-aligned rectangle in design space (origin at the centre, y up): centre and size.
 struct Box {

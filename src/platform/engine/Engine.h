@@ -8,6 +8,7 @@
 
 #include "platform/core/DrawList.h"
 #include "platform/core/Log.h"
+#include "platform/core/TextMetrics.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
@@ -174,6 +175,10 @@ public:
     // then only lays out, so everything the game reads is the same, and a reader that wants a
     // picture builds the list itself.
     void setDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
+    // How wide texts are drawn: the characters' estimate until the app hands in its fonts'
+    // metrics (which must outlive the engine's use of them; nullptr goes back to the estimate).
+    const render::TextMetrics& textMetrics() const { return *textMetrics_; }
+    void setTextMetrics(const render::TextMetrics* metrics) { textMetrics_ = metrics ? metrics : &estimatedText_; }
 
     // --- used by Component and SceneObject ---
     void startSequence(Component& owner, std::string name, Routine routine);
@@ -257,6 +262,8 @@ private:
     Input input_;
     render::DrawList drawList_;
     bool drawListWanted_ = true;
+    render::TextMetrics estimatedText_;
+    const render::TextMetrics* textMetrics_ = &estimatedText_;
     settings::StoredSettings* settings_ = nullptr;
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;

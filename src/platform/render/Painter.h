@@ -3,22 +3,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/render/Image.h"
 
 namespace render {
-
-// Straight (not premultiplied) colour, each channel 0..1.
-struct Color {
-    float r = 0, g = 0, b = 0, a = 0;
-
-    // 0xRRGGBB with a separate opacity.
-    static Color hex(uint32_t rgb, float alpha = 1.0f);
-    Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
-    // Towards white (amount > 0) or black (amount < 0), opacity kept.
-    Color shade(float amount) const;
-};
-
-Color mix(Color from, Color to, float t);
 
 struct Vec2 {
     float x = 0, y = 0;
@@ -34,7 +22,7 @@ struct GradientStop {
 struct Paint {
     enum class Kind { Solid, Linear, Radial };
     Kind kind = Kind::Solid;
-    Color color;                     // Solid
+    Color color = Color::transparent();  // Solid; a default paint paints nothing
     std::vector<GradientStop> stops; // Linear and Radial, offsets ascending
     Vec2 from, to;                   // Linear: the ends; Radial: `from` is the centre
     float radius = 0;                // Radial

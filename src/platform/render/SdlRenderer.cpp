@@ -49,6 +49,8 @@ void setTint(SDL_Texture* texture, Color c) {
 SdlRenderer::SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites)
     : target_(target), catalogue_(sprites), sprites_(target, sprites), texts_(target, fonts) {
     clips_.reserve(16);
+    SDL_RendererInfo info{};
+    canBake_ = target_ && SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 void SdlRenderer::reportOnce(bool& reported, const char* what) {
@@ -66,6 +68,19 @@ bool SdlRenderer::draw(const DrawList& list) {
     viewport_ = Viewport::fit(width, height);
     ++frame_;
 
+    const std::size_t unchanged = layer_.unchangedPrefix(list);
+    std::size_t from = 0;
+    if (viewport_.scale > 0 && canBake_) from = drawStaticLayer(list, unchanged, width, height);
+    if (from == 0 && !drawBase()) return false;
+    if (viewport_.scale <= 0) return true;  // minimised: nothing to see
+
+    drawCommands(list, from);
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
+    return true;
+}
+
+bool SdlRenderer::drawBase() {
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     const SDL_Color bars = toSdl(letterbox_);
@@ -74,18 +89,57 @@ bool SdlRenderer::draw(const DrawList& list) {
         reportOnce(reportedOutput_, "cannot clear the output");
         return false;
     }
-    if (viewport_.scale <= 0) return true;  // minimised: nothing to see
-
+    if (viewport_.scale <= 0) return true;
     const SDL_Rect area = wholePixels(viewport_.designArea());
     const SDL_Color back = toSdl(background_);
     SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, back.a);
     SDL_RenderFillRect(target_, &area);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    return true;
+}
 
+// The layer is copied over the whole output (bars included), so what follows blends onto
+// exactly the pixels a full draw would have left there.
+std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height) {
+    if (!layer_.holds(unchanged, width, height)) {
+        if (unchanged == 0) {
+            layer_.forget();
+            return 0;
+        }
+        SDL_Texture* texture = layer_.prepare(target_, outputFormat_, width, height);
+        if (!texture || SDL_SetRenderTarget(target_, texture) != 0) {
+            layer_.release();
+            canBake_ = false;  // this renderer draws every frame in full
+            return 0;
+        }
+        bakedTexts_.clear();
+        baking_ = true;
+        const bool based = drawBase();
+        if (based) drawCommands(list, 0, unchanged);
+        baking_ = false;
+        SDL_SetRenderTarget(target_, nullptr);
+        if (!based) return 0;
+        layer_.baked(unchanged);
+    }
+    // Texts inside the layer are still on screen: their textures stay for the next bake.
+    for (TextTextures::Entry* text : bakedTexts_) text->lastFrame = frame_;
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (SDL_RenderCopy(target_, layer_.texture(), nullptr, nullptr) != 0) {
+        reportOnce(reportedDraw_, "cannot draw the static layer");
+        layer_.release();
+        return 0;
+    }
+    return layer_.commandCount();
+}
+
+void SdlRenderer::drawCommands(const DrawList& list, std::size_t from, std::size_t to) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     clips_.clear();
-    clips_.push_back(area);
+    clips_.push_back(wholePixels(viewport_.designArea()));
     applyClip();
-    for (const DrawCommand& c : list.commands()) {
+    const auto& commands = list.commands();
+    to = std::min(to, commands.size());
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawCommand::Kind::PushClip: pushClip(c.box); break;
         case DrawCommand::Kind::PopClip: popClip(); break;
@@ -100,13 +154,10 @@ bool SdlRenderer::draw(const DrawList& list) {
             break;
         }
     }
-    if (clips_.size() > 1) {
+    if (clips_.size() > 1 && to == commands.size()) {
         if (!reportedClip_) engine::Log::line("render: a clip was pushed and never popped");
         reportedClip_ = true;
     }
-    SDL_RenderSetClipRect(target_, nullptr);
-    if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
-    return true;
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, float rotation,
@@ -127,27 +178,30 @@ void SdlRenderer::drawSprite(const DrawCommand& c) {
     const auto texW = static_cast<float>(picture->width), texH = static_cast<float>(picture->height);
 
     // Column and row edges in the picture and in the box: one piece, or nine with a border
-    // whose corners keep their size while the middle stretches.
+    // whose corners keep their size while the middle stretches. Along an axis where the box is
+    // too small for both borders the picture scales as one piece: squeezing each border into
+    // half the box would skip the picture's middle and leave a seam where the halves meet.
     float srcX[4] = {0, texW}, dstX[4] = {0, box.width}, srcY[4] = {0, texH}, dstY[4] = {0, box.height};
-    int pieces = 1;
+    int columns = 1, rows = 1;
     if (info.border > 0 && info.width > 0 && info.height > 0) {
-        pieces = 3;
-        const float sx = std::min(info.border * texW / info.width, texW / 2);
-        const float sy = std::min(info.border * texH / info.height, texH / 2);
-        const float dx = std::min(info.border * viewport_.scale, box.width / 2);
-        const float dy = std::min(info.border * viewport_.scale, box.height / 2);
-        const float sxs[4] = {0, sx, texW - sx, texW}, dxs[4] = {0, dx, box.width - dx, box.width};
-        const float sys[4] = {0, sy, texH - sy, texH}, dys[4] = {0, dy, box.height - dy, box.height};
-        std::copy(sxs, sxs + 4, srcX);
-        std::copy(dxs, dxs + 4, dstX);
-        std::copy(sys, sys + 4, srcY);
-        std::copy(dys, dys + 4, dstY);
+        const float border = info.border * viewport_.scale;
+        // `tex` texture pixels show `design` units of the picture; `extent` is the box's size.
+        const auto slice = [&](float tex, float design, float extent, float* src, float* dst) {
+            if (2 * border >= extent) return 1;
+            const float sb = std::min(info.border * tex / design, tex / 2);
+            const float srcs[4] = {0, sb, tex - sb, tex}, dsts[4] = {0, border, extent - border, extent};
+            std::copy(srcs, srcs + 4, src);
+            std::copy(dsts, dsts + 4, dst);
+            return 3;
+        };
+        columns = slice(texW, static_cast<float>(info.width), box.width, srcX, dstX);
+        rows = slice(texH, static_cast<float>(info.height), box.height, srcY, dstY);
     }
 
     setTint(picture->texture.get(), c.color);
     constexpr auto pad = static_cast<float>(SpriteTextures::kPad);
-    for (int row = 0; row < pieces; ++row) {
-        for (int col = 0; col < pieces; ++col) {
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
             float dx0 = dstX[col], dx1 = dstX[col + 1], sx0 = srcX[col], sx1 = srcX[col + 1];
             float dy0 = dstY[row], dy1 = dstY[row + 1], sy0 = srcY[row], sy1 = srcY[row + 1];
             if (dx1 <= dx0 || dy1 <= dy0 || dx0 >= fillRight || sx1 <= sx0 || sy1 <= sy0) continue;
@@ -161,9 +215,9 @@ void SdlRenderer::drawSprite(const DrawCommand& c) {
             const float perPixelX = (dx1 - dx0) / (sx1 - sx0), perPixelY = (dy1 - dy0) / (sy1 - sy0);
             sx0 += pad, sx1 += pad, sy0 += pad, sy1 += pad;
             if (col == 0) sx0 -= pad, dx0 -= pad * perPixelX;
-            if (col == pieces - 1 && !cut) sx1 += pad, dx1 += pad * perPixelX;
+            if (col == columns - 1 && !cut) sx1 += pad, dx1 += pad * perPixelX;
             if (row == 0) sy0 -= pad, dy0 -= pad * perPixelY;
-            if (row == pieces - 1) sy1 += pad, dy1 += pad * perPixelY;
+            if (row == rows - 1) sy1 += pad, dy1 += pad * perPixelY;
             const int sl = toPixels(sx0), st = toPixels(sy0);
             const SDL_Rect source{sl, st, std::max(1, toPixels(sx1) - sl), std::max(1, toPixels(sy1) - st)};
             const SDL_FRect dest{box.x + dx0, box.y + dy0, dx1 - dx0, dy1 - dy0};
@@ -208,7 +262,8 @@ void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     style.outline = c.outline ? std::max(1, toPixels(kOutlineWidth * scale)) : 0;
     style.bold = c.bold;
     style.align = c.align;
-    const TextTextures::Entry& lines = texts_.get(text, style, frame_);
+    TextTextures::Entry& lines = texts_.get(text, style, frame_);
+    if (baking_) bakedTexts_.push_back(&lines);
     if (!lines.texture) return;
 
     // Lines sit inside the box by their alignment, the block by its vertical alignment; the
@@ -256,6 +311,8 @@ void SdlRenderer::applyClip() {
 void SdlRenderer::releaseTextures() {
     sprites_.clear();
     texts_.clear();
+    layer_.release();
+    bakedTexts_.clear();
 }
 
 SdlRenderer::Stats SdlRenderer::stats() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteTextures.h"
+#include "platform/render/StaticLayer.h"
 #include "platform/render/TextTextures.h"
 #include "platform/render/Viewport.h"
 
@@ -42,12 +44,21 @@ public:
     Stats stats() const;
 
     void setBackground(Color c) { background_ = c; }
+    // The pixel format of what the renderer draws into (the window's, a shot surface's); the
+    // static layer is kept in the same format.
+    void setOutputFormat(Uint32 format) { outputFormat_ = format; }
     void setLetterbox(Color c) { letterbox_ = c; }
 
     // Texts unused for this many frames lose their textures.
     static constexpr uint64_t kKeepTextFrames = 120;
 
 private:
+    // Clears the output: letterbox bars and the design area's background.
+    bool drawBase();
+    // Copies the static layer (baking it first when it is stale) and returns how many of the
+    // list's first commands it stood for; 0 when the frame is drawn in full.
+    std::size_t drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height);
+    void drawCommands(const DrawList& list, std::size_t from, std::size_t to = SIZE_MAX);
     void drawSprite(const DrawCommand& c);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawList& list, const DrawCommand& c);
@@ -61,6 +72,11 @@ private:
     const SpriteCatalogue& catalogue_;
     SpriteTextures sprites_;
     TextTextures texts_;
+    StaticLayer layer_;
+    bool canBake_ = false;  // the renderer can draw into a texture
+    bool baking_ = false;
+    Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    std::vector<TextTextures::Entry*> bakedTexts_;  // the texts drawn into the layer
     Viewport viewport_;
     std::vector<SDL_Rect> clips_;  // [0] is the design area
     uint64_t frame_ = 0;

@@ -16,6 +16,7 @@ Snapshot::Snapshot(FontLibrary& fonts, const SpriteCatalogue& sprites, int width
         return;
     }
     renderer_ = std::make_unique<SdlRenderer>(software_.get(), fonts, sprites);
+    renderer_->setOutputFormat(surface_->format->format);
 }
 
 Snapshot::~Snapshot() = default;

@@ -17,7 +17,7 @@ std::size_t TextTextures::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-const TextTextures::Entry& TextTextures::get(std::string_view text, const TextStyle& style, uint64_t frame) {
+TextTextures::Entry& TextTextures::get(std::string_view text, const TextStyle& style, uint64_t frame) {
     probe_.text.assign(text);
     probe_.style = style;
     auto it = entries_.find(probe_);

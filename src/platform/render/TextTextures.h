@@ -32,7 +32,7 @@ public:
     TextTextures(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
     // The texture for `text` in `style`, made on first use. Never null.
-    const Entry& get(std::string_view text, const TextStyle& style, uint64_t frame);
+    Entry& get(std::string_view text, const TextStyle& style, uint64_t frame);
     // Drops the textures not used since `frame - keepFrames`.
     void evictUnused(uint64_t frame, uint64_t keepFrames);
     void clear() { entries_.clear(); }

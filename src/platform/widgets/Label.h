@@ -6,7 +6,9 @@
 
 namespace widgets {
 
-// A line (or, with wrap, a block) of text laid out inside the widget's rectangle.
+// A line (or, with wrap, a block) of text laid out inside the widget's rectangle. A line too
+// wide for the rectangle shrinks until it fits (shrinkToFit, on by default), so a long
+// number never runs over what stands beside it.
 class Label : public Widget {
 public:
     const std::string& text() const { return text_; }
@@ -18,13 +20,26 @@ public:
     bool bold = false;
     bool wrap = false;
     bool outline = false;
+    bool shrinkToFit = true;
+
+    // The font size the text is drawn at (below fontSize() when shrunk) and the width it then
+    // takes, both in the widget's own units.
+    float drawnFontSize() const;
+    float drawnTextWidth() const;
 
     void draw(render::DrawList& list, const WidgetFrame& frame) const override;
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
+    // Measures again only when the text or its style changed since the last time.
+    void measure() const;
+
     std::string text_;
     float fontSize_ = 30;
+    mutable std::string measuredText_;
+    mutable float measuredFontSize_ = 0;
+    mutable bool measuredBold_ = false;
+    mutable float measuredWidth_ = 0;   // at fontSize_
 };
 
 } // namespace widgets

@@ -255,5 +255,24 @@ TEST_F(CanvasControlsTest, DraggingOnTheSliderSetsTheValueUnderThePointer) {
     EXPECT_FLOAT_EQ(slider.value(), 5);
 }
 
+// A fill authored at the track's own size (as a designer lays it out) is still driven to the
+// filled share: it never reaches past the track onto what stands beside it.
+TEST_F(CanvasControlsTest, TheFillSpansExactlyTheFilledShareWhateverItsAuthoredSize) {
+    auto& slider = makeControl<canvas::Slider>();   // x -100..100
+    engine::SceneObject& fill = slider.object().addChild("Fill");
+    auto& fillRect = fill.addComponent<canvas::Rect>();
+    fillRect.sizeDelta = {200, 30};
+    fillRect.anchoredPosition = {15, 0};
+    slider.fillRect = &fillRect;
+    for (const float value : {0.4f, 1.0f, 0.0f}) {
+        slider.setValue(value);
+        frame();
+        const render::Box box = fillRect.designBox();
+        EXPECT_FLOAT_EQ(box.x - box.width / 2, -100) << value;
+        EXPECT_FLOAT_EQ(box.width, 200 * value) << value;
+        EXPECT_FLOAT_EQ(box.height, 30) << "the height stays as authored";
+    }
+}
+
 } // namespace
 } // namespace canvas_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/DrawList.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +19,20 @@ double alphaSum(const Image& image) {
 }
 
 int alphaAt(const Image& image, int x, int y) { return image.pixel(x, y)[3]; }
+
+// The draw list and the painter share one colour type: a default colour is opaque white for
+// both, and only a default paint (no colour given) paints nothing.
+TEST(PainterTest, OneColourTypeForDrawingAndPainting) {
+    EXPECT_EQ(Color{}, kWhite);
+    EXPECT_EQ(DrawCommand{}.color, kWhite);
+    Image image(4, 4);
+    Painter painter(image, 1);
+    painter.fillRoundedRect(0, 0, 4, 4, 0, Paint{});
+    EXPECT_EQ(alphaSum(image), 0);
+    painter.fillRoundedRect(0, 0, 4, 4, 0, Color{});
+    EXPECT_EQ(image.pixel(1, 1)[0], 255);
+    EXPECT_EQ(alphaAt(image, 1, 1), 255);
+}
 
 TEST(PainterTest, EdgePixelsGetPartialCoverage) {
     Image image(4, 1);

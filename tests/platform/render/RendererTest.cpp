@@ -54,6 +54,17 @@ TEST_F(RenderTest, ABorderedSpriteKeepsItsCornersWhenStretched) {
     EXPECT_EQ(at(image, 135, 0), (Rgb{0, 0, 255}));
 }
 
+// Lower than its two borders (10 + 10 > 16): the picture scales as one piece up and down, so
+// its middle still shows and no seam runs where two squeezed borders would meet.
+TEST_F(RenderTest, ABorderedSpriteLowerThanItsBordersScalesAsOnePieceAcross) {
+    list.addSprite(framed, {0, 0, 300, 16}, kWhite);
+    const Image image = shot(list);
+    EXPECT_EQ(at(image, 0, 0), (Rgb{0, 0, 255}));     // the middle, not two borders
+    EXPECT_EQ(at(image, 0, 6), (Rgb{0, 255, 0}));     // the top border, scaled with the rest
+    EXPECT_EQ(at(image, -145, 0), (Rgb{0, 255, 0}));  // across it is still nine-sliced
+    EXPECT_EQ(at(image, -135, 0), (Rgb{0, 0, 255}));
+}
+
 TEST_F(RenderTest, RotationTurnsCounterClockwiseAboutTheCentre) {
     list.addQuad({-200, 0, 200, 20}, kRed, 90);
     list.addSprite(halves, {200, 0, 200, 20}, kWhite, 90);
