@@ -1,6 +1,5 @@
 #include "PointerDriver.h"
 
-#include "GameSession.h"
 #include "ObjectPosition.h"
 #include "platform/engine/Engine.h"
 
@@ -12,10 +11,9 @@ engine::Vec2 PointerDriver::screenCentreOf(const engine::SceneObject& object) {
 
 void PointerDriver::pointerTo(engine::PointerInput::Type type, engine::Vec2 screen) {
     last_ = screen;
-    engine::Engine& engine = session_.engine();
-    if (engine.isShutDown()) return;
-    engine.input().queuePointer({type, screen});
-    session_.frame(frameSeconds_);
+    if (engine_.isShutDown()) return;
+    engine_.input().queuePointer({type, screen});
+    runFrame_();
 }
 
 void PointerDriver::press(const engine::SceneObject& object) {

@@ -1,21 +1,24 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Vec.h"
 #include "platform/engine/Input.h"
 
 namespace engine {
+class Engine;
 class SceneObject;
 }
 
 namespace app {
-
-class GameSession;
 
 // A player's finger on the screen of a headless game: each pointer event is queued and the
 // frame that delivers it runs, so taps and drags go through the game's real input routing.
 // The script runner and the simulator's bots both play through it.
 class PointerDriver {
 public:
-    PointerDriver(GameSession& session, float frameSeconds) : session_(session), frameSeconds_(frameSeconds) {}
+    // `runFrame` runs one frame of the game, as its owner runs frames (hooks and all).
+    PointerDriver(engine::Engine& engine, std::function<void()> runFrame)
+        : engine_(engine), runFrame_(std::move(runFrame)) {}
 
     static constexpr int kDragFrames = 10;
 
@@ -35,8 +38,8 @@ public:
     static engine::Vec2 screenCentreOf(const engine::SceneObject& object);
 
 private:
-    GameSession& session_;
-    float frameSeconds_;
+    engine::Engine& engine_;
+    std::function<void()> runFrame_;
     engine::Vec2 last_;
 };
 

@@ -264,7 +264,7 @@ void ScriptRunner::pressOn(const std::string& path) { pointerTo(engine::PointerI
 void ScriptRunner::drag(const Words& words) {
     expectArguments(words, 2, 2);
     const engine::SceneObject& to = resolve(words[2]);
-    PointerDriver pointer(*session_, options_.frameSeconds);
+    PointerDriver pointer(session_->engine(), [this] { frames(1); });
     pointer.drag(resolve(words[1]), to);
     lastPointer_ = pointer.last();
 }

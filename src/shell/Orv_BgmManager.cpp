@@ -4,13 +4,22 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/settings/StoredSettings.h"
 
-engine::Ref<Orv_BgmManager> Orv_BgmManager::instance;
-Orv_BgmManager::BGM_Event Orv_BgmManager::BGM_ON{"BGM_ON"};
-Orv_BgmManager::BGM_Event Orv_BgmManager::BGM_OFF{"BGM_OFF"};
+namespace {
+// The engine's two music events.
+struct MusicEvents {
+    Orv_BgmManager::BGM_Event on{"BGM_ON"};
+    Orv_BgmManager::BGM_Event off{"BGM_OFF"};
+};
+} // namespace
+
+Orv_BgmManager* Orv_BgmManager::instance(const engine::Engine& engine) { return engine::LiveInstance<Orv_BgmManager>::find(engine); }
+Orv_BgmManager::BGM_Event& Orv_BgmManager::BGM_ON(engine::Engine& engine) { return engine.locals().get<MusicEvents>().on; }
+Orv_BgmManager::BGM_Event& Orv_BgmManager::BGM_OFF(engine::Engine& engine) { return engine.locals().get<MusicEvents>().off; }
 
 void Orv_BgmManager::setUp() {
     transform().setLocalPosition({0, 0, 0});
@@ -26,13 +35,13 @@ void Orv_BgmManager::setUp() {
 
 void Orv_BgmManager::onCreate() {
     _aud = object().getComponent<audio::AudioSource>();
-    BGM_ON.subscribe(*this, [this] { BGM_Play(); });
-    BGM_OFF.subscribe(*this, [this] { BGM_Stop(); });
-    if (instance) {
+    BGM_ON(engine()).subscribe(*this, [this] { BGM_Play(); });
+    BGM_OFF(engine()).subscribe(*this, [this] { BGM_Stop(); });
+    if (instance(engine())) {
         engine().destroy(object());
         return;
     }
-    instance = this;
+    engine::LiveInstance<Orv_BgmManager>::set(*this);
     engine().keepAcrossScenes(object());
 }
 
@@ -41,13 +50,13 @@ void Orv_BgmManager::onStart() {
         if (audio::AudioSource* source = _aud.get()) source->setClip(_backGroundMusic);
     // The player's volume holds from the first note, not only once a settings view opens.
     applyStoredVolume();
-    if (engine().settings().getInt(BGM_TYPE, 1) == 1) BGM_ON.raise();
-    else BGM_OFF.raise();
+    if (engine().settings().getInt(BGM_TYPE, 1) == 1) BGM_ON(engine()).raise();
+    else BGM_OFF(engine()).raise();
 }
 
 void Orv_BgmManager::onDestroy() {
-    BGM_ON.unsubscribe(*this);
-    BGM_OFF.unsubscribe(*this);
+    BGM_ON(engine()).unsubscribe(*this);
+    BGM_OFF(engine()).unsubscribe(*this);
 }
 
 void Orv_BgmManager::BGM_Play() {
@@ -70,7 +79,7 @@ void Orv_BgmManager::applyStoredVolume() {
 void Orv_BgmManager::onAppPause(bool paused) {
     // The source plays through the engine's audio pause, so a paused app silences it here;
     // coming back follows the player's choice, which is not rewritten.
-    if (instance.get() != this) return;
+    if (instance(engine()) != this) return;
     audio::AudioSource* source = _aud.get();
     if (source == nullptr) return;
     if (paused) {

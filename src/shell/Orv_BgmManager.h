@@ -16,12 +16,13 @@ class AudioSource;
 class Orv_BgmManager : public engine::Component {
 public:
     using BGM_Event = ShellEvent<>;
-    static engine::Ref<Orv_BgmManager> instance;
+    // The engine's live manager, or nullptr; its engine's two events.
+    static Orv_BgmManager* instance(const engine::Engine& engine);
     static constexpr const char* BGM_TYPE = "BGM_TYPE";
     static constexpr const char* BGM_VOLUME_TYPE = "BGM_VOLUME_TYPE";
     static constexpr int kDefaultVolumeStep = 6;
-    static BGM_Event BGM_ON;
-    static BGM_Event BGM_OFF;
+    static BGM_Event& BGM_ON(engine::Engine& engine);
+    static BGM_Event& BGM_OFF(engine::Engine& engine);
 
     engine::Ref<audio::AudioSource> _aud;
     std::shared_ptr<const audio::AudioClip> _backGroundMusic;

@@ -7,11 +7,28 @@
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 #include "shell/HostCalls.h"
 
-engine::Ref<Orv_CanvasController> Orv_CanvasController::instance;
-Orv_CanvasController::Orv_Event Orv_CanvasController::ALL_Orv_Panel_Close{"ALL_Orv_Panel_Close"};
-Orv_CanvasController::PauseEvent Orv_CanvasController::ShowPausePanel{"ShowPausePanel"};
+namespace {
+// The engine's two events of the front canvas.
+struct CanvasEvents {
+    Orv_CanvasController::Orv_Event close{"ALL_Orv_Panel_Close"};
+    Orv_CanvasController::PauseEvent pause{"ShowPausePanel"};
+};
+} // namespace
+
+Orv_CanvasController* Orv_CanvasController::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<Orv_CanvasController>::find(engine);
+}
+
+Orv_CanvasController::Orv_Event& Orv_CanvasController::ALL_Orv_Panel_Close(engine::Engine& engine) {
+    return engine.locals().get<CanvasEvents>().close;
+}
+
+Orv_CanvasController::PauseEvent& Orv_CanvasController::ShowPausePanel(engine::Engine& engine) {
+    return engine.locals().get<CanvasEvents>().pause;
+}
 
 void Orv_CanvasController::setUp() {
     if (object().name() != kObjectName) object().setName(kObjectName);
@@ -19,30 +36,30 @@ void Orv_CanvasController::setUp() {
 }
 
 void Orv_CanvasController::onStart() {
-    ALL_Orv_Panel_Close.subscribe(*this, [this] { closeallPanel(); });
-    ShowPausePanel.subscribe(*this, [this](const std::string& info) { ShowPauseInfo(info); });
-    if (!instance) {
-        instance = this;
+    ALL_Orv_Panel_Close(engine()).subscribe(*this, [this] { closeallPanel(); });
+    ShowPausePanel(engine()).subscribe(*this, [this](const std::string& info) { ShowPauseInfo(info); });
+    if (!instance(engine())) {
+        engine::LiveInstance<Orv_CanvasController>::set(*this);
         engine().keepAcrossScenes(object());
     } else {
         engine().destroy(object());
     }
     if (canvas::Slider* slider = LoadingSlider.get()) slider->setInteractable(false);
-    ALL_Orv_Panel_Close.raise();
+    ALL_Orv_Panel_Close(engine()).raise();
     if (canvas::Button* start = StartButton.get()) start->onClick.add(*this, [this] { StartGame(); });
     if (canvas::Button* resume = ContinueButton.get()) resume->onClick.add(*this, [this] { closeallPanel(); });
     if (engine::SceneObject* home = HomePanel.get()) home->setActive(true);
 }
 
 void Orv_CanvasController::onDestroy() {
-    ALL_Orv_Panel_Close.unsubscribe(*this);
-    ShowPausePanel.unsubscribe(*this);
+    ALL_Orv_Panel_Close(engine()).unsubscribe(*this);
+    ShowPausePanel(engine()).unsubscribe(*this);
     // A hold of a load cut short by closing would otherwise outlive it.
     if (holdsTime_) engine().time().scale().release(kLoadingHold);
 }
 
 void Orv_CanvasController::StartGame() {
-    ALL_Orv_Panel_Close.raise();
+    ALL_Orv_Panel_Close(engine()).raise();
     if (engine::SceneObject* loading = LoadingPanel.get()) loading->setActive(true);
     startSequence("LoadFirstScene", LoadFirstScene());
 }
@@ -79,12 +96,12 @@ engine::Routine Orv_CanvasController::LoadFirstScene() {
     // Only the loading's own hold ends here: an ad that holds time keeps it.
     scale.release(kLoadingHold);
     holdsTime_ = false;
-    ALL_Orv_Panel_Close.raise();
-    ShowPausePanel.raise("进入游戏");
+    ALL_Orv_Panel_Close(engine()).raise();
+    ShowPausePanel(engine()).raise("进入游戏");
 }
 
 void Orv_CanvasController::dumpFields(nlohmann::json& fields) const {
-    fields["isInstance"] = instance.get() == this;
+    fields["isInstance"] = instance(engine()) == this;
     fields["progressValue"] = progressValue;
     fields["MINI_LOADING_TIME"] = MINI_LOADING_TIME;
 }

@@ -30,9 +30,10 @@ public:
     static constexpr const char* kLoadingHold = "Orv_Canvas loading";
     static constexpr int kGameScene = 1;
 
-    static engine::Ref<Orv_CanvasController> instance;
-    static Orv_Event ALL_Orv_Panel_Close;
-    static PauseEvent ShowPausePanel;
+    // The engine's live canvas, or nullptr; its engine's two events.
+    static Orv_CanvasController* instance(const engine::Engine& engine);
+    static Orv_Event& ALL_Orv_Panel_Close(engine::Engine& engine);
+    static PauseEvent& ShowPausePanel(engine::Engine& engine);
 
     float MINI_LOADING_TIME = 2;
     engine::Ref<engine::SceneObject> PausePanel;

@@ -11,7 +11,7 @@
 #include "shell/Orv_BgmManager.h"
 
 void Orv_MusicSetting::onStart() {
-    if (!Orv_BgmManager::instance) return;
+    if (!Orv_BgmManager::instance(engine())) return;
     settings::StoredSettings& store = engine().settings();
     canvas::Toggle* toggle = _BGMController.get();
     canvas::Slider* slider = _volumeSlider.get();
@@ -28,7 +28,7 @@ void Orv_MusicSetting::onStart() {
 }
 
 void Orv_MusicSetting::BGM_Volume_Setting() {
-    Orv_BgmManager* manager = Orv_BgmManager::instance.get();
+    Orv_BgmManager* manager = Orv_BgmManager::instance(engine());
     const canvas::Slider* slider = _volumeSlider.get();
     if (manager == nullptr || slider == nullptr) return;
     const float value = slider->value();
@@ -40,7 +40,7 @@ void Orv_MusicSetting::BGM_Volume_Setting() {
 
 void Orv_MusicSetting::onToggle() {
     const canvas::Toggle* toggle = _BGMController.get();
-    if (!Orv_BgmManager::instance || toggle == nullptr) return;
-    if (toggle->isOn()) Orv_BgmManager::BGM_ON.raise();
-    else Orv_BgmManager::BGM_OFF.raise();
+    if (!Orv_BgmManager::instance(engine()) || toggle == nullptr) return;
+    if (toggle->isOn()) Orv_BgmManager::BGM_ON(engine()).raise();
+    else Orv_BgmManager::BGM_OFF(engine()).raise();
 }

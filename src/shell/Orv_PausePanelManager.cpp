@@ -10,14 +10,15 @@
 #include "platform/canvas/Text.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/host/HostBridge.h"
 #include "shell/Orv_PausePanelController.h"
 
-engine::Ref<Orv_PausePanelManager> Orv_PausePanelManager::instance;
-engine::Ref<engine::SceneObject> Orv_PausePanelManager::SceneObjectName;
-std::optional<std::string> Orv_PausePanelManager::preSceneObjectName;
-std::string Orv_PausePanelManager::MethodName;
-std::string Orv_PausePanelManager::CallBackValue;
+Orv_PausePanelManager* Orv_PausePanelManager::instance(const engine::Engine& engine) {
+    return engine::LiveInstance<Orv_PausePanelManager>::find(engine);
+}
+
+Orv_PausePanelManager::HeldMessage& Orv_PausePanelManager::held() const { return engine().locals().get<HeldMessage>(); }
 
 namespace {
 constexpr float kCallBackDelay = 0.1f;
@@ -100,11 +101,11 @@ void Orv_PausePanelManager::setUp() {
 // ---------------------------------------------------------------- lifecycle
 
 void Orv_PausePanelManager::onCreate() {
-    if (instance) {
+    if (instance(engine())) {
         engine().destroy(object());
         return;
     }
-    instance = this;
+    engine::LiveInstance<Orv_PausePanelManager>::set(*this);
     if (跨场景展示) engine().keepAcrossScenes(object());
 }
 
@@ -119,7 +120,7 @@ void Orv_PausePanelManager::onStart() {
 }
 
 void Orv_PausePanelManager::onDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    engine::LiveInstance<Orv_PausePanelManager>::clear(*this);
 }
 
 // ---------------------------------------------------------------- tips
@@ -135,7 +136,7 @@ void Orv_PausePanelManager::ShowTip() {
 
 void Orv_PausePanelManager::ShowTip(const std::string& info) {
     m_TimeScale = engine().time().timeScale();
-    engine::Log::line(preSceneObjectName.value_or(""));
+    engine::Log::line(held().preSceneObjectName.value_or(""));
     if (callbackPending()) return;
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
@@ -146,7 +147,7 @@ void Orv_PausePanelManager::ShowTip(const std::string& info, int Delay) {
     if (engine::SceneObject* tip = TipPanel.get())
         if (canvas::Button* ok = tip->getComponentInChildren<canvas::Button>(true))
             startSequence("ButtonCountDown", ButtonCountDown(engine::Ref<canvas::Button>(ok), Delay));
-    engine::Log::line(preSceneObjectName.value_or(""));
+    engine::Log::line(held().preSceneObjectName.value_or(""));
     if (callbackPending()) return;
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
@@ -157,13 +158,13 @@ void Orv_PausePanelManager::ShowTip(engine::SceneObject& _sceneobject, const std
     const std::string n = _sceneobject.name();
     engine::Log::line(n + "(" + n + Orv_TYPE + ")的 " + _method + " 方法调用了弹窗.\n值为：" + _value + " ,提示信息为： " + info);
     // A second request replaces the first; the first object gets its name back.
-    if (engine::SceneObject* earlier = SceneObjectName.get(); earlier && earlier != &_sceneobject && preSceneObjectName)
-        earlier->setName(*preSceneObjectName);
-    preSceneObjectName = n;
-    SceneObjectName = &_sceneobject;
+    if (engine::SceneObject* earlier = held().SceneObjectName.get(); earlier && earlier != &_sceneobject && held().preSceneObjectName)
+        earlier->setName(*held().preSceneObjectName);
+    held().preSceneObjectName = n;
+    held().SceneObjectName = &_sceneobject;
     _sceneobject.setName(n + Orv_TYPE);
-    MethodName = _method;
-    CallBackValue = _value;
+    held().MethodName = _method;
+    held().CallBackValue = _value;
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
 }
@@ -211,20 +212,20 @@ void Orv_PausePanelManager::closePause() {
 void Orv_PausePanelManager::CallBack() {
     engine::Log::line("CallBack");
     if (!callbackPending()) return;
-    engine::SceneObject* target = SceneObjectName.get();
-    const std::string name = *preSceneObjectName;
+    engine::SceneObject* target = held().SceneObjectName.get();
+    const std::string name = *held().preSceneObjectName;
     if (target == nullptr) {
         // Held by reference, so only its destruction can lose it; nothing is sent then.
-        engine::Log::line("CallBack：" + name + " 已不存在，" + MethodName + " 未发送");
+        engine::Log::line("CallBack：" + name + " 已不存在，" + held().MethodName + " 未发送");
     } else {
-        engine().sendMessage(*target, MethodName, CallBackValue);
-        if (engine::SceneObject* still = SceneObjectName.get()) still->setName(name);
-        engine::Log::line("CallBack：" + MethodName + CallBackValue + name);
+        engine().sendMessage(*target, held().MethodName, held().CallBackValue);
+        if (engine::SceneObject* still = held().SceneObjectName.get()) still->setName(name);
+        engine::Log::line("CallBack：" + held().MethodName + held().CallBackValue + name);
     }
-    SceneObjectName = nullptr;
-    MethodName.clear();
-    CallBackValue.clear();
-    preSceneObjectName.reset();
+    held().SceneObjectName = nullptr;
+    held().MethodName.clear();
+    held().CallBackValue.clear();
+    held().preSceneObjectName.reset();
 }
 
 std::span<const engine::MessageEntry> Orv_PausePanelManager::messages() const {
@@ -238,5 +239,5 @@ void Orv_PausePanelManager::dumpFields(nlohmann::json& fields) const {
     fields["定时提示"] = 定时提示;
     fields["TipDelay"] = TipDelay;
     fields["m_TimeScale"] = m_TimeScale;
-    fields["pending"] = preSceneObjectName.value_or("");
+    fields["pending"] = held().preSceneObjectName.value_or("");
 }

@@ -21,7 +21,8 @@ class Orv_PausePanelManager : public engine::Component {
 public:
     static constexpr const char* kObjectName = "Orv_PausePanelManager";
     static constexpr const char* Orv_TYPE = "_ZUKA";
-    static engine::Ref<Orv_PausePanelManager> instance;
+    // The engine's live manager, or nullptr.
+    static Orv_PausePanelManager* instance(const engine::Engine& engine);
 
     // Authored.
     std::string 健康提示 = "健康游戏提醒：请合理安排游戏时间。";
@@ -54,7 +55,16 @@ private:
     void confirmTip();
     void closePause();
     engine::Routine ButtonCountDown(engine::Ref<canvas::Button> btn, int DelayTime);
-    static bool callbackPending() { return preSceneObjectName.has_value(); }
+    // A message a tip holds back until the player leaves the pause panel: one per engine,
+    // whichever manager took it.
+    struct HeldMessage {
+        engine::Ref<engine::SceneObject> SceneObjectName;
+        std::optional<std::string> preSceneObjectName;
+        std::string MethodName;
+        std::string CallBackValue;
+    };
+    HeldMessage& held() const;
+    bool callbackPending() const { return held().preSceneObjectName.has_value(); }
 
     engine::SceneObject& newPanel(const std::string& name);
     canvas::Text& newText(engine::SceneObject& parent);
@@ -64,10 +74,6 @@ private:
     engine::Ref<canvas::Text> TipPanelText;
     engine::Ref<engine::SceneObject> PausePanel;
 
-    static engine::Ref<engine::SceneObject> SceneObjectName;
-    static std::optional<std::string> preSceneObjectName;
-    static std::string MethodName;
-    static std::string CallBackValue;
 
     float m_TimeScale = 1;
 };

@@ -34,6 +34,6 @@ engine::Routine TipTimer::countDown() {
 }
 
 void TipTimer::confirm() {
-    Orv_CanvasController::ShowPausePanel.raise("继续游戏");
+    Orv_CanvasController::ShowPausePanel(engine()).raise("继续游戏");
     if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(false);
 }

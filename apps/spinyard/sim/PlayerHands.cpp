@@ -10,6 +10,9 @@
 #include "game/GoodsItem.h"
 #include "game/PointItem.h"
 #include "game/SpinnerItem.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Text.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/widgets/ScrollView.h"
@@ -21,6 +24,20 @@ namespace {
 
 // The views a new level or a refused purchase opens, each closed with its "CloseBtn".
 constexpr const char* kViews[] = {"NewtopView", "SorryView", "CollectanView"};
+// The captions of the shell panels' buttons that let a player back into the game.
+constexpr std::string_view kBackToGame[] = {"确认", "好的", "继续游戏"};
+
+// A shown, usable button below `object` whose caption lets the player back, or nullptr.
+canvas::Button* backToGameButton(engine::SceneObject& object) {
+    if (!object.activeSelf()) return nullptr;
+    if (auto* button = object.getComponent<canvas::Button>(); button && button->enabled() && button->interactable())
+        if (const auto* caption = object.getComponentInChildren<canvas::Text>())
+            if (std::find(std::begin(kBackToGame), std::end(kBackToGame), caption->text) != std::end(kBackToGame))
+                return button;
+    for (const auto& child : object.children())
+        if (canvas::Button* found = backToGameButton(*child)) return found;
+    return nullptr;
+}
 // Where a drag on the store's list starts: over a row's picture, which has no handler of its own.
 constexpr float kListGripX = -215;
 constexpr int kMostScrolls = 8;
@@ -31,7 +48,7 @@ bool shown(const engine::SceneObject* object) { return object != nullptr && obje
 } // namespace
 
 PlayerHands::PlayerHands(app::GameSession& session, PlayerTally& tally, float frameSeconds)
-    : session_(session), tally_(tally), pointer_(session, frameSeconds) {
+    : session_(session), tally_(tally), pointer_(session.engine(), [&session, frameSeconds] { session.frame(frameSeconds); }) {
     spinners_.reserve(32);
 }
 
@@ -72,7 +89,26 @@ bool PlayerHands::takeOfflineEarnings(OfflineChoice choice) {
     return true;
 }
 
+bool PlayerHands::confirmShellPanel() {
+    // The topmost canvas first: a panel below another cannot take the tap.
+    canvas::Button* top = nullptr;
+    int topOrder = 0;
+    for (const auto& root : engine().roots()) {
+        const auto* layer = root->getComponent<canvas::Canvas>();
+        if (layer == nullptr || !root->activeSelf()) continue;
+        canvas::Button* button = backToGameButton(*root);
+        if (button != nullptr && (top == nullptr || layer->sortingOrder() > topOrder)) {
+            top = button;
+            topOrder = layer->sortingOrder();
+        }
+    }
+    if (top == nullptr) return false;
+    tap(top->object());
+    return true;
+}
+
 bool PlayerHands::closeViews() {
+    if (confirmShellPanel()) return true;
     const GameCtrl* g = game();
     if (g == nullptr) return false;
     for (const auto& child : g->object().children()) {

@@ -32,7 +32,8 @@ public:
     GameCtrl* game() const;
     // The offline-earnings window, when it is open: takes its coins the chosen way.
     bool takeOfflineEarnings(OfflineChoice choice);
-    // Closes a view that greets a new level or says sorry. True when it closed one.
+    // Closes a view that greets a new level or says sorry, or confirms a shell panel over the
+    // game (a health tip, the pause panel) once its button takes a tap. True when it tapped.
     bool closeViews();
     // Taps every box on the board; returns how many it opened.
     int openBoxes();
@@ -57,6 +58,7 @@ private:
     // Scrolls the store's list until the row is in its window.
     bool bringIntoView(const GoodsItem& row);
     bool boardHasRoom() const;
+    bool confirmShellPanel();
     // The spinners on shown points, lowest level first (board order among equals).
     void collectSpinners();
 
