@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/settings/StoredSettings.h"
+#include "shell/UsageReporter.h"
 
 namespace {
 constexpr int kStartScene = 0;
@@ -46,7 +47,11 @@ void CleanPackageData::CleanPackageCallBack() {
     engine::Engine& running = engine();
     // The stored keys go once the game scene's owners have saved on their way out, or they
     // would write the progress back.
-    running.restartAtScene(kStartScene, [&running] { running.settings().clear(); });
+    running.restartAtScene(kStartScene, [&running] {
+        running.settings().clear();
+        // The restart took the app's reporter with everything else; the fresh app has its own.
+        UsageReporter::start(running);
+    });
 }
 
 std::span<const engine::MessageEntry> CleanPackageData::messages() const {

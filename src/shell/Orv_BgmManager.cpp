@@ -10,7 +10,6 @@
 #include "platform/settings/StoredSettings.h"
 
 namespace {
-// The engine's two music events.
 struct MusicEvents {
     Orv_BgmManager::BGM_Event on{"BGM_ON"};
     Orv_BgmManager::BGM_Event off{"BGM_OFF"};
@@ -37,7 +36,7 @@ void Orv_BgmManager::onCreate() {
     _aud = object().getComponent<audio::AudioSource>();
     BGM_ON(engine()).subscribe(*this, [this] { BGM_Play(); });
     BGM_OFF(engine()).subscribe(*this, [this] { BGM_Stop(); });
-    if (instance(engine())) {
+    if (instance(engine()) != nullptr) {
         engine().destroy(object());
         return;
     }

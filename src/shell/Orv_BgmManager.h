@@ -16,7 +16,7 @@ class AudioSource;
 class Orv_BgmManager : public engine::Component {
 public:
     using BGM_Event = ShellEvent<>;
-    // The engine's live manager, or nullptr; its engine's two events.
+    // The engine's live manager and its two events: each engine has its own.
     static Orv_BgmManager* instance(const engine::Engine& engine);
     static constexpr const char* BGM_TYPE = "BGM_TYPE";
     static constexpr const char* BGM_VOLUME_TYPE = "BGM_VOLUME_TYPE";

@@ -11,8 +11,7 @@
 #include "shell/HostCalls.h"
 
 namespace {
-// The engine's two events of the front canvas.
-struct CanvasEvents {
+struct FrontCanvasEvents {
     Orv_CanvasController::Orv_Event close{"ALL_Orv_Panel_Close"};
     Orv_CanvasController::PauseEvent pause{"ShowPausePanel"};
 };
@@ -21,13 +20,11 @@ struct CanvasEvents {
 Orv_CanvasController* Orv_CanvasController::instance(const engine::Engine& engine) {
     return engine::LiveInstance<Orv_CanvasController>::find(engine);
 }
-
 Orv_CanvasController::Orv_Event& Orv_CanvasController::ALL_Orv_Panel_Close(engine::Engine& engine) {
-    return engine.locals().get<CanvasEvents>().close;
+    return engine.locals().get<FrontCanvasEvents>().close;
 }
-
 Orv_CanvasController::PauseEvent& Orv_CanvasController::ShowPausePanel(engine::Engine& engine) {
-    return engine.locals().get<CanvasEvents>().pause;
+    return engine.locals().get<FrontCanvasEvents>().pause;
 }
 
 void Orv_CanvasController::setUp() {
@@ -38,7 +35,7 @@ void Orv_CanvasController::setUp() {
 void Orv_CanvasController::onStart() {
     ALL_Orv_Panel_Close(engine()).subscribe(*this, [this] { closeallPanel(); });
     ShowPausePanel(engine()).subscribe(*this, [this](const std::string& info) { ShowPauseInfo(info); });
-    if (!instance(engine())) {
+    if (instance(engine()) == nullptr) {
         engine::LiveInstance<Orv_CanvasController>::set(*this);
         engine().keepAcrossScenes(object());
     } else {

@@ -30,7 +30,7 @@ public:
     static constexpr const char* kLoadingHold = "Orv_Canvas loading";
     static constexpr int kGameScene = 1;
 
-    // The engine's live canvas, or nullptr; its engine's two events.
+    // The engine's live canvas and its two events: each engine has its own.
     static Orv_CanvasController* instance(const engine::Engine& engine);
     static Orv_Event& ALL_Orv_Panel_Close(engine::Engine& engine);
     static PauseEvent& ShowPausePanel(engine::Engine& engine);

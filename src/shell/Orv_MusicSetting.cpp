@@ -11,7 +11,7 @@
 #include "shell/Orv_BgmManager.h"
 
 void Orv_MusicSetting::onStart() {
-    if (!Orv_BgmManager::instance(engine())) return;
+    if (Orv_BgmManager::instance(engine()) == nullptr) return;
     settings::StoredSettings& store = engine().settings();
     canvas::Toggle* toggle = _BGMController.get();
     canvas::Slider* slider = _volumeSlider.get();
@@ -40,7 +40,7 @@ void Orv_MusicSetting::BGM_Volume_Setting() {
 
 void Orv_MusicSetting::onToggle() {
     const canvas::Toggle* toggle = _BGMController.get();
-    if (!Orv_BgmManager::instance(engine()) || toggle == nullptr) return;
+    if (Orv_BgmManager::instance(engine()) == nullptr || toggle == nullptr) return;
     if (toggle->isOn()) Orv_BgmManager::BGM_ON(engine()).raise();
     else Orv_BgmManager::BGM_OFF(engine()).raise();
 }

@@ -18,8 +18,6 @@ Orv_PausePanelManager* Orv_PausePanelManager::instance(const engine::Engine& eng
     return engine::LiveInstance<Orv_PausePanelManager>::find(engine);
 }
 
-Orv_PausePanelManager::HeldMessage& Orv_PausePanelManager::held() const { return engine().locals().get<HeldMessage>(); }
-
 namespace {
 constexpr float kCallBackDelay = 0.1f;
 }
@@ -101,7 +99,7 @@ void Orv_PausePanelManager::setUp() {
 // ---------------------------------------------------------------- lifecycle
 
 void Orv_PausePanelManager::onCreate() {
-    if (instance(engine())) {
+    if (instance(engine()) != nullptr) {
         engine().destroy(object());
         return;
     }
@@ -136,8 +134,10 @@ void Orv_PausePanelManager::ShowTip() {
 
 void Orv_PausePanelManager::ShowTip(const std::string& info) {
     m_TimeScale = engine().time().timeScale();
-    engine::Log::line(held().preSceneObjectName.value_or(""));
-    if (callbackPending()) return;
+    if (callbackPending()) {
+        engine::Log::line(*preSceneObjectName);
+        return;
+    }
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
 }
@@ -147,8 +147,10 @@ void Orv_PausePanelManager::ShowTip(const std::string& info, int Delay) {
     if (engine::SceneObject* tip = TipPanel.get())
         if (canvas::Button* ok = tip->getComponentInChildren<canvas::Button>(true))
             startSequence("ButtonCountDown", ButtonCountDown(engine::Ref<canvas::Button>(ok), Delay));
-    engine::Log::line(held().preSceneObjectName.value_or(""));
-    if (callbackPending()) return;
+    if (callbackPending()) {
+        engine::Log::line(*preSceneObjectName);
+        return;
+    }
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
 }
@@ -158,13 +160,13 @@ void Orv_PausePanelManager::ShowTip(engine::SceneObject& _sceneobject, const std
     const std::string n = _sceneobject.name();
     engine::Log::line(n + "(" + n + Orv_TYPE + ")的 " + _method + " 方法调用了弹窗.\n值为：" + _value + " ,提示信息为： " + info);
     // A second request replaces the first; the first object gets its name back.
-    if (engine::SceneObject* earlier = held().SceneObjectName.get(); earlier && earlier != &_sceneobject && held().preSceneObjectName)
-        earlier->setName(*held().preSceneObjectName);
-    held().preSceneObjectName = n;
-    held().SceneObjectName = &_sceneobject;
+    if (engine::SceneObject* earlier = SceneObjectName.get(); earlier && earlier != &_sceneobject && preSceneObjectName)
+        earlier->setName(*preSceneObjectName);
+    preSceneObjectName = n;
+    SceneObjectName = &_sceneobject;
     _sceneobject.setName(n + Orv_TYPE);
-    held().MethodName = _method;
-    held().CallBackValue = _value;
+    MethodName = _method;
+    CallBackValue = _value;
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
 }
@@ -212,20 +214,20 @@ void Orv_PausePanelManager::closePause() {
 void Orv_PausePanelManager::CallBack() {
     engine::Log::line("CallBack");
     if (!callbackPending()) return;
-    engine::SceneObject* target = held().SceneObjectName.get();
-    const std::string name = *held().preSceneObjectName;
+    engine::SceneObject* target = SceneObjectName.get();
+    const std::string name = *preSceneObjectName;
     if (target == nullptr) {
         // Held by reference, so only its destruction can lose it; nothing is sent then.
-        engine::Log::line("CallBack：" + name + " 已不存在，" + held().MethodName + " 未发送");
+        engine::Log::line("CallBack：" + name + " 已不存在，" + MethodName + " 未发送");
     } else {
-        engine().sendMessage(*target, held().MethodName, held().CallBackValue);
-        if (engine::SceneObject* still = held().SceneObjectName.get()) still->setName(name);
-        engine::Log::line("CallBack：" + held().MethodName + held().CallBackValue + name);
+        engine().sendMessage(*target, MethodName, CallBackValue);
+        if (engine::SceneObject* still = SceneObjectName.get()) still->setName(name);
+        engine::Log::line("CallBack：" + MethodName + CallBackValue + name);
     }
-    held().SceneObjectName = nullptr;
-    held().MethodName.clear();
-    held().CallBackValue.clear();
-    held().preSceneObjectName.reset();
+    SceneObjectName = nullptr;
+    MethodName.clear();
+    CallBackValue.clear();
+    preSceneObjectName.reset();
 }
 
 std::span<const engine::MessageEntry> Orv_PausePanelManager::messages() const {
@@ -239,5 +241,5 @@ void Orv_PausePanelManager::dumpFields(nlohmann::json& fields) const {
     fields["定时提示"] = 定时提示;
     fields["TipDelay"] = TipDelay;
     fields["m_TimeScale"] = m_TimeScale;
-    fields["pending"] = held().preSceneObjectName.value_or("");
+    fields["pending"] = preSceneObjectName.value_or("");
 }

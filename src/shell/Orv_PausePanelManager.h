@@ -21,7 +21,7 @@ class Orv_PausePanelManager : public engine::Component {
 public:
     static constexpr const char* kObjectName = "Orv_PausePanelManager";
     static constexpr const char* Orv_TYPE = "_ZUKA";
-    // The engine's live manager, or nullptr.
+    // The engine's live manager: each engine has its own.
     static Orv_PausePanelManager* instance(const engine::Engine& engine);
 
     // Authored.
@@ -55,16 +55,7 @@ private:
     void confirmTip();
     void closePause();
     engine::Routine ButtonCountDown(engine::Ref<canvas::Button> btn, int DelayTime);
-    // A message a tip holds back until the player leaves the pause panel: one per engine,
-    // whichever manager took it.
-    struct HeldMessage {
-        engine::Ref<engine::SceneObject> SceneObjectName;
-        std::optional<std::string> preSceneObjectName;
-        std::string MethodName;
-        std::string CallBackValue;
-    };
-    HeldMessage& held() const;
-    bool callbackPending() const { return held().preSceneObjectName.has_value(); }
+    bool callbackPending() const { return preSceneObjectName.has_value(); }
 
     engine::SceneObject& newPanel(const std::string& name);
     canvas::Text& newText(engine::SceneObject& parent);
@@ -74,6 +65,11 @@ private:
     engine::Ref<canvas::Text> TipPanelText;
     engine::Ref<engine::SceneObject> PausePanel;
 
+    // The held-back message. The live manager keeps it: one per engine, as there is one manager.
+    engine::Ref<engine::SceneObject> SceneObjectName;
+    std::optional<std::string> preSceneObjectName;
+    std::string MethodName;
+    std::string CallBackValue;
 
     float m_TimeScale = 1;
 };

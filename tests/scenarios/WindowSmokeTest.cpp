@@ -172,7 +172,7 @@ TEST(Window, OpensDrawsTheGalleryAndTheGameAndClosesCleanlyOnSigterm) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getInt("level", -1), 7);
     EXPECT_TRUE(store->has("Point_1"));
-    // Each run's start and quit, as JSON lines in the data folder (focus changes add pauses).
+    // Each run's start and quit, as JSON lines in the data folder (a window out of sight adds pauses).
     std::ifstream usage(data / "usage.jsonl");
     std::vector<std::string> events;
     for (std::string line; std::getline(usage, line);) events.push_back(nlohmann::json::parse(line)["event"]);
@@ -354,6 +354,31 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
     const auto balance = CoinAmount::parse(store->getString("numCoin", ""));
     ASSERT_TRUE(balance);
     EXPECT_GT(*balance, CoinAmount(1000));   // three hours of earnings, doubled, less the price
+    fs::remove_all(data);
+}
+
+TEST(Window, AWindowOutOfSightPausesTheAppUntilItIsShownAgain) {
+    VirtualDisplay display;
+    if (!display.ready() || capture("command -v xdotool").empty()) GTEST_SKIP() << "Xvfb or xdotool is not available";
+    const fs::path data = fs::temp_directory_path() / ("spinyard-hidden-" + std::to_string(::getpid()));
+    const fs::path log = data / "game.log";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const pid_t pid = startWindow(display.name(), data, 1, log);
+    EXPECT_TRUE(waitForLogLine(log, "ShowHandisHelp")) << "the game scene did not start";
+    const std::string window = "DISPLAY=" + display.name() + " xdotool search --sync --name Spinyard ";
+    EXPECT_EQ(std::system((window + "windowunmap --sync sleep 1").c_str()), 0);
+    EXPECT_TRUE(waitForLogLine(log, "window out of sight: the app is paused"));
+    EXPECT_EQ(std::system((window + "windowmap --sync").c_str()), 0);
+    EXPECT_TRUE(waitForLogLine(log, "window in sight again: the app is resumed"));
+    const WindowRun run = terminate(pid);
+    EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+
+    // The owners heard the pause and the resume, between the start and the quit.
+    std::ifstream usage(data / "usage.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(usage, line);) events.push_back(nlohmann::json::parse(line)["event"]);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "pause", "resume", "quit"}));
     fs::remove_all(data);
 }
 

@@ -71,11 +71,12 @@ void buildSettingView(engine::SceneObject& root) {
     canvas::Button& policy = button(window, "PolicyBtn", "", {300, 80}, {0, -260});
     policy.object().addComponent<PolicyManager>().setUp();
 
-    // The mail text hangs from the card's top-left corner.
-    engine::SceneObject& mail = window.addChild("EmailText");
+    // The mail text hangs from the top-left corner of a strip under the title.
+    canvas::Image& mailArea = panel(window, "MailArea", {540, 40}, {0, 262}, {0, 0, 0, 0});
+    mailArea.pointerTarget = false;
+    engine::SceneObject& mail = mailArea.object().addChild("EmailText");
     rect(mail, {0, 0});
-    canvas::Text& mailWords = text(mail, "Text", "", 20, kCaption);
-    mailWords.pointerTarget = false;
+    text(mail, "Text", "", 20, kCaption);
     mail.addComponent<EmailManager>().setUp();
 
     canvas::Button& close = button(window, "CloseBtn", "关闭", {200, 70}, {0, -340});
@@ -105,7 +106,8 @@ void buildTipTimer(engine::Engine& engine) {
     engine::SceneObject& root = canvasRoot(engine, "TipTimer", kTipTimerOrder);
     auto& timer = root.addComponent<TipTimer>();
     // A card, not a cover: the game around it stays in reach while the tip is up.
-    canvas::Image& card = panel(root, "TipPanel", {560, 360}, {0, 0}, {1, 1, 1, 1});
+    // High on the screen, clear of the health tips in the middle.
+    canvas::Image& card = panel(root, "TipPanel", {560, 360}, {0, 330}, {1, 1, 1, 1});
     card.setSprite(sprites::kPanel);
     engine::SceneObject& tip = card.object();
     label(tip, "Info", "适度游戏益脑，沉迷游戏伤身。", {480, 160}, {0, 50}, 34);
@@ -120,7 +122,14 @@ void buildPausePanelManager(engine::Engine& engine) {
     for (int i = 1; i <= sprites::kPromoCount; ++i) manager.宣传图.push_back(sprites::kPromoPrefix + std::to_string(i));
     manager.定时提示 = true;
     manager.setUp();
-    if (engine::SceneObject* tip = root.child("TipPanel")) tip->setActive(false);
+    // The panels' looks are ours: the game's window frame and its green buttons.
+    if (engine::SceneObject* tip = root.child("TipPanel")) {
+        tip->getComponent<canvas::Image>()->setSprite(sprites::kPanel);
+        tip->setActive(false);
+    }
+    std::vector<canvas::Button*> buttons;
+    root.getComponentsInChildren<canvas::Button>(buttons, true);
+    for (canvas::Button* b : buttons) b->object().getComponent<canvas::Image>()->setSprite(sprites::kButtonGreen);
 }
 
 } // namespace

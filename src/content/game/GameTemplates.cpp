@@ -30,7 +30,7 @@ constexpr int kEffectDepth = 8;
 
 void buildPoint(engine::SceneObject& root) {
     root.setTag("Point");
-    sprite(root, sprites::kSlot, kPointDepth, 160, 165);
+    sprite(root, sprites::kSlot, kPointDepth, PointItem::kSlotWidth, PointItem::kSlotHeight);
     root.addComponent<physics::BoxCollider2D>().size = {150, 150};
     root.addComponent<PointItem>();
 }

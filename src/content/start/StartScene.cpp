@@ -5,6 +5,7 @@
 #include "content/art/SpriteNames.h"
 #include "content/decor/FallingCubes.h"
 #include "content/start/FrontCanvas.h"
+#include "content/start/StartMotion.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -22,6 +23,7 @@ void buildStartScene(engine::Engine& engine) {
     auto& name = label(title, "转转乐园", 64, kWhite, 1, 520, 90);
     name.bold = true;
     name.outline = true;
+    addStartMotion(root, logo);
     buildFallingCubes(engine);
     // The start button, the loading and the pause panel are the front canvas's.
     buildFrontCanvas(engine);

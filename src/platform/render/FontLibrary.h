@@ -53,6 +53,9 @@ public:
     // How many faces are open (one, or two when the family has a bold face of its own).
     std::size_t openFaces() const { return (regular_.font ? 1 : 0) + (bold_.font ? 1 : 0); }
 
+    // The width in pixels of one line of text in `font` (0 for no font or a text it refuses).
+    static int textWidth(TTF_Font* font, std::string_view text);
+
 private:
     // An open face and what it is set to now; changing a setting empties SDL_ttf's glyph cache,
     // so settings are only changed when they differ.
