@@ -56,8 +56,8 @@ try {
   let native = 'not built';
   const nativeBench = new URL('../build/default/bench/bench_game_frame', import.meta.url).pathname;
   if (fs.existsSync(nativeBench)) {
-    const report = JSON.parse(execFileSync(nativeBench, ['--benchmark_filter=^GameFrame$', '--benchmark_format=json']));
-    native = `${report.benchmarks[0].real_time.toFixed(1)} us (update and draw list)`;
+    const report = JSON.parse(execFileSync(nativeBench, ['--benchmark_filter=^GameFrame', '--benchmark_format=json']));
+    native = report.benchmarks.map((b) => `${b.name} ${b.real_time.toFixed(1)} us`).join(', ') + ' (update and draw list)';
   }
   console.log(`frame full game scene in the browser: ${(perFrame * 1000).toFixed(1)} us (update, draw list, canvas calls); native: ${native}`);
 } finally {

@@ -121,6 +121,84 @@ browserTest('a phone-sized touch screen plays a tap and a drag', async () => {
   assert.deepEqual(game.errors, []);
 });
 
+browserTest('the first touch starts the sound and a hidden page silences it', async () => {
+  const game = await GamePage.open(session, { scene: 0 });   // the front canvas plays the music
+  const sound = () => game.page.evaluate(() => window.spinyard.sound());
+  await game.page.waitForTimeout(300);
+  assert.equal((await sound()).state, 'not started', 'browsers allow no sound before a touch');
+  await game.page.mouse.click(20, 20);
+  await game.until(async () => {
+    const now = await sound();
+    return now.state === 'running' && now.peak > 0.02;
+  }, 'the music playing');
+  await game.setHidden(true);
+  await game.until(async () => (await sound()).state === 'suspended', 'the sound suspended');
+  const pulls = (await sound()).pulls;
+  await game.page.waitForTimeout(500);
+  assert.equal((await sound()).pulls, pulls, 'nothing is mixed while hidden');
+  await game.setHidden(false);
+  await game.until(async () => (await sound()).pulls > pulls, 'the sound going on once shown');
+});
+
+browserTest('a page that defines a host object answers the game through it', async () => {
+  // The publisher's side as a page defines it: it records each call and, like a real one,
+  // answers a video later, after the player has "watched" it.
+  const context = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
+  const hostScript = () => {
+    window.hostCalls = [];
+    window.spinyardHost = {
+      ShowVideo(object, method, value) {
+        window.hostCalls.push(['ShowVideo', object, method, value]);
+        setTimeout(() => window.spinyard.message(object, method, value), 300);
+      },
+      ShowADOnPause() {
+        window.hostCalls.push(['ShowADOnPause']);
+        throw new Error('no ad loaded');
+      },
+    };
+  };
+  const game = await GamePage.open(session, { settings: { ...played, Point_1: storedInt(1) }, context, before: hostScript });
+  assert.ok(game.log.includes("host: the page's host object answers the game"), 'the page\'s host is used');
+  const cover = () => game.dump('VideoBtn/zhezhao');
+  assert.equal((await cover()).active, false, 'no boost before the video');
+  const button = await game.pointOf('VideoBtn');
+  await game.page.mouse.click(button.x, button.y);
+  await game.until(async () => (await cover()).active, 'the boost the answered video starts');
+  assert.deepEqual(await game.page.evaluate(() => window.hostCalls),
+                   [['ShowVideo', 'Orv_RewardManager', 'RewardCallBack', '']]);
+
+  // A host method that throws is a failed call: the game logs its line and goes on.
+  const store = await game.pointOf('StoreBtn');
+  await game.page.mouse.click(store.x, store.y);
+  await game.until(async () => game.log.includes('接口：ShowADOnPause()没有实现'), 'the failed call\'s line');
+  assert.equal((await game.dump('StoreWindow')).active, true, 'the store opens all the same');
+  assert.deepEqual(game.errors, []);
+});
+
+browserTest('a browser without WebAssembly or storage gets a clear message', async () => {
+  const cases = [
+    { what: 'no WebAssembly', block: () => { delete window.WebAssembly; }, message: /WebAssembly/ },
+    {
+      what: 'no storage',
+      block: () => Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('The page may not use storage', 'SecurityError'); },
+      }),
+      message: /storage/,
+    },
+  ];
+  for (const { what, block, message } of cases) {
+    const context = await session.browser.newContext();
+    await context.addInitScript(block);
+    const page = await context.newPage();
+    await page.goto(session.server.url);
+    await page.waitForFunction(() => window.spinyard && window.spinyard.failed, null, { timeout: 10000 });
+    assert.equal(await page.isVisible('#message'), true, what);
+    assert.match(await page.textContent('#message'), message, what);
+    assert.equal(await page.isHidden('#loading'), true, `${what}: no endless loading`);
+    await context.close();
+  }
+});
+
 browserTest('the browser draws the game scene as the desktop shot does', async () => {
   const app = process.env.SPINYARD_APP;
   assert.ok(app, 'SPINYARD_APP names the desktop program (ctest sets it)');

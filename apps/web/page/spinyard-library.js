@@ -14,6 +14,8 @@ mergeInto(LibraryManager.library, {
     audio: null,             // {context, node, handle}
     audioHandle: 0,
     audioSuspended: false,
+    audioPulls: 0,           // buffers the page's sound has played, and the loudest sample
+    audioPeak: 0,            // of the last one (the page's spinyard.sound() reports them)
     measureContext: null,
 
     pictures: function() {
@@ -302,10 +304,16 @@ mergeInto(LibraryManager.library, {
           return;
         }
         const pointer = Module['_spinyard_audio_pull'](SY.audioHandle, out.length) >> 2;
+        let peak = 0;
         for (let ch = 0; ch < out.numberOfChannels; ++ch) {
           const data = out.getChannelData(ch);
-          for (let i = 0; i < out.length; ++i) data[i] = HEAPF32[pointer + i * channels + ch];
+          for (let i = 0; i < out.length; ++i) {
+            data[i] = HEAPF32[pointer + i * channels + ch];
+            peak = Math.max(peak, Math.abs(data[i]));
+          }
         }
+        SY.audioPulls++;
+        SY.audioPeak = peak;
       };
       node.connect(context.destination);
       SY.audio = {context: context, node: node};
@@ -313,6 +321,11 @@ mergeInto(LibraryManager.library, {
       else context.resume();
     };
     ['pointerdown', 'touchend', 'keydown'].forEach((type) => window.addEventListener(type, start, {capture: true}));
+    Module['soundState'] = () => ({
+      state: SY.audio ? SY.audio.context.state : 'not started',
+      pulls: SY.audioPulls,
+      peak: SY.audioPeak,
+    });
   },
 
   spinyard_audio_running__deps: ['$SY'],

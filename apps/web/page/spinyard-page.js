@@ -8,6 +8,7 @@
 //   spinyard.started                           a promise, resolved when the game runs
 //   spinyard.firstFrameAt                      performance.now() of the first drawn frame
 //   spinyard.dump(path), spinyard.pointOf(path) an object's subtree, its centre on the page
+//   spinyard.sound()                           the sound's state, buffers played, last peak
 (function () {
   'use strict';
   const canvas = document.getElementById('game');
@@ -126,6 +127,9 @@
     dump(path) {
       if (!app) return null;
       return JSON.parse(Module.ccall('spinyard_dump', 'string', ['number', 'string'], [app, path]));
+    },
+    sound() {
+      return Module.soundState ? Module.soundState() : { state: 'not started', pulls: 0, peak: 0 };
     },
     // The object's centre in the page's CSS pixels (where a finger would touch it).
     pointOf(path) {

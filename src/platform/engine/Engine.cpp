@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/Scheduler.h"
+
 #include "platform/settings/MemorySettings.h"
 
 #include <algorithm>
@@ -10,11 +12,6 @@
 namespace engine {
 namespace {
 
-bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
-    for (const SceneObject* o = object; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
 
 // Depth-first over the roots, skipping inactive subtrees; no allocation, lookups may run per frame.
 template <class Match>
@@ -40,7 +37,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
     const Engine& e = *p.engine;
     p.wait = kind;
     p.suspendedInFrame = e.time().frameCount();
-    p.endOfFrameStamp = e.endOfFrameStamp();
+    p.endOfFrameStamp = e.scheduler().endOfFrameStamp();
     p.wakeAt = kind == WaitKind::RealSeconds ? e.time().realTime() + seconds : e.time().time() + seconds;
 }
 
@@ -49,8 +46,6 @@ Engine::Engine() {
     startQueue_.reserve(64);
     startBatch_.reserve(64);
     frameComponents_.reserve(256);
-    sequences_.reserve(64);
-    delayedCalls_.reserve(64);
     destroyQueue_.reserve(32);
 }
 
@@ -107,7 +102,7 @@ void Engine::keepAcrossScenes(SceneObject& object) {
 
 void Engine::destroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds > 0) {
-        addDelayedCall(object, delaySeconds, DelayedCall::Kind::Destroy);
+        scheduler_.scheduleDestroy(object, delaySeconds);
         return;
     }
     if (object.destroyPending_) return;
@@ -153,7 +148,7 @@ bool Engine::effectivelyActive(const SceneObject& object) {
 }
 
 void Engine::syncActivation(SceneObject& object) {
-    ++activationChanges_;
+    treeChanges_.note(TreeChanges::Kind::Activation);
     if (constructionDepth_ > 0) {
         constructed_.emplace_back(object);
         return;
@@ -186,7 +181,7 @@ void Engine::syncSubtree(SceneObject& o) {
         }
     }
     if (!effectivelyActive(o))
-        for (auto& c : o.components_) stopSequences(*c);
+        for (auto& c : o.components_) scheduler_.stopSequences(*c);
     for (std::size_t i = 0; i < o.children_.size(); ++i) syncSubtree(*o.children_[i]);
 }
 
@@ -362,16 +357,16 @@ void Engine::frame(float realSeconds) {
 
     input_.beginFrame();
     deliverHostMessages();
-    routePointer();
+    pointer_.route(input_);
     runPendingStarts();
     runFrameCallbacks();
-    resumeSequences(false);
-    runDueCalls();
+    scheduler_.resumeSequences(false);
+    scheduler_.runDueCalls();
     if (drawListWanted_)
         buildDrawList();
     else
         layOutDrawSources();
-    resumeSequences(true);
+    scheduler_.resumeSequences(true);
     destroyPending();
     completeSceneLoad();
 }
@@ -390,7 +385,7 @@ void Engine::runPendingStarts() {
         c->startQueued_ = false;
         if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
         c->started_ = true;
-        ++frameListChanges_;
+        treeChanges_.note(TreeChanges::Kind::Start);
         guarded(*c, "onStart", [&] { c->onStart(); });
     }
 }
@@ -407,166 +402,20 @@ void Engine::runFrameCallbacks() {
     // A snapshot, so that objects moved, made or hidden during the pass do not upset it;
     // nothing is freed before the end of the frame. Most frames nothing was started, moved,
     // shown, hidden, enabled, disabled, attached or freed since the last walk: it still holds.
-    if (frameListStamp() != frameListBuiltAt_) {
+    if (treeChanges_.version() != frameListBuiltAt_) {
         frameComponents_.clear();
         for (const auto& root : roots_) collectFrameComponents(*root);
-        frameListBuiltAt_ = frameListStamp();
+        frameListBuiltAt_ = treeChanges_.version();
     }
-    const uint64_t activation = activationChanges_;
-    const uint64_t frees = frees_;
+    const uint64_t activation = treeChanges_.count(TreeChanges::Kind::Activation);
+    const uint64_t frees = treeChanges_.count(TreeChanges::Kind::Free);
     for (Component* c : frameComponents_) {
         // Only loading a scene at once or closing the app frees objects here; the rest of
         // the snapshot may be gone, so the pass ends.
-        if (frees_ != frees) break;
+        if (treeChanges_.count(TreeChanges::Kind::Free) != frees) break;
         // While nothing was shown, hidden, enabled or disabled, the snapshot still holds.
-        if (activationChanges_ != activation && !c->isActiveAndEnabled()) continue;
+        if (treeChanges_.count(TreeChanges::Kind::Activation) != activation && !c->isActiveAndEnabled()) continue;
         guarded(*c, "onFrame", [&] { c->onFrame(); });
-    }
-}
-
-// ---------------------------------------------------------------- sequences
-
-void Engine::startSequence(Component& owner, std::string name, Routine routine) {
-    if (!owner.object().activeInHierarchy() || owner.destroyed_) {
-        Log::line("sequence \"" + name + "\" not started: " + owner.object().name() + " is inactive");
-        return;
-    }
-    Routine::Handle handle = routine.release();
-    if (!handle) return;
-    handle.promise().engine = this;
-    sequences_.push_back({&owner, std::move(name), handle});
-    resumeSlot(sequences_.size() - 1);
-}
-
-void Engine::resumeSlot(std::size_t index) {
-    Routine::Handle handle = sequences_[index].handle;
-    sequences_[index].running = true;
-    handle.resume();
-    // Starting other sequences may have moved the slots; the index still names this one.
-    SequenceSlot& slot = sequences_[index];
-    slot.running = false;
-    if (handle.done() || slot.cancelled) {
-        if (handle.promise().error) {
-            try {
-                std::rethrow_exception(handle.promise().error);
-            } catch (const std::exception& e) {
-                Log::line("sequence \"" + slot.name + "\" failed: " + e.what());
-            } catch (...) {
-                Log::line("sequence \"" + slot.name + "\" failed");
-            }
-        }
-        handle.destroy();
-        slot.handle = {};
-    }
-}
-
-void Engine::resumeSequences(bool endOfFramePass) {
-    if (endOfFramePass) ++endOfFrameStamp_;
-    const int64_t frameNow = time_.frameCount();
-    const std::size_t count = sequences_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SequenceSlot& slot = sequences_[i];
-        if (!slot.handle || slot.running) continue;
-        const auto& p = slot.handle.promise();
-        bool ready = false;
-        switch (p.wait) {
-        case WaitKind::EndOfFrame: ready = endOfFramePass && p.endOfFrameStamp < endOfFrameStamp_; break;
-        case WaitKind::NextFrame: ready = !endOfFramePass && frameNow > p.suspendedInFrame; break;
-        case WaitKind::GameSeconds:
-            ready = !endOfFramePass && frameNow > p.suspendedInFrame && time_.time() >= p.wakeAt;
-            break;
-        case WaitKind::RealSeconds:
-            ready = !endOfFramePass && frameNow > p.suspendedInFrame && time_.realTime() >= p.wakeAt;
-            break;
-        case WaitKind::None: break;
-        }
-        if (ready) resumeSlot(i);
-    }
-    std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
-}
-
-void Engine::stopSequences(Component& owner, std::string_view name) {
-    for (auto& slot : sequences_) {
-        if (slot.owner != &owner || !slot.handle) continue;
-        if (!name.empty() && slot.name != name) continue;
-        if (slot.running) {
-            slot.cancelled = true;  // a sequence stopping itself ends at its next wait
-        } else {
-            slot.handle.destroy();
-            slot.handle = {};
-        }
-    }
-}
-
-bool Engine::isSequenceRunning(const Component& owner, std::string_view name) const {
-    for (const auto& slot : sequences_)
-        if (slot.owner == &owner && slot.handle && !slot.cancelled && slot.name == name) return true;
-    return false;
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void Engine::addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind) {
-    DelayedCall& d = delayedCalls_.emplace_back();
-    d.ownerAlive = owner.aliveFlag();
-    d.owner = &owner;
-    d.due = time_.time() + seconds;
-    d.scheduledInFrame = time_.frameCount();
-    d.kind = kind;
-}
-
-void Engine::scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
-    addDelayedCall(owner, seconds, DelayedCall::Kind::Function);
-    delayedCalls_.back().call = std::move(call);
-}
-
-void Engine::scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
-    addDelayedCall(owner, seconds, DelayedCall::Kind::Operation);
-    delayedCalls_.back().operation = operation;
-}
-
-void Engine::cancelCalls(const Trackable& owner) {
-    for (auto& d : delayedCalls_)
-        if (d.owner == &owner) {
-            d.kind = DelayedCall::Kind::Done;
-            d.call = nullptr;
-        }
-}
-
-void Engine::runDueCalls() {
-    const std::size_t count = delayedCalls_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        DelayedCall& d = delayedCalls_[i];
-        if (d.kind == DelayedCall::Kind::Done) continue;
-        if (*d.ownerAlive && (d.due > time_.time() || d.scheduledInFrame >= time_.frameCount())) continue;
-        // Taken out first: the call may schedule more and move the list.
-        DelayedCall due = std::move(d);
-        d.kind = DelayedCall::Kind::Done;
-        d.call = nullptr;
-        if (*due.ownerAlive) runDelayedCall(due);
-    }
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.kind == DelayedCall::Kind::Done; });
-}
-
-void Engine::runDelayedCall(DelayedCall& due) {
-    try {
-        switch (due.kind) {
-        case DelayedCall::Kind::Function: due.call(); break;
-        case DelayedCall::Kind::Operation: {
-            // The owner of an operation is always a component (see scheduleOperation).
-            auto& component = *static_cast<Component*>(const_cast<void*>(due.owner));
-            due.operation.invoke(component, due.operation);
-            break;
-        }
-        case DelayedCall::Kind::Destroy:
-            destroy(*static_cast<SceneObject*>(const_cast<void*>(due.owner)));
-            break;
-        case DelayedCall::Kind::Done: break;
-        }
-    } catch (const std::exception& e) {
-        Log::line(std::string("delayed call failed: ") + e.what());
-    } catch (...) {
-        Log::line("delayed call failed");
     }
 }
 
@@ -588,7 +437,7 @@ void Engine::destroyPending() {
 void Engine::callOnDestroy(SceneObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        stopSequences(c);
+        scheduler_.stopSequences(c);
         if (c.destroyed_) continue;
         c.destroyed_ = true;
         if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
@@ -611,7 +460,7 @@ struct TrackableAccess : Trackable {
 void Engine::destroyNow(SceneObject& object) {
     if (object.beingDestroyed_) return;
     object.beingDestroyed_ = true;
-    ++frees_;
+    treeChanges_.note(TreeChanges::Kind::Free);
     syncSubtree(object);      // onDisable below, sequences stopped
     callOnDestroy(object);
     markSubtreeDestroyed(object, &TrackableAccess::mark);
@@ -623,13 +472,13 @@ void Engine::destroyNow(SceneObject& object) {
 
 void Engine::destroyComponentNow(Component& component) {
     if (component.destroyed_) return;
-    ++frees_;
-    ++activationChanges_;
+    treeChanges_.note(TreeChanges::Kind::Free);
+    treeChanges_.note(TreeChanges::Kind::Activation);
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
         guarded(component, "onDisable", [&] { component.onDisable(); });
     }
-    stopSequences(component);
+    scheduler_.stopSequences(component);
     component.destroyed_ = true;
     if (component.created_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
     TrackableAccess::mark(component);
@@ -658,7 +507,7 @@ void Engine::setAppPaused(bool paused) {
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    ++frees_;
+    treeChanges_.note(TreeChanges::Kind::Free);
     pendingLoad_.reset();
     // Everything disabled first, then everything destroyed: owners save when disabled.
     for (std::size_t i = 0; i < roots_.size(); ++i) {
@@ -667,10 +516,7 @@ void Engine::shutdown() {
     }
     for (std::size_t i = 0; i < roots_.size(); ++i) callOnDestroy(*roots_[i]);
     for (auto& root : roots_) markSubtreeDestroyed(*root, &TrackableAccess::mark);
-    for (auto& slot : sequences_)
-        if (slot.handle) slot.handle.destroy();
-    sequences_.clear();
-    delayedCalls_.clear();
+    scheduler_.clear();
     roots_.clear();
 }
 
@@ -707,76 +553,6 @@ bool Engine::sendMessage(SceneObject& target, std::string_view method, const std
 
 Vec2 Engine::screenToWorld(Vec2 screen) { return {screen.x - kDesignWidth / 2, kDesignHeight / 2 - screen.y}; }
 Vec2 Engine::worldToScreen(Vec2 world) { return {world.x + kDesignWidth / 2, kDesignHeight / 2 - world.y}; }
-
-void Engine::addHitTarget(HitTarget& target) {
-    if (std::find(hitTargets_.begin(), hitTargets_.end(), &target) == hitTargets_.end()) hitTargets_.push_back(&target);
-}
-
-void Engine::removeHitTarget(HitTarget& target) { std::erase(hitTargets_, &target); }
-
-HitTarget* Engine::topmostAt(Vec2 world, const SceneObject* excluded) const {
-    HitTarget* best = nullptr;
-    for (HitTarget* t : hitTargets_) {
-        const SceneObject& o = t->hitObject();
-        if (!o.activeInHierarchy()) continue;
-        if (excluded && isUnder(&o, excluded)) continue;
-        if (!t->hits(world)) continue;
-        if (!best || t->hitOrder() >= best->hitOrder()) best = t;
-    }
-    return best;
-}
-
-void Engine::dispatchPointer(SceneObject* target, const PointerEvent& event,
-                             void (PointerHandler::*step)(const PointerEvent&)) {
-    const uint64_t frees = frees_;
-    for (SceneObject* o = target; o; o = o->parent()) {
-        bool handled = false;
-        // A handler that loads a scene at once may free this very object.
-        for (std::size_t i = 0; frees_ == frees && i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            auto* handler = dynamic_cast<PointerHandler*>(&c);
-            if (!handler || !c.isActiveAndEnabled()) continue;
-            handled = true;
-            guarded(c, "pointer", [&] { (handler->*step)(event); });
-        }
-        if (handled) return;
-    }
-}
-
-void Engine::routePointer() {
-    auto& events = input_.pendingPointer();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const PointerInput e = events[i];
-        input_.notePointer(e);
-        const PointerEvent pe{e.screen, screenToWorld(e.screen)};
-        switch (e.type) {
-        case PointerInput::Type::Down: {
-            HitTarget* hit = topmostAt(pe.world);
-            pressed_ = hit ? &hit->hitObject() : nullptr;
-            pressScreen_ = e.screen;
-            pressMoved_ = false;
-            if (SceneObject* o = pressed_.get()) dispatchPointer(o, pe, &PointerHandler::onPointerDown);
-            break;
-        }
-        case PointerInput::Type::Move:
-            if (SceneObject* o = pressed_.get()) {
-                if ((e.screen - pressScreen_).length() > kClickSlop) pressMoved_ = true;
-                dispatchPointer(o, pe, &PointerHandler::onPointerMove);
-            }
-            break;
-        case PointerInput::Type::Up:
-            if (SceneObject* o = pressed_.get()) {
-                dispatchPointer(o, pe, &PointerHandler::onPointerUp);
-                HitTarget* hit = topmostAt(pe.world);
-                if (!pressMoved_ && hit && &hit->hitObject() == pressed_.get())
-                    dispatchPointer(pressed_.get(), pe, &PointerHandler::onPointerClick);
-            }
-            pressed_.reset();
-            break;
-        }
-    }
-    events.clear();
-}
 
 // ---------------------------------------------------------------- drawing
 

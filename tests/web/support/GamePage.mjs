@@ -35,8 +35,9 @@ export async function launch() {
 
 export class GamePage {
   // settings: {key: stored text} written before the first load only (a reload keeps what the
-  // game saved). context: playwright context options (viewport, touch...).
-  static async open(session, { scene = 1, seed = 7, settings = {}, context = {} } = {}) {
+  // game saved). context: playwright context options (viewport, touch...). before: a script
+  // the page runs before the game (a publisher's host object).
+  static async open(session, { scene = 1, seed = 7, settings = {}, context = {}, before = null } = {}) {
     const browserContext = await session.browser.newContext({
       viewport: { width: 360, height: 640 },
       deviceScaleFactor: 2,
@@ -54,6 +55,7 @@ export class GamePage {
       localStorage.setItem('spinyard:leaveTime', 's:' + local);
       for (const [key, text] of Object.entries(preset)) localStorage.setItem('spinyard:' + key, text);
     }, settings);
+    if (before) await browserContext.addInitScript(before);
     const page = await browserContext.newPage();
     const game = new GamePage(page, browserContext);
     page.on('console', (message) => game.log.push(message.text()));
