@@ -9,6 +9,7 @@
 
 #include "ObjectDump.h"
 #include "ObjectPosition.h"
+#include "PointerDriver.h"
 #include "ScriptLine.h"
 #include "platform/analytics/MemoryUsageReports.h"
 #include "platform/core/Log.h"
@@ -25,7 +26,6 @@ namespace {
 
 // A load that never completes is a fault of the scene, not a reason to spin for ever.
 constexpr int64_t kMaxLoadFrames = 100000;
-constexpr int kDragFrames = 10;
 
 template <class T>
 T parseNumber(const std::string& word, const char* what) {
@@ -263,12 +263,10 @@ void ScriptRunner::pressOn(const std::string& path) { pointerTo(engine::PointerI
 
 void ScriptRunner::drag(const Words& words) {
     expectArguments(words, 2, 2);
-    const engine::Vec2 to = screenCentreOf(words[2]);
-    pressOn(words[1]);
-    const engine::Vec2 from = lastPointer_;
-    for (int step = 1; step <= kDragFrames; ++step)
-        pointerTo(engine::PointerInput::Type::Move, from + (to - from) * (static_cast<float>(step) / kDragFrames));
-    pointerTo(engine::PointerInput::Type::Up, to);
+    const engine::SceneObject& to = resolve(words[2]);
+    PointerDriver pointer(session_->engine(), [this] { frames(1); });
+    pointer.drag(resolve(words[1]), to);
+    lastPointer_ = pointer.last();
 }
 
 void ScriptRunner::clock(const Words& words) {
