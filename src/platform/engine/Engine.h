@@ -177,6 +177,8 @@ public:
     HitTarget* topmostAt(Vec2 world, const SceneObject* excluded = nullptr) const {
         return pointer_.topmostAt(world, excluded);
     }
+    // How far the pointer may move between press and release for it to count as a click.
+    static constexpr float kClickSlop = PointerRouter::kClickSlop;
     static Vec2 screenToWorld(Vec2 screen);
     static Vec2 worldToScreen(Vec2 world);
     static constexpr float kDesignWidth = 720;
