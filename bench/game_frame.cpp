@@ -18,12 +18,16 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::unique_ptr<app::GameSession> fullBoard() {
+// A board of 24 spinners; at tutorial step 4 the first two are both level 1, so the hand
+// slides between them.
+std::unique_ptr<app::GameSession> fullBoard(int tutorialStep = 0) {
     auto session = std::make_unique<app::GameSession>(app::GameSession::Options{});
     settings::StoredSettings& store = session->store();
     store.setInt("level", 24);
     store.setInt("MaxID", 24);
+    store.setInt("isHelp", tutorialStep);
     for (int id = 1; id <= 24; ++id) store.setInt("Point_" + std::to_string(id), id);
+    if (tutorialStep == 4) store.setInt("Point_2", 1);
     session->engine().loadSceneNow(1);
     // Past the first payments, text textures and tweens: the steady state.
     for (int i = 0; i < 600; ++i) session->frame(kFrame);
@@ -31,7 +35,7 @@ std::unique_ptr<app::GameSession> fullBoard() {
 }
 
 void GameFrame(benchmark::State& state) {
-    auto session = fullBoard();
+    auto session = fullBoard(static_cast<int>(state.range(0)));
     long frames = 0;
     const long before = bench::allocations();
     for (auto _ : state) {
@@ -42,7 +46,7 @@ void GameFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(bench::allocations() - before) / static_cast<double>(frames));
     state.counters["objects"] = static_cast<double>(session->engine().liveObjectCount());
 }
-BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFrame)->ArgName("tutorialStep")->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void OneHour(benchmark::State& state) {
     for (auto _ : state) {

@@ -13,7 +13,8 @@ set(layer_ranks
     ads=6
     game=7
     content=8
-    spinyard=9)
+    spinyard=9
+    web=10)   # the web page's app shares a few of the desktop app's helpers
 foreach(entry IN LISTS layer_ranks)
     string(REPLACE "=" ";" pair "${entry}")
     list(GET pair 0 layer)

@@ -17,6 +17,8 @@ function(spinyard_library name)
         file(MAKE_DIRECTORY "${link_parent}")
         file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${dir}" "${include_root}/${include_path}" SYMBOLIC)
     endforeach()
+    # The web page's backends need emscripten: they build only there (cmake/Web.cmake).
+    list(FILTER sources EXCLUDE REGEX "/Web[A-Z][A-Za-z]*\\.cpp$")
     foreach(skip IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "/${skip}$")
     endforeach()

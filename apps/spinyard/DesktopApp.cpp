@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "DrawListSignature.h"
 #include "RendererChoice.h"
 #include "SdlKeys.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FontTextMetrics.h"
@@ -63,6 +65,10 @@ private:
 
 int DesktopApp::run() {
     StderrLog log;
+    // The sounds are read back (or made, the first time) while the window and the fonts come up;
+    // joined when run() returns.
+    if (options_.session.dataFolder) audio::SoundLibrary::keepClipsIn(*options_.session.dataFolder / "sounds");
+    std::jthread sounds([] { audio::SoundLibrary::prepareAll(); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::line(std::string("the window cannot open: ") + SDL_GetError());
         return 1;
@@ -109,7 +115,8 @@ int DesktopApp::run() {
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
-    auto lastFrame = started;
+    // As if a frame had just passed: the first frame runs at once instead of a period later.
+    auto lastFrame = started - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     bool running = true;
     while (running) {
         SDL_Event event;
@@ -179,7 +186,10 @@ int DesktopApp::run() {
             }
         }
         if (!running) break;
-        if (const bool away = minimised || hidden; away != engine.appPaused()) session.setAppPaused(away);
+        if (const bool away = minimised || hidden; away != engine.appPaused()) {
+            engine::Log::line(away ? "window out of sight: the app is paused" : "window in sight again: the app is resumed");
+            session.setAppPaused(away);
+        }
 
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - lastFrame).count();

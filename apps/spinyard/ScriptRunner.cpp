@@ -123,7 +123,7 @@ GameSession& ScriptRunner::ensureSession() {
             throw ScriptError("the stored settings could not be opened");
         }
         // Nothing looks at the frames but `shot`, which draws the frame it is given.
-        session_->engine().setDrawListWanted(false);
+        session_->engine().setDrawListWanted(static_cast<bool>(options_.afterFrame));
     }
     return *session_;
 }
@@ -218,7 +218,10 @@ void ScriptRunner::execute(const Words& words) {
 
 void ScriptRunner::frames(int64_t count) {
     engine::Engine& engine = session_->engine();
-    for (int64_t i = 0; i < count && !engine.isShutDown(); ++i) session_->frame(options_.frameSeconds);
+    for (int64_t i = 0; i < count && !engine.isShutDown(); ++i) {
+        session_->frame(options_.frameSeconds);
+        if (options_.afterFrame) options_.afterFrame(engine);
+    }
 }
 
 void ScriptRunner::load(const Words& words) {

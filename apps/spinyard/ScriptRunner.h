@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -26,6 +27,9 @@ public:
     struct Options {
         GameSession::Options session{.host = GameSession::HostKind::Script, .audio = audio::AudioOutput::Kind::metered};
         float frameSeconds = 1.0f / 60.0f;
+        // For tests that look at frames as a window would: each frame builds its draw list
+        // and is handed over once it has run.
+        std::function<void(engine::Engine&)> afterFrame;
     };
 
     ScriptRunner(Options options, std::ostream& out);

@@ -1,10 +1,12 @@
 #include "content/CanvasKit.h"
 
+#include "content/art/SpriteNames.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Rect.h"
 #include "platform/canvas/Scaler.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/Toggle.h"
 #include "platform/engine/Engine.h"
@@ -37,6 +39,14 @@ canvas::Image& panel(engine::SceneObject& parent, std::string name, engine::Vec2
     auto& image = o.addComponent<canvas::Image>();
     image.color = color;
     return image;
+}
+
+canvas::Image& cover(engine::SceneObject& parent, std::string name, render::Color color) {
+    canvas::Image& back = panel(parent, std::move(name), {0, 0}, {}, color);
+    auto* place = back.object().getComponent<canvas::Rect>();
+    place->anchorMin = {0, 0};
+    place->anchorMax = {1, 1};
+    return back;
 }
 
 canvas::Text& text(engine::SceneObject& parent, std::string name, std::string_view words, int fontSize,
@@ -81,6 +91,26 @@ canvas::Toggle& toggle(engine::SceneObject& parent, std::string name, std::strin
                                 {size.x * 0.5f - size.y * 0.5f, 0}, kCaption);
     tick.pointerTarget = false;
     made.mark = &tick;
+    return made;
+}
+
+canvas::Slider& slider(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position) {
+    engine::SceneObject& bar = parent.addChild(std::move(name));
+    rect(bar, size, position);
+    bar.addComponent<canvas::Image>().setSprite(sprites::kBarBack);
+    engine::SceneObject& fill = bar.addChild("Fill");
+    rect(fill, {0, size.y});   // the slider stretches it from the left edge to the value
+    auto& fillImage = fill.addComponent<canvas::Image>();
+    fillImage.setSprite(sprites::kBarFillGold);
+    fillImage.pointerTarget = false;
+    engine::SceneObject& knob = bar.addChild("Handle");
+    rect(knob, {size.y * 1.6f, size.y * 1.6f});
+    auto& knobImage = knob.addComponent<canvas::Image>();
+    knobImage.setSprite(sprites::kSliderKnob);
+    knobImage.pointerTarget = false;
+    auto& made = bar.addComponent<canvas::Slider>();
+    made.fillRect = fill.getComponent<canvas::Rect>();
+    made.handleRect = knob.getComponent<canvas::Rect>();
     return made;
 }
 

@@ -13,6 +13,7 @@ namespace canvas {
 class Button;
 class Image;
 class Rect;
+class Slider;
 class Text;
 class Toggle;
 }
@@ -29,6 +30,8 @@ canvas::Rect& rect(engine::SceneObject& object, engine::Vec2 size, engine::Vec2 
 // A child with a rectangle and a plain image of that colour.
 canvas::Image& panel(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position,
                      render::Color color);
+// A child panel over the whole of its parent (a shade, a backdrop).
+canvas::Image& cover(engine::SceneObject& parent, std::string name, render::Color color);
 // A child text filling its parent's rectangle.
 canvas::Text& text(engine::SceneObject& parent, std::string name, std::string_view words, int fontSize,
                    render::Color color);
@@ -36,6 +39,9 @@ canvas::Button& button(engine::SceneObject& parent, std::string name, std::strin
                        engine::Vec2 position);
 canvas::Toggle& toggle(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
                        engine::Vec2 position);
+
+// A bar with a gold fill and a knob, the value 0 to 1 until the caller sets its range.
+canvas::Slider& slider(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position);
 
 inline constexpr render::Color kButtonFace{0.98f, 0.74f, 0.26f, 1};
 inline constexpr render::Color kPanelShade{0.08f, 0.10f, 0.16f, 0.85f};

@@ -7,6 +7,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/game/GameScene.h"
+#include "content/game/GameShell.h"
 #include "content/game/GameTemplates.h"
 #include "content/start/StartScene.h"
 #include "content/test/TestGameScene.h"
@@ -20,7 +21,8 @@ void registerContent(engine::Engine& engine) {
     registerGameArt(render::SpriteCatalogue::of(engine));
     registerGameTemplates(engine);
     engine.scenes().add(0, "Start", buildStartScene);
-    engine.scenes().add(1, "Game", buildGameScene);
+    // Built in two stages, so a load in the background moves its progress between them.
+    engine.scenes().add(1, "Game", std::vector<engine::SceneList::Builder>{buildGameScene, buildGameShell});
     engine.scenes().add(2, "Gallery", buildGalleryScene);
     engine.scenes().add(3, "Demo", buildDemoScene);
     registerShellTemplates(engine);

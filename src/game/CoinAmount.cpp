@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr std::array<uint128, 39> makePowersOfTen() {
     for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
     return powers;
 }
-constexpr std::array<uint128, 39> pow10 = makePowersOfTen();
+constexpr std::array<uint128, 39> powersOfTen = makePowersOfTen();
 constexpr int maxPow10In64 = 19;
 
 uint128 coefficientOf(const CoinAmount& a) {
@@ -85,7 +86,7 @@ struct Wide {
     void multiplyPow10(int exponent) {
         while (exponent > 0) {
             const int step = std::min(exponent, maxPow10In64);
-            multiplySmall(static_cast<uint64_t>(pow10[step]));
+            multiplySmall(static_cast<uint64_t>(powersOfTen[step]));
             exponent -= step;
         }
     }
@@ -223,8 +224,8 @@ struct Exact {
         // Below the last step only whether anything was dropped matters.
         int rest = count;
         for (; rest > maxPow10In64; rest -= maxPow10In64 - 1)
-            droppedRest = coefficient.divideSmall(static_cast<uint64_t>(pow10[maxPow10In64 - 1])) != 0 || droppedRest;
-        const auto below = static_cast<uint64_t>(pow10[rest - 1]);
+            droppedRest = coefficient.divideSmall(static_cast<uint64_t>(powersOfTen[maxPow10In64 - 1])) != 0 || droppedRest;
+        const auto below = static_cast<uint64_t>(powersOfTen[rest - 1]);
         const uint64_t dropped = coefficient.divideSmall(below * 10);
         droppedDigit = static_cast<unsigned>(dropped / below);
         droppedRest = dropped % below != 0 || droppedRest;
@@ -308,7 +309,7 @@ CoinAmount fromBinary(bool negative, double magnitude, int digits) {
     const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
     const int exponent = binaryExponent - 53;  // magnitude == mantissa * 2^exponent exactly
     int decimalDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-    const auto smallest = Wide::of(pow10[digits - 1]), largest = Wide::of(pow10[digits]);
+    const auto smallest = Wide::of(powersOfTen[digits - 1]), largest = Wide::of(powersOfTen[digits]);
     for (;;) {
         // quotient of mantissa * 2^exponent * 10^scale, as numerator over denominator
         const int scale = std::min(CoinAmount::maxScale, digits - decimalDigits);
@@ -354,7 +355,7 @@ std::size_t writeDigits(uint128 value, char* out) {
     char buffer[40];
     char* end = buffer + sizeof buffer;
     char* p = end;
-    constexpr auto chunk = static_cast<uint64_t>(pow10[maxPow10In64]);
+    constexpr auto chunk = static_cast<uint64_t>(powersOfTen[maxPow10In64]);
     while (value >> 64 != 0) {
         const uint128 high = value / chunk;
         auto low = static_cast<uint64_t>(value - high * chunk);
@@ -411,7 +412,7 @@ void appendDigits(Wide& value, std::string_view digits) {
         const std::size_t step = std::min<std::size_t>(digits.size(), maxPow10In64);
         uint64_t chunk = 0;
         for (std::size_t i = 0; i < step; ++i) chunk = chunk * 10 + static_cast<uint64_t>(digits[i] - '0');
-        value.multiplySmall(static_cast<uint64_t>(pow10[step]));
+        value.multiplySmall(static_cast<uint64_t>(powersOfTen[step]));
         value.add(Wide::of(chunk));
         digits.remove_prefix(step);
     }
@@ -434,7 +435,7 @@ std::optional<CoinAmount> roundedSmallProduct(uint128 product, int scale, bool n
     int drop = std::max(scale - CoinAmount::maxScale, least);
     if (drop == 0) return make(product, scale, negative);
     for (; drop <= std::min(scale, maxPow10In64); ++drop) {
-        const auto divisor = static_cast<uint64_t>(pow10[drop]);
+        const auto divisor = static_cast<uint64_t>(powersOfTen[drop]);
         uint128 remainder = 0;
         uint128 quotient = divideBy64(product, divisor, remainder);
         if (quotient >= limit96) continue;  // the estimate was one digit short
@@ -502,7 +503,7 @@ namespace {
 // The largest values that can be multiplied by 10^k inside 128 bits.
 constexpr std::array<uint128, 39> maxTimesPow10 = [] {
     std::array<uint128, 39> limits{};
-    for (std::size_t k = 0; k < limits.size(); ++k) limits[k] = ~uint128(0) / pow10[k];
+    for (std::size_t k = 0; k < limits.size(); ++k) limits[k] = ~uint128(0) / powersOfTen[k];
     return limits;
 }();
 
@@ -518,7 +519,7 @@ uint128 divide(uint128 dividend, uint128 divisor, uint128& remainder) {
 // reaches 2^96. Plain 128-bit division when the product fits, which is nearly always.
 bool scaledQuotient(uint128 value, int exponent, uint128 divisor, uint128& quotient, uint128& remainder) {
     if (value <= maxTimesPow10[exponent]) {
-        quotient = divide(value * pow10[exponent], divisor, remainder);
+        quotient = divide(value * powersOfTen[exponent], divisor, remainder);
         return quotient < limit96;
     }
     Wide dividend = Wide::of(value), wideQuotient, wideRemainder;
@@ -532,7 +533,7 @@ bool scaledQuotient(uint128 value, int exponent, uint128 divisor, uint128& quoti
 // limit96 / 10^k: q + 1 at most this means every quotient with k more digits stays below 2^96.
 constexpr std::array<uint128, 29> digitsRoom = [] {
     std::array<uint128, 29> room{};
-    for (std::size_t k = 0; k < room.size(); ++k) room[k] = limit96 / pow10[k];
+    for (std::size_t k = 0; k < room.size(); ++k) room[k] = limit96 / powersOfTen[k];
     return room;
 }();
 
@@ -551,10 +552,10 @@ uint128 quotientDigitsBy64(uint128 q, uint128& r, uint64_t divisor, int digits, 
     // count of runs is no branch to guess.
     const int secondRun = std::min(digits, maxPow10In64);
     for (const int step : {digits - secondRun, secondRun}) {
-        const uint128 shifted = uint128(rest) * static_cast<uint64_t>(pow10[step]);
+        const uint128 shifted = uint128(rest) * static_cast<uint64_t>(powersOfTen[step]);
         const uint64_t run =
             divideWord(static_cast<uint64_t>(shifted >> 64), static_cast<uint64_t>(shifted), divisor, rest);
-        q = q * pow10[step] + run;
+        q = q * powersOfTen[step] + run;
     }
     while (rest != 0 && scale < CoinAmount::maxScale && q <= limit96 / 10) {
         const uint128 shifted = uint128(rest) * 10;
@@ -591,7 +592,7 @@ CoinAmount operator/(const CoinAmount& a, const CoinAmount& b) {
     } else {
         uint128 digits = 0;
         scaledQuotient(r, more, divisor, digits, r);
-        q = q * pow10[more] + digits;
+        q = q * powersOfTen[more] + digits;
         // ... then digit by digit while they still fit.
         while (r != 0 && scale < CoinAmount::maxScale && q <= limit96 / 10) {
             uint128 rest = 0;
@@ -633,9 +634,10 @@ CoinAmount CoinAmount::fromDouble(double value) { return fromBinary(std::signbit
 
 float CoinAmount::toFloat() const {
     const CoinText text = toText();
-    double value = 0;
-    std::from_chars(text.chars.data(), text.chars.data() + text.length, value);
-    return static_cast<float>(value);
+    // strtod, not from_chars: the web build's library has no floating-point from_chars.
+    std::array<char, CoinText::capacity + 1> terminated{};
+    std::copy_n(text.chars.data(), std::min(text.length, CoinText::capacity), terminated.data());
+    return static_cast<float>(std::strtod(terminated.data(), nullptr));
 }
 
 CoinText CoinAmount::toText() const { return formatDecimal(coefficientOf(*this), scale(), isNegative(), '.'); }
@@ -647,12 +649,12 @@ CoinText CoinAmount::toFixed2Text() const {
     // The table of powers ends at the largest scale; no other scale is ever made.
     const int scale = std::clamp(this->scale(), 0, maxScale);
     if (scale > 2) {
-        const uint128 divisor = pow10[scale - 2];
+        const uint128 divisor = powersOfTen[scale - 2];
         const uint128 quotient = coefficient / divisor;
         const uint128 remainder = coefficient - quotient * divisor;
         coefficient = quotient + (remainder >= divisor - remainder ? 1 : 0);
     } else {
-        coefficient *= pow10[2 - scale];
+        coefficient *= powersOfTen[2 - scale];
     }
     return formatDecimal(coefficient, 2, isNegative(), '.');
 }

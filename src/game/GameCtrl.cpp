@@ -384,7 +384,7 @@ void GameCtrl::BuyGoods(int _id) {
         row->ChangePrice();
         ShowBalance();
     } else {
-        OpenSorryInsteadOfStore();
+        OpenSorryInsteadOfStore(numCoin >= row->price ? kSorryNoPoint : kSorryNoCoins);
     }
     engine().settings().setString(kNumCoinKey, numCoin.toString());
 }
@@ -429,7 +429,10 @@ bool GameCtrl::HasFreePoint() const {
     return false;
 }
 
-void GameCtrl::OpenSorryInsteadOfStore() {
+void GameCtrl::OpenSorryInsteadOfStore(const char* reason) {
+    if (engine::SceneObject* view = objSorry.get())
+        if (engine::SceneObject* message = view->child("Message"))
+            if (auto* words = message->getComponent<widgets::Label>()) words->setText(reason);
     OpenSorryView();
     hideStore();
 }

@@ -101,8 +101,11 @@ public:
     void BuyGoods(int _id);
     // With a full board the box waits and drops onto the next point that frees.
     void FreeGoods(int _id);
-    // A store action that cannot be done: the sorry view over the closed window.
-    void OpenSorryInsteadOfStore();
+    // Why a store action cannot be done, in the sorry view's own words.
+    static constexpr const char* kSorryNoCoins = "金币不足";
+    static constexpr const char* kSorryNoPoint = "没有空位了";
+    // A store action that cannot be done: the sorry view, saying why, over the closed window.
+    void OpenSorryInsteadOfStore(const char* reason);
     void OpenGoodsAD();
     // Seconds after a free delivery before another free offer may be chosen.
     static constexpr float kFreeOfferPause = 180;

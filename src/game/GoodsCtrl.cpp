@@ -77,7 +77,7 @@ void GoodsCtrl::RefreshInterface() {
 void GoodsCtrl::ClickFree(int _id) {
     // No video for a box that has nowhere to go.
     if (GameCtrl* game = GameCtrl::find(engine()); game && !game->HasFreePoint()) {
-        game->OpenSorryInsteadOfStore();
+        game->OpenSorryInsteadOfStore(GameCtrl::kSorryNoPoint);
         return;
     }
     adId = _id;

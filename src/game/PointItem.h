@@ -12,11 +12,15 @@ class PointItem : public engine::Component {
 public:
     static constexpr int kEmpty = -1;
     static constexpr int kBox = 0;
+    // The slot picture's size at full scale: the art draws it so, the template sizes the
+    // sprite so, and board growth scales from it.
+    static constexpr int kSlotWidth = 160;
+    static constexpr int kSlotHeight = 165;
 
     int ID = 0;
     int isHaveItem = 0;
-    int width = 160;
-    int height = 165;
+    int width = kSlotWidth;
+    int height = kSlotHeight;
     engine::Ref<SpinnerItem> spinner;
 
     void Init(int _id);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -137,6 +138,51 @@ TEST(GameArt, SpinnerPicturesAreAllDifferent) {
         for (int b = a + 1; b <= 40; ++b)
             EXPECT_GT(difference(picture(numbered("Spinner_", a)), picture(numbered("Spinner_", b))), 6.0)
                 << "Spinner_" << a << " and Spinner_" << b << " look alike";
+}
+
+// The hue most of a picture's coloured pixels share, in degrees: a histogram of the hues of
+// its opaque, saturated pixels, smoothed over a few degrees, read round its peak.
+double mainHue(const render::Image& image) {
+    std::array<double, 360> histogram{};
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i + 3] < 200) continue;
+        const double r = image.rgba[i] / 255.0, g = image.rgba[i + 1] / 255.0, b = image.rgba[i + 2] / 255.0;
+        const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+        if (hi < 0.3 || hi - lo < 0.35 * hi) continue;   // dark or washed out: no hue to speak of
+        double h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2 + (b - r) / (hi - lo) : 4 + (r - g) / (hi - lo);
+        h = std::fmod(h * 60 + 360, 360);
+        histogram[static_cast<std::size_t>(h) % 360] += 1;
+    }
+    int best = 0;
+    double bestSum = -1;
+    for (int centre = 0; centre < 360; ++centre) {
+        double sum = 0;
+        for (int d = -4; d <= 4; ++d) sum += histogram[static_cast<std::size_t>((centre + d + 360) % 360)];
+        if (sum > bestSum) bestSum = sum, best = centre;
+    }
+    // Refined to the mean of the hues round the peak, to a fraction of a degree.
+    double x = 0, y = 0;
+    for (int d = -12; d <= 12; ++d) {
+        const double weight = histogram[static_cast<std::size_t>((best + d + 360) % 360)];
+        const double radians = (best + d + 0.5) * 3.14159265358979 / 180;
+        x += weight * std::cos(radians);
+        y += weight * std::sin(radians);
+    }
+    return std::fmod(std::atan2(y, x) * 180 / 3.14159265358979 + 360, 360);
+}
+
+double hueDistance(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+TEST(GameArt, NoTwoSpinnerLevelsShareTheirMainHue) {
+    std::vector<double> hues;
+    for (int level = 1; level <= 39; ++level) hues.push_back(mainHue(picture(numbered("Spinner_", level))));
+    for (std::size_t a = 0; a < hues.size(); ++a)
+        for (std::size_t b = a + 1; b < hues.size(); ++b)
+            EXPECT_GE(hueDistance(hues[a], hues[b]), 4.0)
+                << "Spinner_" << a + 1 << " (" << hues[a] << "°) and Spinner_" << b + 1 << " (" << hues[b] << "°)";
 }
 
 TEST(GameArt, SpinnersGrowRicherWithTheLevel) {

@@ -126,6 +126,22 @@ TEST(AdsScene, AdHandlersHoldAndReleaseTheirOwnTime) {
     EXPECT_TRUE(closed.lastDump()["components"]["SDK"]["timeHolds"].empty());
 }
 
+TEST(AdsScene, APausePanelsHoldOnTimeOutlastsEveryEventOfAnAd) {
+    // The first health tip comes after 45 game seconds; its button opens the pause panel.
+    const ScriptResult r = runScript(kJustLeft + "load 1\nwait 45.1\ntap Orv_PausePanelManager/TipPanel/Button\ndump SDK\n"
+                                                 "message SDK OnAdShowSuccess\nmessage SDK onRewardedVideoShownEvent\n"
+                                                 "message SDK onRewardedVideoClosedEvent\nmessage SDK OnAdClose\nwait 2\ndump SDK\n"
+                                                 "tap Orv_PausePanelManager/Orv_PausePanel/Button\ndump SDK\n");
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 3u);
+    for (int i : {0, 1}) {
+        const auto& sdk = dumps[static_cast<std::size_t>(i)]["dump"]["components"]["SDK"];
+        EXPECT_EQ(sdk["timeScale"], 0) << i;
+        EXPECT_EQ(sdk["timeHolds"], nlohmann::json::array({"Orv_PausePanel"})) << i;
+    }
+    EXPECT_EQ(dumps[2]["dump"]["components"]["SDK"]["timeScale"], 1) << "closing the panel lets time go on";
+}
+
 TEST(AdsScene, AScanWaitsForItsSceneToFinishLoadingAndRunsOncePerScene) {
     const ScriptResult r = runScript("load 0\nwait 1\nload 4\nwait 1\n");
     const auto checks = timesOf(r, "检测场景加载是否完成");

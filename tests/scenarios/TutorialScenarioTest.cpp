@@ -284,3 +284,22 @@ TEST(Tutorial, ClosingAPanelLogsItsActiveFlag) {
     EXPECT_EQ(std::count(logs.begin(), logs.end(), "CloseFalse"), 1);
     EXPECT_FALSE(active(r.lastDump(), "SorryView"));
 }
+
+TEST(Tutorial, OpeningTheStoreWithMoreThanAThousandEndsTheMergeStepAndTheSlide) {
+    const struct {
+        const char* balance;
+        int stepAfter;
+    } cases[] = {{"1000", 4}, {"1500", 5}};
+    for (const auto& c : cases) {
+        const ScriptResult r = runScript(kJustLeft + "set-int isHelp 4\nset-int Point_1 1\nset-int Point_5 1\nset-str numCoin \"" + c.balance +
+                                         "\"\nload 1\nwait 0.6\ntap StoreBtn\ntap GameCtrl/StoreWindow/CloseBtn\nwait 1.2\ndump GameCtrl\n");
+        const json& game = r.lastDump();
+        EXPECT_EQ(step(game), c.stepAfter) << c.balance;
+        const bool stillSliding = c.stepAfter == 4;
+        EXPECT_EQ(dumpAt(game, "HelpHand")["components"]["TweenPosition"]["enabled"], stillSliding) << c.balance;
+        // Past the merge step the hand rests on the store button instead of sliding off it.
+        if (!stillSliding) {
+            EXPECT_TRUE(handOn(game, "StoreBtn")) << c.balance;
+        }
+    }
+}

@@ -15,10 +15,13 @@
 #include <unistd.h>
 
 #include "ScriptHarness.h"
+#include "XwdShot.h"
 #include "game/CoinAmount.h"
+#include "platform/render/PngWriter.h"
 #include "platform/settings/SqliteSettings.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -169,7 +172,7 @@ TEST(Window, OpensDrawsTheGalleryAndTheGameAndClosesCleanlyOnSigterm) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getInt("level", -1), 7);
     EXPECT_TRUE(store->has("Point_1"));
-    // Each run's start and quit, as JSON lines in the data folder (focus changes add pauses).
+    // Each run's start and quit, as JSON lines in the data folder (a window out of sight adds pauses).
     std::ifstream usage(data / "usage.jsonl");
     std::vector<std::string> events;
     for (std::string line; std::getline(usage, line);) events.push_back(nlohmann::json::parse(line)["event"]);
@@ -233,14 +236,30 @@ public:
     }
     // A click on the design point, then a pause for the game to answer.
     bool click(engine::Vec2 at, double pauseSeconds = 0.4) const {
-        const std::string command = "DISPLAY=" + display_ + " xdotool mousemove " +
-                                    std::to_string(static_cast<int>(left_ + (at.x + 360) * scale_)) + " " +
-                                    std::to_string(static_cast<int>(top_ + (640 - at.y) * scale_)) + " click 1 sleep " +
-                                    std::to_string(pauseSeconds);
-        return std::system(command.c_str()) == 0;
+        return xdotool("mousemove " + screenText(at) + " click 1 sleep " + std::to_string(pauseSeconds));
     }
+    // Presses on `from`, moves to `to` in small steps and lets go there.
+    bool drag(engine::Vec2 from, engine::Vec2 to, double pauseSeconds = 0.4) const {
+        std::string steps = "mousemove " + screenText(from) + " sleep 0.2 mousedown 1 sleep 0.2";
+        for (int step = 1; step <= 6; ++step)
+            steps += " mousemove " + screenText(from + (to - from) * (step / 6.0f)) + " sleep 0.1";
+        return xdotool(steps + " mouseup 1 sleep " + std::to_string(pauseSeconds));
+    }
+    // The screen pixel of a design point.
+    std::pair<int, int> screen(engine::Vec2 at) const {
+        return {static_cast<int>(left_ + (at.x + 360) * scale_), static_cast<int>(top_ + (640 - at.y) * scale_)};
+    }
+    double scale() const { return scale_; }
 
 private:
+    std::string screenText(engine::Vec2 at) const {
+        const auto [x, y] = screen(at);
+        return std::to_string(x) + " " + std::to_string(y);
+    }
+    bool xdotool(const std::string& commands) const {
+        return std::system(("DISPLAY=" + display_ + " xdotool " + commands).c_str()) == 0;
+    }
+
     std::string display_;
     double scale_ = 1, left_ = 0, top_ = 0;
 };
@@ -335,5 +354,133 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
     const auto balance = CoinAmount::parse(store->getString("numCoin", ""));
     ASSERT_TRUE(balance);
     EXPECT_GT(*balance, CoinAmount(1000));   // three hours of earnings, doubled, less the price
+    fs::remove_all(data);
+}
+
+TEST(Window, AWindowOutOfSightPausesTheAppUntilItIsShownAgain) {
+    VirtualDisplay display;
+    if (!display.ready() || capture("command -v xdotool").empty()) GTEST_SKIP() << "Xvfb or xdotool is not available";
+    const fs::path data = fs::temp_directory_path() / ("spinyard-hidden-" + std::to_string(::getpid()));
+    const fs::path log = data / "game.log";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const pid_t pid = startWindow(display.name(), data, 1, log);
+    EXPECT_TRUE(waitForLogLine(log, "ShowHandisHelp")) << "the game scene did not start";
+    const std::string window = "DISPLAY=" + display.name() + " xdotool search --sync --name Spinyard ";
+    EXPECT_EQ(std::system((window + "windowunmap --sync sleep 1").c_str()), 0);
+    EXPECT_TRUE(waitForLogLine(log, "window out of sight: the app is paused"));
+    EXPECT_EQ(std::system((window + "windowmap --sync").c_str()), 0);
+    EXPECT_TRUE(waitForLogLine(log, "window in sight again: the app is resumed"));
+    const WindowRun run = terminate(pid);
+    EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+
+    // The owners heard the pause and the resume, between the start and the quit.
+    std::ifstream usage(data / "usage.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(usage, line);) events.push_back(nlohmann::json::parse(line)["event"]);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "pause", "resume", "quit"}));
+    fs::remove_all(data);
+}
+
+namespace {
+
+// How much of the tutorial hand's skin shows in the window's picture around a design point.
+int handPixelsAround(const render::Image& screen, const WindowMouse& mouse, engine::Vec2 at) {
+    const auto [cx, cy] = mouse.screen(at);
+    const int rx = static_cast<int>(50 * mouse.scale()), ry = static_cast<int>(60 * mouse.scale());
+    int n = 0;
+    for (int y = std::max(0, cy - ry); y < std::min(screen.height, cy + ry); ++y)
+        for (int x = std::max(0, cx - rx); x < std::min(screen.width, cx + rx); ++x) {
+            const uint8_t* p = screen.pixel(x, y);
+            // The hand's light skin: red high, green a little lower, blue lower again.
+            n += p[0] > 225 && p[1] > 175 && p[1] < 232 && p[2] > 140 && p[2] < 205 && p[0] - p[2] > 35;
+        }
+    return n;
+}
+
+// The window's part of a picture of the whole screen.
+render::Image windowPart(const render::Image& screen, const std::map<std::string, int>& geometry) {
+    const int left = std::clamp(geometry.at("X"), 0, screen.width), top = std::clamp(geometry.at("Y"), 0, screen.height);
+    render::Image part(std::min(geometry.at("WIDTH"), screen.width - left), std::min(geometry.at("HEIGHT"), screen.height - top));
+    for (int y = 0; y < part.height; ++y) std::copy_n(screen.pixel(left, top + y), part.width * 4, part.pixel(0, y));
+    return part;
+}
+
+} // namespace
+
+TEST(Window, ANewPlayerFollowsTheTutorialHandWithTheMouseFromTheFirstBoxToTheStore) {
+    VirtualDisplay display;
+    if (!display.ready() || capture("command -v xdotool").empty() || capture("command -v xwd").empty())
+        GTEST_SKIP() << "Xvfb, xdotool or xwd is not available";
+    const fs::path data = fs::temp_directory_path() / ("spinyard-tutorial-" + std::to_string(::getpid()));
+    const fs::path log = data / "game.log";
+    // The pictures of each step stay for a person to look at.
+    const fs::path shots = fs::temp_directory_path() / "spinyard-tutorial-shots";
+    fs::remove_all(data);
+    fs::create_directories(shots);
+    {
+        // A first start (no step, no level stored) with coins enough for the store's step.
+        auto store = settings::SqliteSettings::open(data);
+        ASSERT_NE(store, nullptr);
+        store->setString("numCoin", "1500");
+    }
+    const std::string board = "GameCtrl/", points = board + "LandingPoints/";
+    const std::string helpBtn = board + "HelpView/View_1/HelpBtn", buy = board + "StoreWindow/GoodsList/GoodsScrollView/Goods_2/BuyBtn";
+    const auto at = designPositions({helpBtn, points + "Point2", points + "Point3", board + "StoreBtn", buy, board + "StoreWindow/CloseBtn"});
+    ASSERT_EQ(at.size(), 6u);
+
+    const pid_t pid = startWindow(display.name(), data, 1, log);
+    EXPECT_TRUE(waitForLogLine(log, "ShowHandisHelp2")) << "a first start enters the tutorial";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const auto geometry = windowGeometry(display.name());
+    ASSERT_TRUE(geometry.contains("WIDTH") && geometry.at("WIDTH") > 0) << "no window found";
+    const WindowMouse mouse(display.name(), geometry);
+
+    // Each step: a picture of what the player sees, then the mouse touches what the hand shows.
+    struct Step {
+        std::string shot, target;   // target empty: the hand is gone; "between": sliding
+        render::Image screen;
+    };
+    std::vector<Step> steps;
+    const auto lookAt = [&](const std::string& shotName, const std::string& target) {
+        auto screen = captureDisplay(display.name());
+        ASSERT_TRUE(screen) << shotName;
+        EXPECT_TRUE(render::writePng(shots / (shotName + ".png"), windowPart(*screen, geometry))) << shotName;
+        steps.push_back({shotName, target, std::move(*screen)});
+    };
+    lookAt("1-welcome", helpBtn);
+    EXPECT_TRUE(mouse.click(at.at(helpBtn), 1.2));   // the first box falls; the hand moves onto it
+    lookAt("2-first-box", points + "Point2");
+    EXPECT_TRUE(mouse.click(at.at(points + "Point2"), 1.2));
+    lookAt("3-second-box", points + "Point3");
+    EXPECT_TRUE(mouse.click(at.at(points + "Point3"), 1.2));
+    lookAt("4-merge", "between");   // the hand slides from one spinner to the other
+    EXPECT_TRUE(mouse.drag(at.at(points + "Point2"), at.at(points + "Point3"), 1.2));
+    lookAt("5-store", board + "StoreBtn");
+    EXPECT_TRUE(mouse.click(at.at(board + "StoreBtn")));   // the store, and the host's pause ad
+    EXPECT_TRUE(mouse.click({0, 0}));                      // closes the ad's stand-in
+    EXPECT_TRUE(mouse.click(at.at(buy)));                  // the purchase ends the tutorial
+    EXPECT_TRUE(mouse.click(at.at(board + "StoreWindow/CloseBtn"), 1.0));
+    lookAt("6-done", "");
+
+    // The hand shows where a step's picture has much more of its skin than the least any
+    // picture has there (the store button's own orange counts a little).
+    for (const auto& target : {helpBtn, points + "Point2", points + "Point3", board + "StoreBtn"}) {
+        int least = std::numeric_limits<int>::max();
+        for (const Step& step : steps) least = std::min(least, handPixelsAround(step.screen, mouse, at.at(target)));
+        for (const Step& step : steps) {
+            if (step.target == "between") continue;
+            const bool handThere = handPixelsAround(step.screen, mouse, at.at(target)) - least > 300;
+            EXPECT_EQ(handThere, step.target == target) << step.shot << ", " << target;
+        }
+    }
+    const WindowRun run = terminate(pid);
+    EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+
+    const auto store = settings::SqliteSettings::open(data);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("isHelp", -1), 0);
+    EXPECT_EQ(store->getInt("BuyNum_2", 0), 1);
+    EXPECT_EQ(store->getInt("Point_3", 0), 2);   // the merged spinner
     fs::remove_all(data);
 }

@@ -236,6 +236,14 @@ void drawDoubleGold(Painter& p) {
     for (const Path* path : {&cross, &cross2, &two}) p.stroke(*path, 7, face, false);
 }
 
+// The chip a spinner's level number sits on: a dark disc with a light rim, readable over any
+// spinner colour.
+void drawLevelChip(Painter& p) {
+    p.fillCircle({20, 21}, 18, Color::hex(0x000000, 0.3f));
+    p.fillCircle({20, 20}, 18, Paint::radial({16, 14}, 24, Color::hex(0x5a4fa8), Color::hex(0x231c52)));
+    p.strokeCircle({20, 20}, 17, 2.2f, Color::hex(0xffffff, 0.9f));
+}
+
 void drawLevelBadge(Painter& p) {
     // The player level sits on this star-shaped badge.
     roundStar(p, {40, 41}, 40, Color::hex(0xffb703));
@@ -275,6 +283,7 @@ void registerIconArt(render::SpriteCatalogue& catalogue) {
     addSprite(catalogue, sprites::kGreyBox, 100, 100, 0, drawGreyBox);
     addSprite(catalogue, sprites::kDoubleGold, 200, 200, 0, drawDoubleGold);
     addSprite(catalogue, sprites::kLevelBadge, 80, 80, 0, drawLevelBadge);
+    addSprite(catalogue, sprites::kLevelChip, 40, 40, 0, drawLevelChip);
     addSprite(catalogue, sprites::kVideoIcon, 54, 44, 0, drawVideoIcon);
     addSprite(catalogue, sprites::kMusicIcon, 54, 52, 0, drawMusicIcon);
     addSprite(catalogue, sprites::kDropper, 150, 150, 0, drawDropper);

@@ -8,13 +8,14 @@
 #include "content/art/BoxArt.h"
 #include "content/art/SpinnerArt.h"
 #include "content/art/SpriteNames.h"
+#include "game/PointItem.h"
 
 namespace content::art {
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kSlotW = 160, kSlotH = 165;
+constexpr float kSlotW = PointItem::kSlotWidth, kSlotH = PointItem::kSlotHeight;
 
 // A slot on the board: a sunken round plate. Lit, it glows gold to say "drop here".
 void drawSlot(Painter& p, bool lit) {
@@ -104,18 +105,7 @@ void drawHomeBackground(Painter& p) {
         p.fill(ray, Paint::radial(c, 900, Color::hex(0xffffff, 0.22f), Color::hex(0xffffff, 0.02f)));
     }
     drawBokeh(p, w, h, 30, 11u);
-    // Three spinners: the best one big in the middle.
-    const struct { float x, y, size; int level; float turn; } kHeroes[] = {
-        {150, 820, 150, 12, -0.3f}, {570, 860, 150, 20, 0.4f}, {360, 520, 330, 39, 0.0f}};
-    for (const auto& hero : kHeroes) {
-        p.save();
-        p.translate(hero.x, hero.y);
-        p.rotate(hero.turn);
-        p.scale(hero.size / kSpinnerSize);
-        p.translate(-kSpinnerSize / 2.0f, -kSpinnerSize / 2.0f);
-        drawSpinner(p, hero.level);
-        p.restore();
-    }
+    // The spinners in front of it are the start scene's own: they turn.
     // Ground glow under the bottom buttons.
     p.fillCircle({w / 2, h + 200}, 560, Paint::radial({w / 2, h + 200}, 560, Color::hex(0xffffff, 0.3f), Color::hex(0xffffff, 0)));
 }

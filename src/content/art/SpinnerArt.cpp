@@ -16,8 +16,28 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Vec2 kCentre{kSpinnerSize / 2.0f, kSpinnerSize / 2.0f};
 
 
-constexpr std::array<uint32_t, 8> kHues = {0xff5a5f, 0xff9f1c, 0xffd23f, 0x5fd35b,
-                                           0x2ec4b6, 0x3a86ff, 0x8f5cff, 0xff5fa2};
+// Every level has a hue of its own: the 39 levels (and the store's 40th) take evenly spaced
+// hues, stepped 17 places round the wheel from one level to the next so neighbours differ
+// at a glance and no two levels share a colour scheme.
+constexpr int kHueCount = 40;
+constexpr int kHueStep = 17;   // shares no factor with the count: every hue is used once
+
+Color hsv(float hue, float saturation, float value) {
+    const float h = std::fmod(hue, 360.0f) / 60.0f;
+    const float c = value * saturation, x = c * (1 - std::abs(std::fmod(h, 2.0f) - 1)), m = value - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(h)) {
+    case 0: r = c, g = x; break;
+    case 1: r = x, g = c; break;
+    case 2: g = c, b = x; break;
+    case 3: g = x, b = c; break;
+    case 4: r = x, b = c; break;
+    default: r = c, b = x; break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+
+float hueOf(int index) { return 360.0f * static_cast<float>((index * kHueStep) % kHueCount) / kHueCount + 4.0f; }
 
 // How a spinner looks: every level picks a different combination.
 struct SpinnerLook {
@@ -47,8 +67,10 @@ SpinnerLook lookOf(int level) {
     look.studs = tier >= 2 ? slot % 2 == 1 : (tier == 1 && slot >= 6);
     look.beads = tier >= 2 && slot % 4 >= 2;
     look.cut = slot % 3 == 1 ? 0 : (tier == 2 ? 6 : 8);
-    look.body = Color::hex(kHues[static_cast<std::size_t>((slot * 3 + tier * 5) % 8)]);
-    look.accent = Color::hex(kHues[static_cast<std::size_t>((slot * 3 + tier * 5 + 4) % 8)]);
+    const float hue = hueOf(index);
+    look.body = hsv(hue, 0.72f, 0.93f);
+    // The weights and gems in the opposite colour, so the body's hue is the one that reads.
+    look.accent = hsv(hue + 180.0f, 0.62f, 0.95f);
     return look;
 }
 
@@ -125,7 +147,8 @@ Paint metallic(Color base, float from, float to) {
 }
 
 const Color kSilver = Color::hex(0xc9d3e0);
-const Color kGold = Color::hex(0xf5b82e);
+// A pale gold: rich enough to read as gold, light enough to leave the level's own hue the one that shows.
+const Color kGold = Color::hex(0xf2dba6);
 
 void drawCabochon(Painter& p, Vec2 c, float r, Color color) {
     Path stone;

@@ -13,7 +13,7 @@ std::vector<std::string> allNames() {
     for (int i = 1; i <= kPromoCount; ++i) names.push_back(kPromoPrefix + std::to_string(i));
     for (const char* name :
          {kSlot, kSlotLit, kBox, kGiftBox, kTrash, kHand, kDropper, kGameBackground, kBoardBackground, kCoin, kCoinPile,
-          kStar, kLock, kLight, kRays, kSparkle, kQuestion, kBangMark, kCube, kGreyBox, kDoubleGold, kLevelBadge, kVideoIcon, kMusicIcon, kPanel,
+          kStar, kLock, kLight, kRays, kSparkle, kQuestion, kBangMark, kCube, kGreyBox, kDoubleGold, kLevelBadge, kLevelChip, kVideoIcon, kMusicIcon, kPanel,
           kPanelHeader, kRow, kCoinBar, kButtonGreen, kButtonOrange, kButtonBlue, kButtonGrey, kButtonClose, kButtonStore,
           kButtonVideo, kButtonSettings, kBarBack, kBarFill, kBarFillGold, kToggleOn, kToggleOff, kSliderKnob, kShade,
           kWhite, kHomeBackground, kLogo})

@@ -31,6 +31,7 @@ inline constexpr const char* kCube = "cube";
 inline constexpr const char* kGreyBox = "greybox";
 inline constexpr const char* kDoubleGold = "double_gold";
 inline constexpr const char* kLevelBadge = "level_badge";
+inline constexpr const char* kLevelChip = "level_chip";
 inline constexpr const char* kVideoIcon = "icon_video";
 inline constexpr const char* kMusicIcon = "icon_music";
 

@@ -108,7 +108,8 @@ void buildGoodsBar(engine::SceneObject& row) {
     row.addComponent<GoodsItem>();
 
     engine::SceneObject& icon = child(row, "spinner", kIconX, 0);
-    sprite(icon, "Spinner_1", kRowPicture);
+    auto& picture = sprite(icon, "Spinner_1", kRowPicture);
+    addLevelBadge(icon, picture, 40, -36, kRowPicture + 1);
     engine::SceneObject& grey = child(row, "grybox", kIconX, 0);
     sprite(grey, sprites::kGreyBox, kRowPicture, 104, 104);
 

@@ -30,7 +30,7 @@ constexpr int kEffectDepth = 8;
 
 void buildPoint(engine::SceneObject& root) {
     root.setTag("Point");
-    sprite(root, sprites::kSlot, kPointDepth, 160, 165);
+    sprite(root, sprites::kSlot, kPointDepth, PointItem::kSlotWidth, PointItem::kSlotHeight);
     root.addComponent<physics::BoxCollider2D>().size = {150, 150};
     root.addComponent<PointItem>();
 }
@@ -44,7 +44,9 @@ void buildSpinner(engine::SceneObject& root) {
     root.addComponent<physics::CircleCollider2D>().radius = 62;
     root.addComponent<SpinnerItem>();
     engine::SceneObject& icon = child(root, "icon");
-    sprite(icon, "Spinner_1", kSpinnerDepth);
+    auto& picture = sprite(icon, "Spinner_1", kSpinnerDepth);
+    // Beside the turning picture, not on it: the number stays upright.
+    addLevelBadge(root, picture, 40, -40, kSpinnerDepth + 1);
 }
 
 // Coin and figure together stay inside the narrowest cell of the board (160 units on the

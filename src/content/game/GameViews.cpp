@@ -4,6 +4,8 @@
 #include "content/art/SpriteNames.h"
 #include "game/BoxCtrl.h"
 #include "game/CloseParent.h"
+#include "game/GameCtrl.h"
+#include "game/LevelBadge.h"
 #include "game/HandCtrl.h"
 #include "game/HelpCtrl.h"
 #include "game/SoundCue.h"
@@ -59,12 +61,25 @@ void addCloseButton(engine::SceneObject& view, const char* caption, float y, boo
     });
 }
 
+void addLevelBadge(engine::SceneObject& parent, widgets::Sprite& picture, float x, float y, int depth) {
+    engine::SceneObject& badge = child(parent, "Badge", x, y);
+    auto& chip = sprite(badge, sprites::kLevelChip, depth, 36, 36);
+    auto& number = label(badge, "", 22, kWhite, depth + 1, 34, 30);
+    number.bold = true;
+    number.outline = true;
+    auto& levels = badge.addComponent<LevelBadge>();
+    levels.picture = &picture;
+    levels.chip = &chip;
+    levels.number = &number;
+}
+
 void buildNewtopView(engine::SceneObject& view) {
     buildWindow(view, "新纪录！", 560, 600);
     engine::SceneObject& rays = child(view, "ligt", 0, 20);
     sprite(rays, sprites::kRays, kViewDepth + 2, 420, 420);
     engine::SceneObject& icon = child(view, "icon", 0, 20);
-    sprite(icon, "Spinner_1", kViewDepth + 3);
+    auto& picture = sprite(icon, "Spinner_1", kViewDepth + 3);
+    addLevelBadge(icon, picture, 42, -42, kViewDepth + 4);
     addCloseButton(view, "太棒了", -220, false);
     view.addComponent<SoundCue>().effect = "NewRecord";
 }
@@ -72,7 +87,8 @@ void buildNewtopView(engine::SceneObject& view) {
 void buildSorryView(engine::SceneObject& view) {
     buildWindow(view, "抱歉", 520, 420);
     engine::SceneObject& message = child(view, "Message", 0, 10);
-    auto& text = label(message, "金币不足，或者没有空位了", 32, kInk, kViewDepth + 3, 440, 120);
+    // The store says which of its two reasons it is when it opens the view.
+    auto& text = label(message, GameCtrl::kSorryNoCoins, 36, kInk, kViewDepth + 3, 440, 120);
     text.wrap = true;
     addCloseButton(view, "知道了", -130, false);
     view.addComponent<SoundCue>().effect = "Sorry";
@@ -88,7 +104,8 @@ void buildCollectanView(engine::SceneObject& view) {
     engine::SceneObject& what = child(view, "what", 0, 170);
     sprite(what, sprites::kQuestion, kViewDepth + 4, 70, 70);
     engine::SceneObject& icon = child(view, "icon", 0, 30);
-    sprite(icon, "black_1", kViewDepth + 3);
+    auto& picture = sprite(icon, "black_1", kViewDepth + 3);
+    addLevelBadge(icon, picture, 42, -42, kViewDepth + 4);
     addCloseButton(view, "收下", -230, true);
 }
 

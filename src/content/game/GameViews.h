@@ -3,6 +3,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace widgets {
+class Sprite;
+}
 
 namespace content {
 
@@ -10,6 +13,9 @@ namespace content {
 // and a close control bound to CloseParent.
 engine::SceneObject& buildWindow(engine::SceneObject& view, const char* title, int width, int height);
 void addCloseButton(engine::SceneObject& view, const char* caption, float y, bool destroyView);
+
+// The level chip "Badge" at (x, y) below `parent`, numbering the spinner `picture` shows.
+void addLevelBadge(engine::SceneObject& parent, widgets::Sprite& picture, float x, float y, int depth);
 
 void buildNewtopView(engine::SceneObject& view);
 void buildSorryView(engine::SceneObject& view);

@@ -4,6 +4,8 @@
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
 #include "content/decor/FallingCubes.h"
+#include "content/start/FrontCanvas.h"
+#include "content/start/StartMotion.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -21,14 +23,11 @@ void buildStartScene(engine::Engine& engine) {
     auto& name = label(title, "转转乐园", 64, kWhite, 1, 520, 90);
     name.bold = true;
     name.outline = true;
-    engine::SceneObject& start = child(root, "StartBtn", 0, -250);
-    sprite(start, sprites::kButtonGreen, 0, 320, 110);
-    engine::SceneObject& caption = child(start, "Label");
-    auto& words = label(caption, "开始游戏", 44, kWhite, 1, 300, 70);
-    words.bold = true;
-    engine::Engine* running = &engine;
-    onTap(start, 320, 110, [running] { running->loadSceneAsync(1); });
+    addStartMotion(root, logo);
     buildFallingCubes(engine);
+    // The start button, the loading and the pause panel are the front canvas's.
+    buildFrontCanvas(engine);
+    buildMusicManager(engine);
     // The ad object: the ad manager and the button scanner, kept across scenes.
     engine.createRoot("Orv_ADManager").addComponent<OrvADManager>().setUp();
 }

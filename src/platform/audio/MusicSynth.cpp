@@ -1,5 +1,8 @@
 #include "platform/audio/MusicSynth.h"
 
+#include <system_error>
+#include <thread>
+
 #include <array>
 #include <initializer_list>
 
@@ -103,17 +106,37 @@ void playDrums(LoopBuffer& out, std::size_t bar) {
     }
 }
 
+// Plays a part on a thread of its own, or right here where no thread can start (the web
+// page has none); the returned thread is then empty.
+template <typename Part>
+std::thread sideBySide(const Part& part) {
+    try {
+        return std::thread(part);
+    } catch (const std::system_error&) {
+        part();
+        return {};
+    }
+}
+
 } // namespace
 
 std::shared_ptr<const AudioClip> MusicSynth::backgroundMusic() {
     const std::size_t frames = bars * barFrames;
     LoopBuffer mix(frames, LoopBuffer::Edge::wrap);
     LoopBuffer lead(frames, LoopBuffer::Edge::wrap);
-    for (std::size_t bar = 0; bar < bars; ++bar) {
-        playLead(lead, bar);
-        playHarmony(mix, bar);
-        playDrums(mix, bar);
-    }
+    LoopBuffer drums(frames, LoopBuffer::Edge::wrap);
+    // The three parts write buffers of their own, so they are played side by side: the music
+    // is made while the game starts and should not hold up its first frame.
+    std::thread leadPart = sideBySide([&] {
+        for (std::size_t bar = 0; bar < bars; ++bar) playLead(lead, bar);
+    });
+    std::thread drumPart = sideBySide([&] {
+        for (std::size_t bar = 0; bar < bars; ++bar) playDrums(drums, bar);
+    });
+    for (std::size_t bar = 0; bar < bars; ++bar) playHarmony(mix, bar);
+    if (leadPart.joinable()) leadPart.join();
+    if (drumPart.joinable()) drumPart.join();
+    mix.addDelayed(drums, 0, 1.0f, 1.0f);
     mix.addDelayed(lead, 0, 1.0f, 1.0f);
     // A dotted-eighth echo bouncing between the sides, each repeat softer and duller.
     LoopBuffer echo(frames, LoopBuffer::Edge::wrap);

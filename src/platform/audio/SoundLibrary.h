@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -25,7 +26,14 @@ public:
                                                             boxLand,         purchase, sorry, newRecord, boostStart};
 
     // The clip of that name (its name() is the same); nullptr and one log line for an unknown name.
+    // Waits while another thread is making that clip.
     static std::shared_ptr<const AudioClip> clip(std::string_view name);
+    // Makes every clip, the music first: a window calls it on a thread of its own at launch, so
+    // the sounds are ready, or nearly, when the first scene asks for them.
+    static void prepareAll();
+    // Keeps made clips in this folder and reads them back on later runs (the window's data
+    // folder); call before the first clip is asked for. Without it every run makes its clips.
+    static void keepClipsIn(std::filesystem::path folder);
 };
 
 } // namespace audio

@@ -167,6 +167,8 @@ void Canvas::layOut() { drawObject(object(), rootLayout(), nullptr); }
 // `parent` is the parent's layout, or for the canvas object its own. Without a list the
 // rectangles are only placed.
 void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList* list) const {
+    // An object marked for destruction is gone for the player from the frame that marks it.
+    if (object.isDestroyPending()) return;
     const Held held = heldBy(object);
     if (held.canvas && held.canvas != this) return;   // a canvas of its own draws it
     const Layout layout = held.rect && !held.canvas ? held.rect->place(parent) : parent;

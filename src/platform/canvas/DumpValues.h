@@ -1,5 +1,5 @@
 #pragma once
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -10,10 +10,16 @@
 namespace canvas {
 
 // A float as dumps show it: its shortest decimal form (0.6, not 0.6000000238418579).
+// The fewest digits that read back as the same float (the web build's library has no
+// floating-point to_chars).
 inline double dumpNumber(float value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
-    *end = '\0';
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        const double shortest = std::strtod(text, nullptr);
+        if (static_cast<float>(shortest) == value) return shortest;
+    }
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
     return std::strtod(text, nullptr);
 }
 

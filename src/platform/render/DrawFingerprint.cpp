@@ -1,12 +1,16 @@
 #include "platform/render/DrawFingerprint.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
 namespace render {
 
-void DrawFingerprint::add(float f) { add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
+void DrawFingerprint::add(float f) {
+    uint32_t bits = 0;   // memcpy, not bit_cast: the web build's library lacks it
+    std::memcpy(&bits, &f, sizeof bits);
+    add(static_cast<uint64_t>(bits));
+}
 
 uint64_t DrawFingerprint::of(const DrawList& list, const DrawCommand& c) {
     DrawFingerprint print;

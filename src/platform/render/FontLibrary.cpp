@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <fontconfig/fontconfig.h>
 
@@ -12,8 +13,8 @@
 namespace render {
 namespace {
 
-// Opened fonts kept at once; window resizes pass through many sizes.
-constexpr std::size_t kMaxOpenFonts = 24;
+// The size a face is opened at; texts set their own.
+constexpr int kOpeningSize = 16;
 // Glyphs every face must have: texts of the game are Chinese.
 constexpr FcChar32 kRequiredGlyphs[] = {0x6EE1, 0x4E86, 0x91D1, 0x5E01};  // 满了金币
 
@@ -65,13 +66,15 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    open_.clear();  // fonts close before the library they belong to
+    regular_ = {};  // fonts close before the library they belong to
+    bold_ = {};
     if (ttfStarted_) TTF_Quit();
 }
 
 bool FontLibrary::fail(std::string message, std::string* error) {
     ready_ = false;
-    open_.clear();
+    regular_ = {};
+    bold_ = {};
     error_ = std::move(message);
     engine::Log::line(error_);
     if (error) *error = error_;
@@ -99,16 +102,21 @@ bool FontLibrary::loadPattern(std::string_view pattern, std::string* error) {
 }
 
 bool FontLibrary::loadFiles(const FontFaces& faces, std::string* error) {
-    open_.clear();
+    regular_ = {};
+    bold_ = {};
     faces_ = faces;
     if (!ttfStarted_) return fail(std::string("render: SDL_ttf could not start: ") + TTF_GetError(), error);
-    // Open each face once now, so an unreadable file is reported at start, not at the first text.
-    for (const FontFace* face : {&faces.regular, &faces.bold}) {
-        const FontPtr font = open(*face, 16);
-        if (!font) return fail("render: cannot open font \"" + face->file.string() + "\": " + TTF_GetError(), error);
+    const bool boldOfItsOwn = faces.bold.file != faces.regular.file || faces.bold.index != faces.regular.index;
+    // Open each face now, so an unreadable file is reported at start, not at the first text.
+    for (const auto& [face, open] : {std::pair{&faces.regular, &regular_}, std::pair{&faces.bold, &bold_}}) {
+        if (open == &bold_ && !boldOfItsOwn) continue;
+        open->font = this->open(*face, kOpeningSize);
+        open->pixelSize = kOpeningSize;
+        if (!open->font)
+            return fail("render: cannot open font \"" + face->file.string() + "\": " + TTF_GetError(), error);
         // A font without Chinese would draw the game's texts as empty boxes.
         if (!std::all_of(std::begin(kRequiredGlyphs), std::end(kRequiredGlyphs),
-                         [&](FcChar32 c) { return TTF_GlyphIsProvided32(font.get(), c) != 0; }))
+                         [&](FcChar32 c) { return TTF_GlyphIsProvided32(open->font.get(), c) != 0; }))
             return fail("render: font \"" + face->file.string() + "\" has no Chinese glyphs (install fonts-noto-cjk)",
                         error);
     }
@@ -128,27 +136,28 @@ FontPtr FontLibrary::open(const FontFace& face, int pixelSize) const {
 
 TTF_Font* FontLibrary::font(int pixelSize, bool bold, int outline) {
     if (!ready_ || pixelSize <= 0) return nullptr;
-    ++uses_;
-    for (OpenFont& f : open_) {
-        if (f.pixelSize == pixelSize && f.bold == bold && f.outline == outline) {
-            f.lastUse = uses_;
-            return f.font.get();
-        }
+    OpenFace& face = bold && bold_.font ? bold_ : regular_;
+    const int style = bold && faces_.syntheticBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) return nullptr;
+        face.pixelSize = pixelSize;
     }
-    FontPtr font = open(bold ? faces_.bold : faces_.regular, pixelSize);
-    if (!font) return nullptr;
-    if (bold && faces_.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font.get(), outline);
+        face.outline = outline;
+    }
+    if (face.style != style) {
+        TTF_SetFontStyle(face.font.get(), style);
+        face.style = style;
+    }
+    return face.font.get();
+}
 
-    OpenFont entry{pixelSize, bold, outline, uses_, std::move(font)};
-    if (open_.size() < kMaxOpenFonts) {
-        open_.push_back(std::move(entry));
-        return open_.back().font.get();
-    }
-    auto oldest = std::min_element(open_.begin(), open_.end(),
-                                   [](const OpenFont& a, const OpenFont& b) { return a.lastUse < b.lastUse; });
-    *oldest = std::move(entry);
-    return oldest->font.get();
+int FontLibrary::textWidth(TTF_Font* font, std::string_view text) {
+    if (!font || text.empty()) return 0;
+    const std::string terminated(text);  // SDL_ttf wants a C string
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, terminated.c_str(), &w, &h) == 0 ? w : 0;
 }
 
 } // namespace render

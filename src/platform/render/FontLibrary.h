@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/render/SdlHandles.h"
 
@@ -21,9 +20,11 @@ struct FontFaces {
     bool syntheticBold = false;  // no bold face of its own: the regular face is emboldened
 };
 
-// The fonts every text is drawn with: a CJK-capable family found through fontconfig, opened
-// per pixel size and weight on demand. Failing to find one is a single clear error at start,
-// so texts never turn into empty boxes later.
+// The fonts every text is drawn with: a CJK-capable family found through fontconfig. Each
+// face is opened once and switched between pixel sizes, outlines and the emboldened style as
+// texts ask (a CJK face holds tens of thousands of glyphs: a copy per size would cost megabytes
+// each). Failing to find one is a single clear error at start, so texts never turn into empty
+// boxes later.
 class FontLibrary {
 public:
     // Prefers Noto Sans CJK; the language makes fontconfig fall back to another Chinese font.
@@ -45,17 +46,24 @@ public:
     const std::string& error() const { return error_; }
     const FontFaces& faces() const { return faces_; }
 
-    // The font at a pixel size, with an outline of `outline` pixels (0: none). Null when no
-    // font is loaded or opening fails. Valid until the next call (rarely used sizes are closed).
+    // The font set to a pixel size, with an outline of `outline` pixels (0: none). Null when no
+    // font is loaded or the size cannot be set. Valid until the next call, which may set the
+    // same font to another size.
     TTF_Font* font(int pixelSize, bool bold, int outline = 0);
+    // How many faces are open (one, or two when the family has a bold face of its own).
+    std::size_t openFaces() const { return (regular_.font ? 1 : 0) + (bold_.font ? 1 : 0); }
+
+    // The width in pixels of one line of text in `font` (0 for no font or a text it refuses).
+    static int textWidth(TTF_Font* font, std::string_view text);
 
 private:
-    struct OpenFont {
-        int pixelSize = 0;
-        bool bold = false;
-        int outline = 0;
-        uint64_t lastUse = 0;
+    // An open face and what it is set to now; changing a setting empties SDL_ttf's glyph cache,
+    // so settings are only changed when they differ.
+    struct OpenFace {
         FontPtr font;
+        int pixelSize = 0;
+        int outline = 0;
+        int style = TTF_STYLE_NORMAL;
     };
 
     bool fail(std::string message, std::string* error);
@@ -65,8 +73,8 @@ private:
     bool ready_ = false;
     std::string error_;
     FontFaces faces_;
-    std::vector<OpenFont> open_;
-    uint64_t uses_ = 0;
+    OpenFace regular_;
+    OpenFace bold_;  // empty when the bold face is the regular one, emboldened
 };
 
 } // namespace render

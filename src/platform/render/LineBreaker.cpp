@@ -67,10 +67,7 @@ std::size_t skipSpaces(std::string_view s, std::size_t at) {
 } // namespace
 
 int LineBreaker::measure(std::string_view text) {
-    if (!font_ || text.empty()) return 0;
-    scratch_.assign(text);
-    int w = 0, h = 0;
-    return TTF_SizeUTF8(font_, scratch_.c_str(), &w, &h) == 0 ? w : 0;
+    return !measure_ || text.empty() ? 0 : measure_(text);
 }
 
 std::string LineBreaker::wrap(std::string_view text, int width) {

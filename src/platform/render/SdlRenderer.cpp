@@ -6,12 +6,12 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/SpritePieces.h"
+#include "platform/render/TextStyle.h"
 
 namespace render {
 namespace {
 
-// The dark outline around texts, in design units.
-constexpr float kOutlineWidth = 2;
 // How often unused text textures are looked for, in frames.
 constexpr uint64_t kEvictEvery = 60;
 
@@ -172,58 +172,14 @@ void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
 void SdlRenderer::drawSprite(const DrawCommand& c) {
     const SpriteTextures::Entry* picture = sprites_.get(c.spriteId, viewport_.scale);
     if (!picture || !picture->texture || c.color.a <= 0 || c.fill <= 0) return;
-    const SpriteInfo& info = catalogue_.at(c.spriteId);
     const PixelRect box = viewport_.toPixels(c.box);
-    const float fillRight = box.width * std::min(c.fill, 1.0f);
-    const auto texW = static_cast<float>(picture->width), texH = static_cast<float>(picture->height);
-
-    // Column and row edges in the picture and in the box: one piece, or nine with a border
-    // whose corners keep their size while the middle stretches. Along an axis where the box is
-    // too small for both borders the picture scales as one piece: squeezing each border into
-    // half the box would skip the picture's middle and leave a seam where the halves meet.
-    float srcX[4] = {0, texW}, dstX[4] = {0, box.width}, srcY[4] = {0, texH}, dstY[4] = {0, box.height};
-    int columns = 1, rows = 1;
-    if (info.border > 0 && info.width > 0 && info.height > 0) {
-        const float border = info.border * viewport_.scale;
-        // `tex` texture pixels show `design` units of the picture; `extent` is the box's size.
-        const auto slice = [&](float tex, float design, float extent, float* src, float* dst) {
-            if (2 * border >= extent) return 1;
-            const float sb = std::min(info.border * tex / design, tex / 2);
-            const float srcs[4] = {0, sb, tex - sb, tex}, dsts[4] = {0, border, extent - border, extent};
-            std::copy(srcs, srcs + 4, src);
-            std::copy(dsts, dsts + 4, dst);
-            return 3;
-        };
-        columns = slice(texW, static_cast<float>(info.width), box.width, srcX, dstX);
-        rows = slice(texH, static_cast<float>(info.height), box.height, srcY, dstY);
-    }
-
     setTint(picture->texture.get(), c.color);
-    constexpr auto pad = static_cast<float>(SpriteTextures::kPad);
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < columns; ++col) {
-            float dx0 = dstX[col], dx1 = dstX[col + 1], sx0 = srcX[col], sx1 = srcX[col + 1];
-            float dy0 = dstY[row], dy1 = dstY[row + 1], sy0 = srcY[row], sy1 = srcY[row + 1];
-            if (dx1 <= dx0 || dy1 <= dy0 || dx0 >= fillRight || sx1 <= sx0 || sy1 <= sy0) continue;
-            const bool cut = dx1 > fillRight;  // the filled share ends inside this piece
-            if (cut) {
-                sx1 = sx0 + (sx1 - sx0) * (fillRight - dx0) / (dx1 - dx0);
-                dx1 = fillRight;
-            }
-            // The picture's outer edges take in the transparent padding, stretched like the
-            // pixels next to it; a cut edge stays sharp.
-            const float perPixelX = (dx1 - dx0) / (sx1 - sx0), perPixelY = (dy1 - dy0) / (sy1 - sy0);
-            sx0 += pad, sx1 += pad, sy0 += pad, sy1 += pad;
-            if (col == 0) sx0 -= pad, dx0 -= pad * perPixelX;
-            if (col == columns - 1 && !cut) sx1 += pad, dx1 += pad * perPixelX;
-            if (row == 0) sy0 -= pad, dy0 -= pad * perPixelY;
-            if (row == rows - 1) sy1 += pad, dy1 += pad * perPixelY;
-            const int sl = toPixels(sx0), st = toPixels(sy0);
-            const SDL_Rect source{sl, st, std::max(1, toPixels(sx1) - sl), std::max(1, toPixels(sy1) - st)};
-            const SDL_FRect dest{box.x + dx0, box.y + dy0, dx1 - dx0, dy1 - dy0};
-            const SDL_FPoint pivot{box.width / 2 - dx0, box.height / 2 - dy0};
-            copy(picture->texture.get(), source, dest, c.rotation, pivot);
-        }
+    const SpritePieces pieces(catalogue_.at(c.spriteId), picture->width, picture->height, SpriteTextures::kPad, box,
+                              viewport_.scale, c.fill);
+    for (const SpritePiece& piece : pieces) {
+        const SDL_Rect source{piece.sourceX, piece.sourceY, piece.sourceWidth, piece.sourceHeight};
+        const SDL_FRect dest{piece.x, piece.y, piece.width, piece.height};
+        copy(picture->texture.get(), source, dest, c.rotation, SDL_FPoint{piece.pivotX, piece.pivotY});
     }
 }
 
@@ -255,32 +211,14 @@ void SdlRenderer::drawQuad(const DrawCommand& c) {
 void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     const std::string_view text = list.text(c);
     if (text.empty() || c.color.a <= 0 || c.fontSize <= 0) return;
-    const float scale = viewport_.scale;
-    TextStyle style;
-    style.pixelSize = std::max(1, toPixels(c.fontSize * scale));
-    style.wrapWidth = c.wrap && c.box.width > 0 ? std::max(1, toPixels(c.box.width * scale)) : 0;
-    style.outline = c.outline ? std::max(1, toPixels(kOutlineWidth * scale)) : 0;
-    style.bold = c.bold;
-    style.align = c.align;
+    const TextStyle style = textStyleOf(c, viewport_.scale);
     TextTextures::Entry& lines = texts_.get(text, style, frame_);
     if (baking_) bakedTexts_.push_back(&lines);
     if (!lines.texture) return;
 
-    // Lines sit inside the box by their alignment, the block by its vertical alignment; the
-    // outline reaches past the box edge, so the glyphs themselves line up with it.
     const PixelRect box = viewport_.toPixels(c.box);
     const auto w = static_cast<float>(lines.width), h = static_cast<float>(lines.height);
-    const auto outline = static_cast<float>(style.outline);
-    float x = box.x + (box.width - w) / 2;
-    if (c.align == TextAlign::Left) x = box.x - outline;
-    if (c.align == TextAlign::Right) x = box.x + box.width - w + outline;
-    float y = box.y + (box.height - h) / 2;
-    if (c.valign == TextVAlign::Top) y = box.y - outline;
-    if (c.valign == TextVAlign::Bottom) y = box.y + box.height - h + outline;
-    if (c.rotation == 0) {  // whole pixels keep glyphs sharp
-        x = std::round(x);
-        y = std::round(y);
-    }
+    const auto [x, y] = placeText(box, w, h, static_cast<float>(style.outline), c);
     setTint(lines.texture.get(), c.color);
     const SDL_Rect source{0, 0, lines.width, lines.height};
     const SDL_FRect dest{x, y, w, h};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/PaddedPicture.h"
 
 namespace render {
 
@@ -22,12 +23,10 @@ const SpriteTextures::Entry* SpriteTextures::get(int id, float scale) {
 
     entry = Entry{};
     entry.scale = scale;
-    const Image picture = sprites_.render(id, scale);
+    const PaddedPicture picture = PaddedPicture::paint(sprites_, id, scale, kPad);
     entry.width = picture.width;
     entry.height = picture.height;
-    Image padded(picture.width + 2 * kPad, picture.height + 2 * kPad);
-    const auto rowBytes = static_cast<std::size_t>(picture.width) * 4;
-    for (int y = 0; y < picture.height; ++y) std::copy_n(picture.pixel(0, y), rowBytes, padded.pixel(kPad, y + kPad));
+    const Image& padded = picture.image;
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.width, padded.height));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, padded.rgba.data(), padded.width * 4) != 0) {

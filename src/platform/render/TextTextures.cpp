@@ -7,30 +7,12 @@
 
 namespace render {
 
-std::size_t TextTextures::KeyHash::operator()(const Key& k) const {
-    std::size_t h = std::hash<std::string_view>{}(k.text);
-    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(static_cast<std::size_t>(k.style.pixelSize));
-    mix(static_cast<std::size_t>(k.style.wrapWidth));
-    mix(static_cast<std::size_t>(k.style.outline));
-    mix(static_cast<std::size_t>(k.style.bold) << 8 | static_cast<std::size_t>(k.style.align));
-    return h;
-}
-
 TextTextures::Entry& TextTextures::get(std::string_view text, const TextStyle& style, uint64_t frame) {
-    probe_.text.assign(text);
-    probe_.style = style;
-    auto it = entries_.find(probe_);
-    if (it == entries_.end()) {
-        it = entries_.emplace(probe_, Entry{}).first;
-        make(it->first, it->second);
-    }
-    it->second.lastFrame = frame;
-    return it->second;
+    return entries_.get(text, style, frame, [this](const Key& key, Entry& entry) { make(key, entry); });
 }
 
 void TextTextures::evictUnused(uint64_t frame, uint64_t keepFrames) {
-    std::erase_if(entries_, [&](const auto& item) { return item.second.lastFrame + keepFrames < frame; });
+    entries_.evictUnused(frame, keepFrames, [](const Entry&) {});
 }
 
 SurfacePtr TextTextures::renderLines(const std::string& text, const TextStyle& style, int outline, SDL_Color color) {
@@ -49,7 +31,8 @@ void TextTextures::make(const Key& key, Entry& entry) {
     const std::string* text = &key.text;
     if (key.style.wrapWidth > 0) {
         if (TTF_Font* plain = fonts_.font(key.style.pixelSize, key.style.bold)) {
-            broken = LineBreaker(plain).wrap(key.text, key.style.wrapWidth);
+            broken = LineBreaker([plain](std::string_view line) { return FontLibrary::textWidth(plain, line); })
+                         .wrap(key.text, key.style.wrapWidth);
             text = &broken;
         }
     }

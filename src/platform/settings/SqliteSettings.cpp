@@ -36,14 +36,53 @@ fs::path freeAsideName(const fs::path& file) {
     return aside;
 }
 
+fs::path logOf(const fs::path& file) { return file.string() + "-wal"; }
+
+// SQLite takes a write-ahead log it finds next to a file for that file's own, also when the
+// file turns out not to be a database, and deletes it when that connection closes. A second
+// name keeps the log's bytes until the file has proved to be ours or has been moved aside.
+class KeptLog {
+public:
+    explicit KeptLog(const fs::path& file) : log_(logOf(file)), kept_(log_.string() + ".kept") {
+        std::error_code ignored;
+        fs::remove(kept_, ignored);
+        if (fs::exists(log_, ignored)) {
+            std::error_code error;
+            fs::create_hard_link(log_, kept_, error);
+            held_ = !error;
+        }
+    }
+    ~KeptLog() {
+        std::error_code ignored;
+        if (held_) fs::remove(kept_, ignored);
+    }
+    KeptLog(const KeptLog&) = delete;
+    KeptLog& operator=(const KeptLog&) = delete;
+
+    // Moves the log (the kept name, or the log itself when there is none) next to the file moved aside.
+    void moveTo(const fs::path& aside) {
+        std::error_code ignored;
+        if (held_) {
+            fs::rename(kept_, logOf(aside), ignored);
+            fs::remove(log_, ignored);
+            held_ = false;
+        } else if (fs::exists(log_, ignored)) {
+            fs::rename(log_, logOf(aside), ignored);
+        }
+    }
+
+private:
+    fs::path log_, kept_;
+    bool held_ = false;
+};
+
 // Moves the file and its write-ahead log aside together: a log left behind would be replayed
 // into the fresh store. The shared-memory index only mirrors the log and is rebuilt.
-bool moveAside(const fs::path& file, const fs::path& aside, std::error_code& error) {
+bool moveAside(const fs::path& file, const fs::path& aside, KeptLog& log, std::error_code& error) {
     fs::rename(file, aside, error);
     if (error) return false;
-    fs::path wal = file.string() + "-wal";
+    log.moveTo(aside);
     std::error_code ignored;
-    if (fs::exists(wal, ignored)) fs::rename(wal, aside.string() + "-wal", ignored);
     fs::remove(file.string() + "-shm", ignored);
     return true;
 }
@@ -86,6 +125,7 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
     fs::path file = folder / fileName;
     SettingsDatabase::Failure failure;
     std::error_code ignored;
+    KeptLog log(file);
     if (fs::is_directory(file, ignored)) {
         failure = {SQLITE_NOTADB, "a folder where the file belongs"};
     } else if (auto database = SettingsDatabase::open(file, failure)) {
@@ -98,7 +138,7 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
         return nullptr;
     }
     fs::path aside = freeAsideName(file);
-    if (!moveAside(file, aside, error)) {
+    if (!moveAside(file, aside, log, error)) {
         engine::Log::line("Stored settings: " + quoted(file) + " is damaged (" + failure.message +
                           ") and could not be moved aside: " + error.message());
         return nullptr;

@@ -98,7 +98,8 @@ bool WidgetLayer::sameShapeAsLastFrame() const {
 }
 
 void WidgetLayer::collect(const engine::SceneObject& object, const Placement& parent) {
-    if (!object.activeSelf()) return;
+    // An object marked for destruction is gone for the player from the frame that marks it.
+    if (!object.activeSelf() || object.isDestroyPending()) return;
     const engine::Transform& t = object.transform();
     const engine::Vec3 p = t.localPosition();
     const engine::Vec3 s = t.localScale();

@@ -30,6 +30,24 @@ protected:
     }
 };
 
+// Marks its object for destruction during the frame, as a merge or a closed panel does.
+class LeavesThisFrame : public engine::Component {
+protected:
+    void onFrame() override { engine().destroy(object()); }
+};
+
+TEST_F(CanvasGraphicDrawTest, AnObjectMarkedForDestructionIsNotDrawnInThatFrame) {
+    engine::SceneObject& shell = makeCanvas("shell");
+    addPanel(shell, "stays", {100, 100});
+    engine::SceneObject& leaving = addPanel(shell, "leaves", {50, 50});
+    addPanel(leaving, "child", {20, 20});
+    EXPECT_EQ(drawn().size(), 3u);
+    leaving.addComponent<LeavesThisFrame>();   // starts and marks it in the next frame
+    const auto commands = drawn();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].box.width, 100);
+}
+
 struct AlignmentCase {
     canvas::Text::Alignment alignment;
     render::TextAlign horizontal;

@@ -88,6 +88,19 @@ TEST_F(EngineLifecycle, DisabledComponentStartsOnlyOnceEnabledAndStillBeforeItsF
     EXPECT_THAT(take(), ElementsAre("late.enable", "late.start", "late.frame"));
 }
 
+// Queued to start when it was enabled, then disabled before the frame's start step: it
+// starts only when enabled again.
+TEST_F(EngineLifecycle, ComponentDisabledBeforeItsStartIsNotStartedUntilEnabledAgain) {
+    Recorder& flicker = engine.createRoot("Object").addComponent<Recorder>(journal, "flicker");
+    flicker.setEnabled(false);
+    take();
+    frames(2);
+    EXPECT_THAT(take(), ElementsAre());
+    flicker.setEnabled(true);
+    frames(1);
+    EXPECT_THAT(take(), ElementsAre("flicker.enable", "flicker.start", "flicker.frame"));
+}
+
 // Adds a child with a recorder from its first onFrame: the newcomer must start before
 // its own first frame, which can only be the next one.
 class Spawner : public engine::Component {

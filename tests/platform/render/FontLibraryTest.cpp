@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace render::testing {
 namespace {
@@ -15,6 +16,31 @@ TEST(FontLibrary, FindsACjkFontThroughFontconfig) {
     EXPECT_TRUE(std::filesystem::is_regular_file(fonts.faces().bold.file));
     EXPECT_NE(fonts.font(32, false), nullptr);
     EXPECT_NE(fonts.font(32, true, 2), nullptr);
+}
+
+// One open face serves every size, outline and weight: switching back and forth measures a
+// text exactly as a face opened at that size would.
+TEST(FontLibrary, OneFaceServesEverySize) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.loadPattern());
+    const auto width = [&](int size, bool bold, int outline) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(fonts.font(size, bold, outline), "金币不足 1.73K", &w, &h);
+        return std::pair{w, h};
+    };
+    const auto small = width(20, false, 0), large = width(48, false, 0), outlined = width(48, false, 3);
+    const auto bold = width(48, true, 0);
+    EXPECT_LT(small.first, large.first);
+    EXPECT_GT(outlined.first, large.first);
+    EXPECT_EQ(width(20, false, 0), small);
+    EXPECT_EQ(width(48, true, 0), bold);
+    EXPECT_EQ(width(48, false, 3), outlined);
+
+    FontPtr opened(TTF_OpenFontIndex(fonts.faces().regular.file.c_str(), 48, fonts.faces().regular.index));
+    int w = 0, h = 0;
+    TTF_SizeUTF8(opened.get(), "金币不足 1.73K", &w, &h);
+    EXPECT_EQ(large, (std::pair{w, h}));
+    EXPECT_LE(fonts.openFaces(), 2u);
 }
 
 // Each way of having no usable font is one clear line naming the font, and a library that

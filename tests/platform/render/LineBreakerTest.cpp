@@ -23,6 +23,10 @@ protected:
         TTF_SizeUTF8(font, text, &w, &h);
         return w;
     }
+    // The breaker measuring with the test font, as the window's texts do.
+    LineBreaker breaker() const {
+        return LineBreaker([font = font](std::string_view line) { return FontLibrary::textWidth(font, line); });
+    }
     TTF_Font* font = nullptr;
 };
 
@@ -45,7 +49,7 @@ TEST_F(LineBreakerTest, ChineseBreaksBetweenIdeographsButKeepsPunctuationInPlace
         {"一二\n三四五六七八", "一二\n三四五六七\n八"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(LineBreaker(font).wrap(c.text, kFiveWide), c.lines) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(breaker().wrap(c.text, kFiveWide), c.lines) << c.text;
 }
 
 TEST_F(LineBreakerTest, LatinBreaksAtSpacesAndCutsOnlyWordsWiderThanTheLine) {
@@ -62,16 +66,16 @@ TEST_F(LineBreakerTest, LatinBreaksAtSpacesAndCutsOnlyWordsWiderThanTheLine) {
         {"金币 100 个", "金币 100", "金币 100\n个"},
         {"满了100%", "满了10", "满了\n100%"},  // no break inside a number or before %
     };
-    for (const Case& c : cases) EXPECT_EQ(LineBreaker(font).wrap(c.text, widthOf(c.fitting) + 1), c.lines) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(breaker().wrap(c.text, widthOf(c.fitting) + 1), c.lines) << c.text;
 }
 
 TEST_F(LineBreakerTest, ANarrowWidthStillMakesProgress) {
-    EXPECT_EQ(LineBreaker(font).wrap("一二三", 1), "一\n二\n三");
-    EXPECT_EQ(LineBreaker(font).wrap("ab", 1), "a\nb");
-    EXPECT_EQ(LineBreaker(font).wrap("一二三", 0), "一二三");  // no width: no wrapping
+    EXPECT_EQ(breaker().wrap("一二三", 1), "一\n二\n三");
+    EXPECT_EQ(breaker().wrap("ab", 1), "a\nb");
+    EXPECT_EQ(breaker().wrap("一二三", 0), "一二三");  // no width: no wrapping
     // Malformed UTF-8 is cut byte by byte, never read past its end.
     const std::string bad = "\xE4\xB8";
-    EXPECT_FALSE(LineBreaker(font).wrap(bad, 1).empty());
+    EXPECT_FALSE(breaker().wrap(bad, 1).empty());
 }
 
 TEST_F(RenderTest, WrappedChineseNeverStartsALineWithACommaOnScreen) {

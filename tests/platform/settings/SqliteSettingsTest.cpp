@@ -375,5 +375,29 @@ TEST_P(DefaultFolderTest, FollowsTheDataHome) {
 INSTANTIATE_TEST_SUITE_P(Environments, DefaultFolderTest, ::testing::ValuesIn(folderCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The write-ahead log goes aside with the damaged file it belongs to: left behind, it would be
+// taken for the fresh store's log, and the probe that finds the damage must not delete it.
+TEST(SqliteSettingsTest, ADamagedFileGoesAsideTogetherWithItsLog) {
+    testing::TempFolder folder;
+    const std::string oldLog = "a log of the damaged file " + randomBytes(64);
+    const std::string damaged = randomBytes(8192);
+    writeBytes(storeFile(folder.path()), damaged);
+    writeBytes(folder.path() / "settings.db-wal", oldLog);
+    LogCapture log;
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    store->setInt("level", 3);
+
+    std::vector<fs::path> aside = asideFiles(folder.path());
+    std::sort(aside.begin(), aside.end());
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(aside[1], aside[0].string() + "-wal");
+    EXPECT_TRUE(readBytes(aside[0]) == damaged);
+    EXPECT_TRUE(readBytes(aside[1]) == oldLog);
+    const fs::path freshLog = folder.path() / "settings.db-wal";
+    EXPECT_FALSE(fs::exists(freshLog) && readBytes(freshLog).find("a log of the damaged file") != std::string::npos);
+}
+
 } // namespace
 } // namespace settings
+

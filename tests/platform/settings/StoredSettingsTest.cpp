@@ -2,9 +2,11 @@
 // each case's writes and checked again, so every kind of write must also persist.
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
+#include "platform/settings/TextStoreSettings.h"
 
 #include "support/LogCapture.h"
 #include "EntryPrinter.h"
+#include "FakeTextStore.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,22 @@ private:
     std::unique_ptr<SqliteSettings> settings_;
 };
 
+// The web page's store, on a text store that outlives it as localStorage outlives the page.
+class TextStore final : public StoreUnderTest {
+public:
+    TextStore() { reopen(); }
+    StoredSettings& store() override { return *settings_; }
+    bool persists() const override { return true; }
+    void reopen() override {
+        settings_.reset();
+        settings_ = std::make_unique<TextStoreSettings>(std::make_unique<testing::FakeTextStore>(data_));
+    }
+
+private:
+    std::shared_ptr<testing::FakeTextStoreData> data_ = std::make_shared<testing::FakeTextStoreData>();
+    std::unique_ptr<TextStoreSettings> settings_;
+};
+
 struct StoreKind {
     const char* name;
     std::function<std::unique_ptr<StoreUnderTest>()> make;
@@ -72,6 +90,7 @@ void PrintTo(const SettingsCase& testCase, std::ostream* out) { *out << testCase
 const StoreKind storeKinds[] = {
     {"Memory", [] { return std::make_unique<MemoryStore>(); }},
     {"Sqlite", [] { return std::make_unique<SqliteStore>(); }},
+    {"TextStore", [] { return std::make_unique<TextStore>(); }},
 };
 
 const SettingsCase settingsCases[] = {

@@ -1,0 +1,38 @@
+// What the page calls: every function takes the app's address, which the page is given
+// when the app starts (spinyard_page_started), so no global state is needed here.
+#include <emscripten/emscripten.h>
+
+#include "WebApp.h"
+
+extern "C" {
+
+// type: 0 down, 1 move, 2 up; positions in canvas pixels.
+EMSCRIPTEN_KEEPALIVE void spinyard_pointer(app::WebApp* app, int type, float x, float y) {
+    app->pointer(type, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void spinyard_set_hidden(app::WebApp* app, int hidden) {
+    app->setHidden(hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void spinyard_close(app::WebApp* app) {
+    app->close();
+}
+
+EMSCRIPTEN_KEEPALIVE void spinyard_host_message(app::WebApp* app, const char* object, const char* method, const char* value) {
+    app->hostMessage(object ? object : "", method ? method : "", value ? value : "");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* spinyard_dump(app::WebApp* app, const char* path) {
+    return app->dump(path ? path : "");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* spinyard_canvas_point(app::WebApp* app, const char* path) {
+    return app->canvasPoint(path ? path : "");
+}
+
+EMSCRIPTEN_KEEPALIVE void spinyard_run_frames(app::WebApp* app, int count) {
+    app->runFrames(count);
+}
+
+} // extern "C"

@@ -1,0 +1,362 @@
+// The browser side of the game's web backends: drawing on the page's canvas, the browser's
+// text, localStorage, Web Audio and the publisher's host object. The C++ backends call these
+// by name (src/platform/*/Web*.cpp); nothing here knows the game.
+
+mergeInto(LibraryManager.library, {
+  $SY: {
+    canvas: null,
+    context: null,
+    // Made on first use: the library's values are written out as text when the page is built.
+    picturesById: null,      // id -> {image, tinted: Map("r,g,b" -> canvas)}
+    textDecoder: null,
+    textEncoder: null,
+    storagePrefix: 'spinyard:',
+    audio: null,             // {context, node, handle}
+    audioHandle: 0,
+    audioSuspended: false,
+    measureContext: null,
+
+    pictures: function() {
+      if (!SY.picturesById) SY.picturesById = new Map();
+      return SY.picturesById;
+    },
+    text: function(pointer, length) {
+      if (!SY.textDecoder) SY.textDecoder = new TextDecoder();
+      return SY.textDecoder.decode(HEAPU8.subarray(pointer, pointer + length));
+    },
+    utf8: function(text) {
+      if (!SY.textEncoder) SY.textEncoder = new TextEncoder();
+      return SY.textEncoder.encode(text);
+    },
+    bytes: function(color) {
+      return Math.max(0, Math.min(255, Math.round(color * 255)));
+    },
+    rgba: function(r, g, b, a) {
+      return 'rgba(' + SY.bytes(r) + ',' + SY.bytes(g) + ',' + SY.bytes(b) + ',' + a + ')';
+    },
+    // A CJK font stack that starts with the desktop's font, so line breaks and sizes match.
+    font: function(pixelSize, bold) {
+      return (bold ? 'bold ' : '') + pixelSize + 'px "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", ' +
+        '"PingFang SC", "Hiragino Sans GB", "Microsoft YaHei", sans-serif';
+    },
+    draw: function() {
+      if (!SY.context) {
+        SY.canvas = Module['canvas'];
+        SY.context = SY.canvas.getContext('2d', {alpha: false});
+        SY.context.save();
+      }
+      return SY.context;
+    },
+    // Turns the context by `degrees` (clockwise on the page) about (x, y). A transform, not
+    // save/restore: restoring copies the clip, which costs far more than the drawing.
+    turn: function(c, x, y, degrees) {
+      const radians = degrees * Math.PI / 180, cos = Math.cos(radians), sin = Math.sin(radians);
+      c.setTransform(cos, sin, -sin, cos, x, y);
+    },
+    // A picture multiplied by a colour, as a texture's colour mod does; kept for reuse.
+    tinted: function(picture, r, g, b) {
+      const key = SY.bytes(r) + ',' + SY.bytes(g) + ',' + SY.bytes(b);
+      let canvas = picture.tinted.get(key);
+      if (canvas) return canvas;
+      if (picture.tinted.size >= 16) picture.tinted.delete(picture.tinted.keys().next().value);
+      canvas = document.createElement('canvas');
+      canvas.width = picture.image.width;
+      canvas.height = picture.image.height;
+      const c = canvas.getContext('2d');
+      c.drawImage(picture.image, 0, 0);
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = 'rgb(' + key + ')';
+      c.fillRect(0, 0, canvas.width, canvas.height);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(picture.image, 0, 0);
+      picture.tinted.set(key, canvas);
+      return canvas;
+    },
+  },
+
+  // ---- drawing ----
+
+  spinyard_canvas_size__deps: ['$SY'],
+  spinyard_canvas_size: function(widthOut, heightOut) {
+    SY.draw();
+    HEAP32[widthOut >> 2] = SY.canvas.width;
+    HEAP32[heightOut >> 2] = SY.canvas.height;
+  },
+
+  spinyard_draw_begin__deps: ['$SY'],
+  spinyard_draw_begin: function(r, g, b) {
+    const c = SY.draw();
+    c.restore();
+    c.save();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.fillStyle = SY.rgba(r, g, b, 1);
+    c.fillRect(0, 0, SY.canvas.width, SY.canvas.height);
+  },
+
+  spinyard_fill_rect__deps: ['$SY'],
+  spinyard_fill_rect: function(x, y, width, height, r, g, b, a) {
+    const c = SY.context;
+    c.globalAlpha = 1;
+    c.fillStyle = SY.rgba(r, g, b, a);
+    c.fillRect(x, y, width, height);
+  },
+
+  // A rectangle turned by `degrees` (clockwise on the page) about (centreX, centreY); left,
+  // top, width and height are relative to that centre.
+  spinyard_fill_turned_rect__deps: ['$SY'],
+  spinyard_fill_turned_rect: function(centreX, centreY, left, top, width, height, degrees, r, g, b, a) {
+    const c = SY.context;
+    c.globalAlpha = 1;
+    c.fillStyle = SY.rgba(r, g, b, a);
+    SY.turn(c, centreX, centreY, degrees);
+    c.fillRect(left, top, width, height);
+    c.setTransform(1, 0, 0, 1, 0, 0);
+  },
+
+  spinyard_clip__deps: ['$SY'],
+  spinyard_clip: function(x, y, width, height) {
+    const c = SY.context;
+    c.restore();
+    c.save();
+    c.beginPath();
+    c.rect(x, y, width, height);
+    c.clip();
+  },
+
+  spinyard_picture_upload__deps: ['$SY'],
+  spinyard_picture_upload: function(id, pixels, width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = Math.max(1, width);
+    canvas.height = Math.max(1, height);
+    if (width > 0 && height > 0) {
+      const data = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(pixels, pixels + width * height * 4)), width, height);
+      canvas.getContext('2d').putImageData(data, 0, 0);
+    }
+    SY.pictures().set(id, {image: canvas, tinted: new Map()});
+  },
+
+  spinyard_picture_free__deps: ['$SY'],
+  spinyard_picture_free: function(id) {
+    SY.pictures().delete(id);
+  },
+
+  spinyard_picture_draw__deps: ['$SY'],
+  spinyard_picture_draw: function(id, sx, sy, sw, sh, dx, dy, dw, dh, degrees, pivotX, pivotY, r, g, b, a) {
+    const picture = SY.pictures().get(id);
+    if (!picture) return;
+    const c = SY.context;
+    const plain = r >= 0.998 && g >= 0.998 && b >= 0.998;
+    const image = plain ? picture.image : SY.tinted(picture, r, g, b);
+    c.globalAlpha = Math.max(0, Math.min(1, a));
+    if (degrees === 0) {
+      c.drawImage(image, sx, sy, sw, sh, dx, dy, dw, dh);
+      return;
+    }
+    SY.turn(c, dx + pivotX, dy + pivotY, degrees);
+    c.drawImage(image, sx, sy, sw, sh, -pivotX, -pivotY, dw, dh);
+    c.setTransform(1, 0, 0, 1, 0, 0);
+  },
+
+  // ---- text ----
+
+  spinyard_text_width__deps: ['$SY'],
+  spinyard_text_width: function(text, length, pixelSize, bold) {
+    if (!SY.measureContext) SY.measureContext = document.createElement('canvas').getContext('2d');
+    const c = SY.measureContext;
+    c.font = SY.font(pixelSize, bold);
+    return Math.round(c.measureText(SY.text(text, length)).width);
+  },
+
+  // Renders already broken lines, white glyphs over a black outline, as picture `id`;
+  // writes its width and height to sizeOut[0..1].
+  spinyard_text_make__deps: ['$SY'],
+  spinyard_text_make: function(id, text, length, pixelSize, bold, outline, align, sizeOut) {
+    const lines = SY.text(text, length).split('\n');
+    if (!SY.measureContext) SY.measureContext = document.createElement('canvas').getContext('2d');
+    const m = SY.measureContext;
+    m.font = SY.font(pixelSize, bold);
+    const metrics = m.measureText('国Hg');
+    const ascent = Math.ceil(metrics.fontBoundingBoxAscent || pixelSize * 0.88);
+    const descent = Math.ceil(metrics.fontBoundingBoxDescent || pixelSize * 0.24);
+    const lineHeight = ascent + descent;
+    const widths = lines.map((line) => Math.ceil(m.measureText(line).width));
+    const width = Math.max(1, Math.max.apply(null, widths) + 2 * outline);
+    const height = lineHeight * lines.length + 2 * outline;
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const c = canvas.getContext('2d');
+    c.font = m.font;
+    c.textBaseline = 'alphabetic';
+    c.lineJoin = 'round';
+    lines.forEach((line, i) => {
+      const x = align === 0 ? outline : align === 2 ? width - outline - widths[i] : Math.round((width - widths[i]) / 2);
+      const y = outline + i * lineHeight + ascent;
+      if (outline > 0) {
+        c.strokeStyle = '#000';
+        c.lineWidth = 2 * outline;
+        c.strokeText(line, x, y);
+      }
+      c.fillStyle = '#fff';
+      c.fillText(line, x, y);
+    });
+    SY.pictures().set(id, {image: canvas, tinted: new Map()});
+    HEAP32[sizeOut >> 2] = width;
+    HEAP32[(sizeOut >> 2) + 1] = height;
+  },
+
+  // ---- the page ----
+
+  spinyard_page_started: function(app) {
+    if (Module['onStarted']) Module['onStarted'](app);
+  },
+
+  spinyard_page_failed: function() {
+    if (Module['onFailed']) Module['onFailed']();
+  },
+
+  spinyard_first_frame: function() {
+    if (Module['onFirstFrame']) Module['onFirstFrame']();
+  },
+
+  // ---- stored settings (localStorage) ----
+
+  // Every key of ours and its text as JSON in memory the caller frees; 0 without storage.
+  spinyard_storage_load__deps: ['$SY', 'malloc'],
+  spinyard_storage_load: function() {
+    let entries = {};
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key.startsWith(SY.storagePrefix)) entries[key.substring(SY.storagePrefix.length)] = localStorage.getItem(key);
+      }
+    } catch (e) {
+      return 0;
+    }
+    const bytes = SY.utf8(JSON.stringify(entries));
+    const pointer = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, pointer);
+    HEAPU8[pointer + bytes.length] = 0;
+    return pointer;
+  },
+
+  spinyard_storage_write__deps: ['$SY'],
+  spinyard_storage_write: function(key, keyLength, text, textLength) {
+    try {
+      localStorage.setItem(SY.storagePrefix + SY.text(key, keyLength), SY.text(text, textLength));
+      return 1;
+    } catch (e) {
+      return 0;   // full, or storage denied
+    }
+  },
+
+  spinyard_storage_erase__deps: ['$SY'],
+  spinyard_storage_erase: function(key, keyLength) {
+    try {
+      localStorage.removeItem(SY.storagePrefix + SY.text(key, keyLength));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  spinyard_storage_erase_all__deps: ['$SY'],
+  spinyard_storage_erase_all: function() {
+    try {
+      const ours = [];
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key.startsWith(SY.storagePrefix)) ours.push(key);
+      }
+      ours.forEach((key) => localStorage.removeItem(key));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  // ---- sound (Web Audio) ----
+
+  // Browsers start sound only from a user's gesture: the context is made at the first touch,
+  // click or key, and from then on pulls the mix from `handle` through spinyard_audio_pull.
+  spinyard_audio_open__deps: ['$SY'],
+  spinyard_audio_open: function(handle, sampleRate, channels) {
+    SY.audioHandle = handle;
+    const start = () => {
+      if (SY.audio || !SY.audioHandle) return;
+      const AudioContext = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContext) return;
+      let context;
+      try {
+        context = new AudioContext({sampleRate: sampleRate});
+      } catch (e) {
+        context = new AudioContext();   // a rate the device refuses: the browser resamples less well
+      }
+      const frames = 2048;
+      const node = context.createScriptProcessor(frames, 0, channels);
+      node.onaudioprocess = (event) => {
+        const out = event.outputBuffer;
+        if (!SY.audioHandle || SY.audioSuspended) {
+          for (let ch = 0; ch < out.numberOfChannels; ++ch) out.getChannelData(ch).fill(0);
+          return;
+        }
+        const pointer = Module['_spinyard_audio_pull'](SY.audioHandle, out.length) >> 2;
+        for (let ch = 0; ch < out.numberOfChannels; ++ch) {
+          const data = out.getChannelData(ch);
+          for (let i = 0; i < out.length; ++i) data[i] = HEAPF32[pointer + i * channels + ch];
+        }
+      };
+      node.connect(context.destination);
+      SY.audio = {context: context, node: node};
+      if (SY.audioSuspended) context.suspend();
+      else context.resume();
+    };
+    ['pointerdown', 'touchend', 'keydown'].forEach((type) => window.addEventListener(type, start, {capture: true}));
+  },
+
+  spinyard_audio_running__deps: ['$SY'],
+  spinyard_audio_running: function() {
+    return SY.audio && SY.audio.context.state === 'running' && !SY.audioSuspended ? 1 : 0;
+  },
+
+  spinyard_audio_suspend__deps: ['$SY'],
+  spinyard_audio_suspend: function(suspended) {
+    SY.audioSuspended = !!suspended;
+    if (!SY.audio) return;
+    if (suspended) SY.audio.context.suspend();
+    else SY.audio.context.resume();
+  },
+
+  spinyard_audio_close__deps: ['$SY'],
+  spinyard_audio_close: function() {
+    SY.audioHandle = 0;
+    if (SY.audio) {
+      SY.audio.node.disconnect();
+      SY.audio.context.close();
+      SY.audio = null;
+    }
+  },
+
+  // ---- the publisher's host object ----
+
+  spinyard_host_present: function() {
+    return typeof window['spinyardHost'] === 'object' && window['spinyardHost'] !== null ? 1 : 0;
+  },
+
+  // 1: the host took the call; 0: it has no such method; -1: the method threw.
+  spinyard_host_call__deps: ['$SY'],
+  spinyard_host_call: function(method, methodLength, count, a0, l0, a1, l1, a2, l2) {
+    const host = window['spinyardHost'];
+    const name = SY.text(method, methodLength);
+    if (!host || typeof host[name] !== 'function') return 0;
+    const args = [[a0, l0], [a1, l1], [a2, l2]].slice(0, count).map((p) => SY.text(p[0], p[1]));
+    try {
+      host[name].apply(host, args);
+      return 1;
+    } catch (e) {
+      console.error('host method ' + name + ' threw: ' + e);
+      return -1;
+    }
+  },
+});

@@ -1,0 +1,65 @@
+// Figures of the web page: node bench/web_page.mjs (after ./run web --build-only and, for the
+// native figure beside the browser's, the default build's bench_game_frame).
+//   size       the .wasm and the whole page's download, as served and compressed
+//   start      navigation to the first drawn frame in headless Chromium (median of 7)
+//   frame      one frame of the full game scene (24 spinners) with its drawing in the browser,
+//              beside the native GameFrame figure (update and draw list, no drawing)
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { GamePage, launch, storedInt, webFolder } from '../tests/web/support/GamePage.mjs';
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const files = ['index.html', 'spinyard-page.js', 'spinyard.js', 'spinyard.wasm'];
+let raw = 0, gzip = 0, brotli = 0;
+for (const name of files) {
+  const data = fs.readFileSync(path.join(webFolder, name));
+  const g = zlib.gzipSync(data, { level: 9 }).length, b = zlib.brotliCompressSync(data).length;
+  raw += data.length;
+  gzip += g;
+  brotli += b;
+  console.log(`size  ${name.padEnd(17)} ${kib(data.length).padStart(11)}   gzip ${kib(g).padStart(10)}   brotli ${kib(b).padStart(10)}`);
+}
+console.log(`size  whole page        ${kib(raw).padStart(11)}   gzip ${kib(gzip).padStart(10)}   brotli ${kib(brotli).padStart(10)}`);
+
+const session = await launch();
+try {
+  const starts = [];
+  for (let i = 0; i < 7; ++i) {
+    const game = await GamePage.open(session, { scene: 0 });
+    // performance.now() counts from the navigation's start.
+    starts.push(await game.page.evaluate(() => window.spinyard.firstFrameAt));
+    await game.context.close();
+  }
+  console.log(`start navigation to first frame: median ${median(starts).toFixed(0)} ms ` +
+              `(min ${Math.min(...starts).toFixed(0)}, max ${Math.max(...starts).toFixed(0)}, 7 loads)`);
+
+  const board = { isHelp: storedInt(5), level: storedInt(24), MaxID: storedInt(24) };
+  for (let id = 1; id <= 24; ++id) board['Point_' + id] = storedInt(id);
+  const game = await GamePage.open(session, { settings: board });
+  const perFrame = await game.page.evaluate(() => {
+    const app = window.spinyard.app();
+    Module._spinyard_run_frames(app, 600);   // past the first payments, texts and tweens
+    const runs = [];
+    for (let r = 0; r < 5; ++r) {
+      const start = performance.now();
+      Module._spinyard_run_frames(app, 300);
+      runs.push((performance.now() - start) / 300);
+    }
+    return runs.sort((a, b) => a - b)[2];
+  });
+  await game.context.close();
+  let native = 'not built';
+  const nativeBench = new URL('../build/default/bench/bench_game_frame', import.meta.url).pathname;
+  if (fs.existsSync(nativeBench)) {
+    const report = JSON.parse(execFileSync(nativeBench, ['--benchmark_filter=^GameFrame$', '--benchmark_format=json']));
+    native = `${report.benchmarks[0].real_time.toFixed(1)} us (update and draw list)`;
+  }
+  console.log(`frame full game scene in the browser: ${(perFrame * 1000).toFixed(1)} us (update, draw list, canvas calls); native: ${native}`);
+} finally {
+  await session.close();
+}

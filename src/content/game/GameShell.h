@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+// The shell's part of the game scene: the gear button "SettingBtn" at the top with its
+// settings view "SettingView" (music, account and information buttons), the timed tip
+// "TipTimer" and the pause and health-tip canvas "Orv_PausePanelManager".
+void buildGameShell(engine::Engine& engine);
+
+} // namespace content

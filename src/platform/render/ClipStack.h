@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/DrawList.h"
+#include "platform/render/Viewport.h"
+
+namespace render {
+
+// A rectangle of whole output pixels.
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    static PixelBox around(const PixelRect& r);
+};
+
+// A renderer's pass over a draw list: the nested clips as whole-pixel rectangles inside the
+// design area, each one cut by the one around it. Every renderer walks the list through it,
+// so all of them clip alike, and an unbalanced clip is reported once, not every frame.
+class ClipStack {
+public:
+    ClipStack() { boxes_.reserve(16); }
+
+    // Walks `list`: `clip(box)` whenever the clip changes (first with the design area),
+    // `draw(command)` for every sprite, quad and text that is not clipped away entirely.
+    template <typename Clip, typename Draw>
+    void walk(const DrawList& list, const Viewport& viewport, Clip&& clip, Draw&& draw) {
+        boxes_.clear();
+        boxes_.push_back(PixelBox::around(viewport.designArea()));
+        clip(boxes_.back());
+        for (const DrawCommand& c : list.commands()) {
+            if (c.kind == DrawCommand::Kind::PushClip) {
+                push(viewport.toPixels(c.box));
+                if (!boxes_.back().empty()) clip(boxes_.back());
+            } else if (c.kind == DrawCommand::Kind::PopClip) {
+                if (pop() && !boxes_.back().empty()) clip(boxes_.back());
+            } else if (!boxes_.back().empty()) {
+                draw(c);
+            }
+        }
+        finish();
+    }
+
+private:
+    void push(const PixelRect& rect);
+    bool pop();   // false (reported once) when nothing was pushed
+    void finish();
+
+    std::vector<PixelBox> boxes_;   // [0] is the design area
+    bool reported_ = false;
+};
+
+} // namespace render

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/ClipStack.h"
+#include "platform/core/DrawList.h"
+#include "platform/render/SpriteCatalogue.h"
+#include "platform/render/Viewport.h"
+#include "platform/render/WebTexts.h"
+
+namespace render {
+
+// Draws a DrawList on the web page's canvas (its 2D context), as the window's renderer draws
+// it: the design space letterboxed into the canvas's pixels, sprites painted by our art code
+// at that scale and handed to the page once, cut into the same pieces, texts laid out by the
+// same rules. A steady frame hands the page no new pictures.
+class WebRenderer {
+public:
+    struct Stats {
+        std::size_t textPictures = 0;
+        uint64_t picturesMade = 0;   // since the start (a steady frame adds none)
+    };
+
+    // `sprites` must outlive this object.
+    explicit WebRenderer(const SpriteCatalogue& sprites);
+    ~WebRenderer();
+    WebRenderer(const WebRenderer&) = delete;
+    WebRenderer& operator=(const WebRenderer&) = delete;
+
+    // True when the canvas's pixel size differs from the last frame drawn (the page was
+    // resized or turned): the frame must be drawn again even if the list is the same.
+    bool outputChanged() const;
+    void draw(const DrawList& list);
+
+    // The mapping of the last frame drawn (input maps pointer positions back with it).
+    const Viewport& viewport() const { return viewport_; }
+    Stats stats() const { return {texts_.size(), picturesMade_ + texts_.created()}; }
+
+    // Texts unused for this many frames lose their pictures.
+    static constexpr uint64_t kKeepTextFrames = 120;
+
+private:
+    struct SpritePicture {
+        int width = 0, height = 0;   // the painted picture, without padding
+        float scale = 0;             // 0: not on the page yet
+    };
+
+    const SpritePicture* sprite(int id);
+    void drawSprite(const DrawCommand& c);
+    void drawQuad(const DrawCommand& c);
+    void drawText(const DrawList& list, const DrawCommand& c);
+
+    const SpriteCatalogue& catalogue_;
+    std::vector<SpritePicture> sprites_;   // by sprite id
+    std::vector<int> reportedIds_;
+    WebTexts texts_;
+    Viewport viewport_;
+    ClipStack clips_;
+    uint64_t frame_ = 0;
+    uint64_t picturesMade_ = 0;
+    Color background_{0.10f, 0.11f, 0.14f, 1};
+    Color letterbox_{0.03f, 0.03f, 0.04f, 1};
+};
+
+} // namespace render

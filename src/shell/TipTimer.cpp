@@ -1,0 +1,39 @@
+#include "shell/TipTimer.h"
+
+#include <string>
+
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Text.h"
+#include "platform/engine/Engine.h"
+#include "shell/Orv_CanvasController.h"
+
+void TipTimer::onStart() {
+    if (!object().children().empty()) TipPanel = object().children().front().get();
+    if (canvas::Button* button = Confirm_btn.get()) {
+        Confirm_Text = button->object().getComponentInChildren<canvas::Text>(true);
+        button->onClick.add(*this, [this] { confirm(); });
+    }
+    if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(false);
+    callLater(kFirstTip, &TipTimer::ShowTip);
+}
+
+void TipTimer::ShowTip() {
+    if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(true);
+    if (canvas::Button* button = Confirm_btn.get()) button->setEnabled(false);
+    startSequence("countDown", countDown());
+    callLater(kTipEvery, &TipTimer::ShowTip);
+}
+
+engine::Routine TipTimer::countDown() {
+    for (int i = 3; i >= 1; --i) {
+        if (canvas::Text* text = Confirm_Text.get()) text->text = std::to_string(i);
+        co_await engine::gameSeconds(1);
+    }
+    if (canvas::Text* text = Confirm_Text.get()) text->text = "确认";
+    if (canvas::Button* button = Confirm_btn.get()) button->setEnabled(true);
+}
+
+void TipTimer::confirm() {
+    Orv_CanvasController::ShowPausePanel(engine()).raise("继续游戏");
+    if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(false);
+}

@@ -1,0 +1,172 @@
+// The web build in a real Chromium: the page starts and draws, a player's pointer merges
+// spinners, progress survives a reload, a hidden page pays nothing, a phone plays by touch,
+// and the browser draws the game as the desktop does. ctest runs each test on its own
+// (SPINYARD_WEB_TEST names it); `node --test tests/web/` runs them all.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { GamePage, launch, storedInt, storedText } from './support/GamePage.mjs';
+
+const points = 'GameCtrl/LandingPoints/';
+// Past the tutorial, so its panels and hand stay out of the way.
+const played = { isHelp: storedInt(5) };
+
+// One test by its name, or all of them; a name that matches none fails rather than passing
+// with nothing run.
+const only = process.env.SPINYARD_WEB_TEST;
+const titles = new Set();
+function browserTest(title, body) {
+  titles.add(title);
+  test(title, { skip: Boolean(only) && only !== title }, body);
+}
+
+let session;
+before(async () => {
+  session = await launch();
+});
+after(async () => {
+  await session?.close();
+});
+
+// The game settled: its first payment made (drags start after it, as a player's would).
+async function settled(game) {
+  await game.until(async () => Number(await game.balance()) > 0, 'the first payment');
+  return game;
+}
+
+async function pointState(game, id) {
+  return (await game.fields(points + 'Point' + id, 'PointItem')).isHaveItem;
+}
+
+browserTest('the page loads and draws the front canvas', async () => {
+  const game = await GamePage.open(session, { scene: 0 });
+  assert.equal(await game.page.isHidden('#loading'), true, 'the loading indicator goes with the first frame');
+  const start = await game.dump('StartBtn');
+  assert.ok(start && start.active, 'the front canvas shows its start button');
+  // Drawn, not blank: the canvas shows many colours.
+  const colours = await game.page.evaluate(() => {
+    const canvas = document.getElementById('game');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const c = copy.getContext('2d');
+    c.drawImage(canvas, 0, 0);
+    const data = c.getImageData(0, 0, copy.width, copy.height).data;
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] >> 4) << 8 | (data[i + 1] >> 4) << 4 | data[i + 2] >> 4);
+    return seen.size;
+  });
+  assert.ok(colours > 50, `the front canvas is drawn (${colours} colours)`);
+  assert.deepEqual(game.errors, []);
+});
+
+browserTest('a pointer drag of one level-1 spinner onto another merges them', async () => {
+  const game = await settled(await GamePage.open(session, { settings: { ...played, Point_1: storedInt(1), Point_2: storedInt(1) } }));
+  await game.mouseDrag(points + 'Point1/Spinner', points + 'Point2/Spinner');
+  await game.until(async () => (await pointState(game, 2)) === 2, 'the merge into level 2');
+  assert.equal(await pointState(game, 1), -1, 'the dragged spinner is gone');
+  assert.deepEqual(game.errors, []);
+});
+
+browserTest('a reload brings back the board and the balance', async () => {
+  const game = await GamePage.open(session, {
+    settings: { ...played, Point_1: storedInt(5), Point_3: storedInt(3), numCoin: storedText('1000') },
+  });
+  // A payment or two on top of the stored balance, then the page is reloaded.
+  await game.until(async () => Number(await game.balance()) > 1000, 'a payment');
+  await game.mouseDrag(points + 'Point3/Spinner', points + 'Point4');
+  await game.until(async () => (await pointState(game, 4)) === 3, 'the spinner moved');
+  const before = Number(await game.balance());
+  await game.reload();
+  assert.equal(await pointState(game, 1), 5);
+  assert.equal(await pointState(game, 3), -1);
+  assert.equal(await pointState(game, 4), 3);
+  const after = Number(await game.balance());
+  assert.ok(after >= before, `the balance is kept (${before} before the reload, ${after} after)`);
+});
+
+browserTest('a hidden page stops payments and a shown page resumes them', async () => {
+  const game = await settled(await GamePage.open(session, { settings: { ...played, Point_1: storedInt(10), Point_2: storedInt(10) } }));
+  await game.setHidden(true);
+  const hiddenAt = await game.balance();
+  assert.equal(await game.page.evaluate(() => localStorage.getItem('spinyard:numCoin')), 's:' + hiddenAt,
+               'hiding the page saves the balance');
+  await game.page.waitForTimeout(4000);   // more than one payment period
+  assert.equal(await game.balance(), hiddenAt, 'nothing is paid while hidden');
+  await game.setHidden(false);
+  await game.until(async () => Number(await game.balance()) > Number(hiddenAt), 'a payment once shown', 8000);
+});
+
+browserTest('a phone-sized touch screen plays a tap and a drag', async () => {
+  const game = await GamePage.open(session, {
+    settings: { ...played, Point_1: storedInt(0), Point_2: storedInt(2), Point_3: storedInt(2) },
+    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  });
+  await settled(game);
+  const size = await game.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+  assert.deepEqual(size, [1170, 2532], 'the canvas has the screen\'s pixels');
+
+  const box = await game.pointOf(points + 'Point1/Box');
+  await game.page.touchscreen.tap(box.x, box.y);
+  await game.until(async () => (await pointState(game, 1)) === 1, 'the tapped box opens into a spinner');
+
+  await game.touchDrag(points + 'Point2/Spinner', points + 'Point3/Spinner');
+  await game.until(async () => (await pointState(game, 3)) === 3, 'the touch merge into level 3');
+  assert.equal(await pointState(game, 2), -1);
+  const page = await game.page.evaluate(() => ({ scroll: window.scrollY + window.scrollX, zoom: window.visualViewport.scale }));
+  assert.deepEqual(page, { scroll: 0, zoom: 1 }, 'playing neither scrolls nor zooms the page');
+  assert.deepEqual(game.errors, []);
+});
+
+browserTest('the browser draws the game scene as the desktop shot does', async () => {
+  const app = process.env.SPINYARD_APP;
+  assert.ok(app, 'SPINYARD_APP names the desktop program (ctest sets it)');
+  const out = process.env.SPINYARD_OUT_DIR || fs.mkdtempSync('/tmp/spinyard-web-');
+  fs.mkdirSync(out, { recursive: true });
+  const board = { isHelp: 5, Point_1: 1, Point_2: 2, Point_3: 3, Point_4: 0, level: 7 };
+
+  const desktopShot = path.join(out, 'game-desktop.png');
+  const script = ['clock "2026-06-01 12:00:00"', 'set-str leaveTime "2026-06-01 12:00:00"',
+    ...Object.entries(board).map(([key, value]) => `set-int ${key} ${value}`), 'load 1', 'frames 60',
+    `shot ${desktopShot}`, 'quit'].join('\n');
+  execFileSync(app, ['script', '-'], { input: script, stdio: ['pipe', 'ignore', 'inherit'] });
+
+  const settings = Object.fromEntries(Object.entries(board).map(([key, value]) => [key, storedInt(value)]));
+  const game = await GamePage.open(session, { settings });
+  await game.page.waitForTimeout(1000);   // the same second of the scene
+  const browserShot = path.join(out, 'game-browser.png');
+  fs.writeFileSync(browserShot, await game.canvasShot());
+
+  const difference = await game.page.evaluate(async ([a, b]) => {
+    const pixels = async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const c = canvas.getContext('2d');
+      c.drawImage(bitmap, 0, 0);
+      return { width: bitmap.width, height: bitmap.height, data: c.getImageData(0, 0, bitmap.width, bitmap.height).data };
+    };
+    const [one, two] = [await pixels(a), await pixels(b)];
+    if (one.width !== two.width || one.height !== two.height) return { size: [one.width, one.height, two.width, two.height] };
+    let sum = 0, far = 0;
+    for (let i = 0; i < one.data.length; i += 4) {
+      let pixel = 0;
+      for (let ch = 0; ch < 3; ++ch) pixel += Math.abs(one.data[i + ch] - two.data[i + ch]);
+      sum += pixel;
+      if (pixel > 96) ++far;
+    }
+    const count = one.data.length / 4;
+    return { mean: sum / (3 * count), far: far / count };
+  }, [fs.readFileSync(desktopShot).toString('base64'), fs.readFileSync(browserShot).toString('base64')]);
+  assert.equal(difference.size, undefined, `both shots are 720 x 1280 (${difference.size})`);
+  console.log(`desktop shot vs browser: mean difference ${difference.mean.toFixed(2)} of 255 a channel, ` +
+              `${(difference.far * 100).toFixed(2)} % of pixels clearly different (${desktopShot}, ${browserShot})`);
+  assert.ok(difference.mean < 6, `the mean difference is small (${difference.mean.toFixed(2)})`);
+  assert.ok(difference.far < 0.05, `few pixels differ clearly (${(difference.far * 100).toFixed(2)} %)`);
+});
+
+if (only && !titles.has(only)) {
+  test('the test SPINYARD_WEB_TEST names', () => assert.fail(`no browser test is named "${only}"`));
+}

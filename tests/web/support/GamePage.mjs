@@ -1,0 +1,169 @@
+// Drives the web build in Debian's Chromium through playwright-core: a local server for
+// build/web, a browser, and a page of the game with helpers to reach its objects by path
+// as the script runner does. Nothing is downloaded: the browser is the system's.
+import { chromium } from 'playwright-core';
+
+import { startServer } from '../../../scripts/web-server.mjs';
+
+export const webFolder = process.env.SPINYARD_WEB_DIR || new URL('../../../build/web', import.meta.url).pathname;
+const chromiumPath = process.env.SPINYARD_CHROMIUM || '/usr/bin/chromium';
+
+// A stored setting as the page's store keeps it in localStorage.
+export function storedInt(value) {
+  return 'i:' + value;
+}
+export function storedText(value) {
+  return 's:' + value;
+}
+
+export async function launch() {
+  const server = await startServer(webFolder);
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    // Root (CI) has no sandbox; a test's timing must not depend on throttled background tabs.
+    args: ['--no-sandbox', '--disable-background-timer-throttling', '--disable-renderer-backgrounding'],
+  });
+  return {
+    server,
+    browser,
+    async close() {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+export class GamePage {
+  // settings: {key: stored text} written before the first load only (a reload keeps what the
+  // game saved). context: playwright context options (viewport, touch...).
+  static async open(session, { scene = 1, seed = 7, settings = {}, context = {} } = {}) {
+    const browserContext = await session.browser.newContext({
+      viewport: { width: 360, height: 640 },
+      deviceScaleFactor: 2,
+      ...context,
+    });
+    await browserContext.addInitScript((preset) => {
+      if (sessionStorage.getItem('spinyard-test-preset')) return;
+      sessionStorage.setItem('spinyard-test-preset', '1');
+      const pad = (n) => String(n).padStart(2, '0');
+      // Left "in a minute": time away counts as none however long the page takes to start, so
+      // no offline-earnings window comes up.
+      const at = new Date(Date.now() + 60000);
+      const local = `${at.getFullYear()}-${pad(at.getMonth() + 1)}-${pad(at.getDate())} ` +
+        `${pad(at.getHours())}:${pad(at.getMinutes())}:${pad(at.getSeconds())}`;
+      localStorage.setItem('spinyard:leaveTime', 's:' + local);
+      for (const [key, text] of Object.entries(preset)) localStorage.setItem('spinyard:' + key, text);
+    }, settings);
+    const page = await browserContext.newPage();
+    const game = new GamePage(page, browserContext);
+    page.on('console', (message) => game.log.push(message.text()));
+    page.on('pageerror', (error) => game.errors.push(error.message));
+    await page.goto(`${session.server.url}?scene=${scene}&seed=${seed}`);
+    await game.waitForFirstFrame();
+    return game;
+  }
+
+  constructor(page, context) {
+    this.page = page;
+    this.context = context;
+    this.log = [];
+    this.errors = [];
+  }
+
+  async waitForFirstFrame() {
+    await this.page.waitForFunction(() => window.spinyard && (window.spinyard.firstFrameAt !== null || window.spinyard.failed),
+                                    null, { timeout: 20000 });
+    const failed = await this.page.evaluate(() => window.spinyard.failed);
+    if (failed) throw new Error(`the page could not start the game: ${failed}\n${this.log.join('\n')}`);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.waitForFirstFrame();
+  }
+
+  dump(path) {
+    return this.page.evaluate((p) => window.spinyard.dump(p), path);
+  }
+
+  async pointOf(path) {
+    const point = await this.page.evaluate((p) => window.spinyard.pointOf(p), path);
+    if (!point) throw new Error(`no object "${path}" on the page`);
+    return point;
+  }
+
+  // A component's fields: await game.fields('GameCtrl/LandingPoints/Point2', 'PointItem').
+  async fields(path, component) {
+    const node = await this.dump(path);
+    if (!node) throw new Error(`no object "${path}" on the page`);
+    return node.components[component];
+  }
+
+  async balance() {
+    return (await this.fields('GameCtrl', 'GameCtrl')).numCoin;
+  }
+
+  // Waits until `check()` resolves truthy (game time runs in real frames here).
+  async until(check, what, timeout = 10000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const value = await check();
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}; the page's last lines:\n${this.log.slice(-15).join('\n')}`);
+      await this.page.waitForTimeout(100);
+    }
+  }
+
+  // Lets the game run `count` frames (a player's hand moves over many frames; events that
+  // all land in one frame are no drag).
+  frames(count = 2) {
+    return this.page.evaluate((n) => new Promise((resolve) => {
+      const step = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
+      step(n);
+    }), count);
+  }
+
+  // A mouse drag as a player makes it: down on one object, across, up on the other.
+  async mouseDrag(fromPath, toPath) {
+    const from = await this.pointOf(fromPath), to = await this.pointOf(toPath);
+    await this.page.mouse.move(from.x, from.y);
+    await this.page.mouse.down();
+    await this.frames();
+    for (let i = 1; i <= 10; ++i) {
+      await this.page.mouse.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+      await this.frames(1);
+    }
+    await this.frames();
+    await this.page.mouse.up();
+  }
+
+  // The same with one finger, through the browser's touch input.
+  async touchDrag(fromPath, toPath) {
+    const from = await this.pointOf(fromPath), to = await this.pointOf(toPath);
+    const cdp = await this.context.newCDPSession(this.page);
+    const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+                                           { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+    await touch('touchStart', from.x, from.y);
+    await this.frames();
+    for (let i = 1; i <= 10; ++i) {
+      await touch('touchMove', from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+      await this.frames(1);
+    }
+    await this.frames();
+    await touch('touchEnd');
+    await cdp.detach();
+  }
+
+  // The page as the browser shows it or hides it (another tab, the phone's home screen).
+  setHidden(hidden) {
+    return this.page.evaluate((h) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
+  canvasShot() {
+    return this.page.locator('#game').screenshot();
+  }
+}
