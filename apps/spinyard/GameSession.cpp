@@ -14,13 +14,14 @@
 namespace app {
 
 GameSession::GameSession(const Options& options) {
-    if (options.dataFolder) store_ = settings::SqliteSettings::open(*options.dataFolder);
-    if (!store_) {
+    if (options.store == nullptr && options.dataFolder) store_ = settings::SqliteSettings::open(*options.dataFolder);
+    if (options.store == nullptr && !store_) {
         // The store said why in its own line; the file is left untouched for a later start.
         if (options.dataFolder) engine::Log::line("Stored settings: this session plays without saving its progress");
         store_ = std::make_unique<settings::MemorySettings>();
     }
-    engine_.setSettings(store_.get());
+    active_ = options.store != nullptr ? options.store : store_.get();
+    engine_.setSettings(active_);
     engine_.random().setSeed(options.seed);
     if (options.host == HostKind::Script) {
         scriptHost_ = std::make_unique<host::ScriptHost>();
@@ -55,7 +56,7 @@ void GameSession::frame(float realSeconds) {
 void GameSession::setAppPaused(bool paused) {
     {
         // Every owner saves at a pause: one transaction for all of them.
-        settings::WriteBatch batch(*store_);
+        settings::WriteBatch batch(*active_);
         engine_.setAppPaused(paused);
     }
     audio_->setSuspended(paused);
@@ -63,7 +64,7 @@ void GameSession::setAppPaused(bool paused) {
 
 GameSession::~GameSession() {
     if (!engine_.isShutDown()) {
-        settings::WriteBatch batch(*store_);
+        settings::WriteBatch batch(*active_);
         engine_.shutdown();
     }
     engine_.setUsageReports(nullptr);

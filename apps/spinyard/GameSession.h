@@ -37,6 +37,9 @@ public:
         audio::AudioOutput::Kind audio = audio::AudioOutput::Kind::silent;
         // Usage reports as JSON lines in the data folder (the window); otherwise kept in memory.
         bool usageReportsToFile = false;
+        // A store that outlives the session, used instead of the folder's (the simulator's
+        // players keep one across their openings of the game).
+        settings::StoredSettings* store = nullptr;
     };
 
     explicit GameSession(const Options& options);
@@ -45,9 +48,9 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // Always true: a store that cannot be opened is logged and replaced by one in memory.
-    bool ready() const { return store_ != nullptr; }
+    bool ready() const { return active_ != nullptr; }
     engine::Engine& engine() { return engine_; }
-    settings::StoredSettings& store() { return *store_; }
+    settings::StoredSettings& store() { return *active_; }
     // The metered output of a headless run, or nullptr with another one.
     audio::MeteredAudioOutput* soundMeter();
     // The script host, or nullptr with another backend.
@@ -66,6 +69,7 @@ public:
 private:
     engine::Engine engine_;
     std::unique_ptr<settings::StoredSettings> store_;
+    settings::StoredSettings* active_ = nullptr;   // store_, or the store the options gave
     std::unique_ptr<host::ScriptHost> scriptHost_;
     std::unique_ptr<host::DevHost> devHost_;
     std::unique_ptr<audio::AudioOutput> audio_;

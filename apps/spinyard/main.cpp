@@ -1,5 +1,6 @@
 // spinyard                 the game in a window
 // spinyard script [...] F  the game headless, driven by a script (see README)
+// spinyard sim [...]       bot players on the headless game: balance tables and plots
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "DesktopApp.h"
 #include "ScriptRunner.h"
+#include "sim/SimRun.h"
 #include "platform/settings/SqliteSettings.h"
 
 namespace {
@@ -46,6 +48,20 @@ int main(int argc, char** argv) {
     script->add_option("--host", hostName, "host backend")->check(CLI::IsMember({"none", "script", "dev"}));
     script->add_option("--dt", dt, "seconds of one frame")->check(CLI::Range(1e-4f, 1.0f));
 
+    CLI::App* simulate = cli.add_subcommand("sim", "bot players on the headless game; timeline, summary and report");
+    sim::SimOptions simOptions;
+    std::string simOut = simOptions.out.string(), simTables;
+    std::vector<std::string> compareDirs;
+    simulate->add_option("--players", simOptions.players, "number of players")->check(CLI::Range(1, 1000000));
+    simulate->add_option("--hours", simOptions.hours, "hours of each player's life")->check(CLI::Range(0.0001, 100000.0));
+    simulate->add_option("--bot", simOptions.bot, "one bot for every player (default: every bot in turn)");
+    simulate->add_option("--seed", simOptions.seed, "seed of the run");
+    simulate->add_option("--jobs", simOptions.jobs, "players played at once (default: the machine's cores)")->check(CLI::Range(1, 4096));
+    simulate->add_option("--out", simOut, "folder for timeline.csv, summary.csv, tables.csv and report.html");
+    simulate->add_option("--tables", simTables, "balance tables to use instead of the built-in ones (CSV, as tables.csv)");
+    simulate->add_option("--compare", compareDirs, "two finished runs' folders: one report of both, in --out")->expected(2);
+    simulate->add_flag("!--no-progress", simOptions.progress, "no progress bar");
+
     std::string windowDataDir;
     double closeAfter = 0;
     cli.add_option("--data-dir", windowDataDir, "keep the stored settings in this folder (default: the user's data folder)");
@@ -62,6 +78,13 @@ int main(int argc, char** argv) {
         options.session.host = *app::GameSession::parseHostKind(hostName);
         options.frameSeconds = dt;
         return runScript(file, std::move(options));
+    }
+
+    if (simulate->parsed()) {
+        simOptions.out = simOut;
+        if (!simTables.empty()) simOptions.tables = simTables;
+        if (!compareDirs.empty()) return sim::SimRun::compare(compareDirs[0], compareDirs[1], simOptions.out, std::cerr);
+        return sim::SimRun::run(simOptions, std::cerr);
     }
 
     app::DesktopApp::Options options;

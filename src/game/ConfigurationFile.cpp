@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -109,6 +110,34 @@ constinit const std::array<CoinAmount, ConfigurationFile::tableSize> Configurati
     CoinAmount(int64_t{55680000000000000}),
     CoinAmount(int64_t{155920000000000000}),
 };
+
+namespace {
+struct EngineTables {
+    std::shared_ptr<const ConfigurationFile::Tables> tables;
+};
+const ConfigurationFile::Tables* tablesOf(const engine::Engine& engine) {
+    const EngineTables* own = engine.locals().find<EngineTables>();
+    return own ? own->tables.get() : nullptr;
+}
+} // namespace
+
+ConfigurationFile::Tables ConfigurationFile::builtIn() { return {threeSecondOutputDecimal, priceBasicDecimal}; }
+
+void ConfigurationFile::useTables(engine::Engine& engine, std::shared_ptr<const Tables> tables) {
+    engine.locals().get<EngineTables>().tables = std::move(tables);
+}
+
+const CoinAmount& ConfigurationFile::outputOf(const engine::Engine& engine, int level) {
+    const Tables* own = tablesOf(engine);
+    if (own == nullptr) return outputOf(level);
+    return checkedEntry(own->output, level, 1, static_cast<int>(tableSize) - 1, "spinner level");
+}
+
+const CoinAmount& ConfigurationFile::basePriceOf(const engine::Engine& engine, int row) {
+    const Tables* own = tablesOf(engine);
+    if (own == nullptr) return basePriceOf(row);
+    return checkedEntry(own->basePrice, row - 1, 0, static_cast<int>(tableSize) - 1, "store row");
+}
 
 const CoinAmount& ConfigurationFile::outputOf(int level) {
     return checkedEntry(threeSecondOutputDecimal, level, 1, static_cast<int>(tableSize) - 1, "spinner level");

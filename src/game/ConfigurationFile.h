@@ -4,6 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+
+namespace engine {
+class Engine;
+}
 
 // The two balance tables everything that earns or costs coins derives from. Both are
 // constant-initialised, so they are ready before any other static initialiser reads them.
@@ -22,4 +27,16 @@ public:
     // nearest entry, never a read past the end.
     static const CoinAmount& outputOf(int level);
     static const CoinAmount& basePriceOf(int row);
+
+    // Another pair of tables for one engine (a designer's trial in the balance simulator),
+    // laid out as the built-in ones. Many engines may share one; it never changes.
+    struct Tables {
+        std::array<CoinAmount, tableSize> output;
+        std::array<CoinAmount, tableSize> basePrice;
+    };
+    static Tables builtIn();
+    static void useTables(engine::Engine& engine, std::shared_ptr<const Tables> tables);
+    // The same reads from the engine's tables: its own pair when it was given one, else the built-in.
+    static const CoinAmount& outputOf(const engine::Engine& engine, int level);
+    static const CoinAmount& basePriceOf(const engine::Engine& engine, int row);
 };

@@ -94,7 +94,7 @@ void GainCtrl::CalculateGainCoin() {
     CoinCeiling& ceiling = game->coinCeiling;
     for (const auto& ref : game->pointsCtrl)
         if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
-            increment = ceiling.add(increment, ConfigurationFile::outputOf(p->isHaveItem) /
+            increment = ceiling.add(increment, ConfigurationFile::outputOf(engine(), p->isHaveItem) /
                                                    CoinAmount(3));
     GainCoin = ceiling.multiply(ceiling.multiply(increment, CoinAmount::fromDouble(leaveSecond)), kOfflineShare);
 }

@@ -48,7 +48,7 @@ void GoodsItem::Init(int _id) {
     nameGoods = kRowPrefix + std::to_string(ID);
     settings::StoredSettings& store = engine().settings();
     BuyNum = store.getInt(BuyNumKey(ID), 0);
-    priceBasic = ConfigurationFile::basePriceOf(ID) * CoinAmount(1000);
+    priceBasic = ConfigurationFile::basePriceOf(engine(), ID) * CoinAmount(1000);
     // The price the purchases reached: the same steps as in play, so a restart changes
     // no price. Past the largest amount no price can follow (the step throws first, some
     // 430 purchases in).

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/SoundLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
@@ -31,7 +33,10 @@ void SoundCtrl::play(std::string_view effect) {
             if (now - lastCoin_ < kCoinInterval) return;
             lastCoin_ = now;
         }
-        if (audio::AudioSource* source = sources_[i].get()) source->play();
+        if (audio::AudioSource* source = sources_[i].get()) {
+            source->play();
+            ++played_[i];
+        }
         return;
     }
     engine::Log::line("SoundCtrl: no effect named \"" + std::string(effect) + "\"");
@@ -42,4 +47,17 @@ void SoundCtrl::onAppPause(bool paused) {
     if (!paused) return;
     for (auto& ref : sources_)
         if (audio::AudioSource* source = ref.get()) source->stop();
+}
+
+int SoundCtrl::timesPlayed(std::string_view effect) const {
+    for (std::size_t i = 0; i < kEffects.size(); ++i)
+        if (kEffects[i] == effect) return played_[i];
+    return 0;
+}
+
+void SoundCtrl::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    nlohmann::json& played = fields["played"];
+    played = nlohmann::json::object();
+    for (std::size_t i = 0; i < kEffects.size(); ++i) played[std::string(kEffects[i])] = played_[i];
 }

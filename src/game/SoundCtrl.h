@@ -27,6 +27,10 @@ public:
     static void Play(engine::Engine& engine, std::string_view effect);
 
     void play(std::string_view effect);
+    // How often the effect has started (throttled and paused plays do not count).
+    int timesPlayed(std::string_view effect) const;
+
+    void dumpFields(nlohmann::json& fields) const override;
 
 protected:
     void onCreate() override;
@@ -36,6 +40,7 @@ private:
     static constexpr std::array<std::string_view, 9> kEffects{"Merge", "Coin",  "Click",     "BoxOpen",   "BoxLand",
                                                               "Purchase", "Sorry", "NewRecord", "BoostStart"};
     std::array<engine::Ref<audio::AudioSource>, kEffects.size()> sources_;
+    std::array<int, kEffects.size()> played_{};
     double lastCoin_ = -1e9;
     bool appPaused_ = false;
 };

@@ -78,3 +78,21 @@ TEST(SoundScenario, EveryKindOfEventSoundsItsOwnEffect) {
         EXPECT_NE(std::find(effects.begin(), effects.end(), c.effect), effects.end()) << testing::PrintToString(effects);
     }
 }
+
+// The effects sit under the music: each plays below the music's volume.
+TEST(SoundScenario, EffectsMixUnderTheMusic) {
+    const ScriptResult r = runScript(kJustLeft +
+                                     "set-int isHelp 7\nset-int Point_1 1\nset-int Point_2 1\nload 0\nframes 10\n"
+                                     "tap StartBtn\nwait 3\ndump \"Orv_BGM Manager\"\ndump GameCtrl/SoundCtrl\nquit\n");
+    ASSERT_EQ(r.status, 0);
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    const json& music = dumps[0]["dump"]["components"]["AudioSource"];
+    ASSERT_EQ(music["isPlaying"], true);
+    const double musicVolume = music["volume"];
+    for (const auto& effect : dumps[1]["dump"]["children"]) {
+        SCOPED_TRACE(effect["name"].get<std::string>());
+        EXPECT_LT(effect["components"]["AudioSource"]["volume"].get<double>(), musicVolume);
+        EXPECT_EQ(effect["components"]["AudioSource"]["ignoreListenerPause"], false) << "a pause panel silences it";
+    }
+}

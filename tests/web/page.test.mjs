@@ -37,6 +37,19 @@ async function settled(game) {
   return game;
 }
 
+// The earnings for time away come up 0.3 s after the game scene starts, when there are any.
+async function closeOfflineEarnings(game) {
+  const shown = async () => (await game.dump('Gain/GainWindow'))?.active;
+  try {
+    await game.until(shown, 'the earnings window', 1500);
+  } catch {
+    return;   // no time away worth paying
+  }
+  const close = await game.pointOf('Gain/GainWindow/GainCloseBtn');
+  await game.page.mouse.click(close.x, close.y);
+  await game.until(async () => !(await game.dump('Gain/GainWindow')).active, 'the earnings window closed');
+}
+
 async function pointState(game, id) {
   return (await game.fields(points + 'Point' + id, 'PointItem')).isHaveItem;
 }
@@ -71,7 +84,7 @@ browserTest('a pointer drag of one level-1 spinner onto another merges them', as
   assert.deepEqual(game.errors, []);
 });
 
-browserTest('a reload brings back the board and the balance', async () => {
+browserTest('a reload or a closed tab brings back the board and the balance', async () => {
   const game = await GamePage.open(session, {
     settings: { ...played, Point_1: storedInt(5), Point_3: storedInt(3), numCoin: storedText('1000') },
   });
@@ -86,6 +99,19 @@ browserTest('a reload brings back the board and the balance', async () => {
   assert.equal(await pointState(game, 4), 3);
   const after = Number(await game.balance());
   assert.ok(after >= before, `the balance is kept (${before} before the reload, ${after} after)`);
+
+  // The tab closed as a player closes it, the game opened again in a new one. The reload was
+  // time away: its earnings window may be up, and a player closes it first.
+  await closeOfflineEarnings(game);
+  await game.mouseDrag(points + 'Point4/Spinner', points + 'Point2');
+  await game.until(async () => (await pointState(game, 2)) === 3, 'the spinner moved again');
+  const beforeClosing = Number(await game.balance());
+  await game.page.close({ runBeforeUnload: true });
+  const again = await game.openTab();
+  assert.equal(await pointState(again, 2), 3);
+  assert.equal(await pointState(again, 4), -1);
+  const reopened = Number(await again.balance());
+  assert.ok(reopened >= beforeClosing, `the balance is kept across a closed tab (${beforeClosing} before, ${reopened} after)`);
 });
 
 browserTest('a hidden page stops payments and a shown page resumes them', async () => {
@@ -98,6 +124,26 @@ browserTest('a hidden page stops payments and a shown page resumes them', async 
   assert.equal(await game.balance(), hiddenAt, 'nothing is paid while hidden');
   await game.setHidden(false);
   await game.until(async () => Number(await game.balance()) > Number(hiddenAt), 'a payment once shown', 8000);
+});
+
+browserTest('a page opened in a background tab waits until it is shown', async () => {
+  const context = await session.browser.newContext();
+  await context.addInitScript(() => {
+    window.shown = false;
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (window.shown ? 'visible' : 'hidden') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => !window.shown });
+  });
+  const page = await context.newPage();
+  await page.goto(`${session.server.url}?scene=1`);
+  await page.waitForFunction(() => window.spinyard && window.spinyard.app && window.spinyard.app() !== 0);
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => window.spinyard.firstFrameAt), null, 'no frame runs while hidden');
+  await page.evaluate(() => {
+    window.shown = true;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction(() => window.spinyard.firstFrameAt !== null, null, { timeout: 10000 });
+  await context.close();
 });
 
 browserTest('a phone-sized touch screen plays a tap and a drag', async () => {
@@ -119,6 +165,84 @@ browserTest('a phone-sized touch screen plays a tap and a drag', async () => {
   const page = await game.page.evaluate(() => ({ scroll: window.scrollY + window.scrollX, zoom: window.visualViewport.scale }));
   assert.deepEqual(page, { scroll: 0, zoom: 1 }, 'playing neither scrolls nor zooms the page');
   assert.deepEqual(game.errors, []);
+});
+
+browserTest('the first touch starts the sound and a hidden page silences it', async () => {
+  const game = await GamePage.open(session, { scene: 0 });   // the front canvas plays the music
+  const sound = () => game.page.evaluate(() => window.spinyard.sound());
+  await game.page.waitForTimeout(300);
+  assert.equal((await sound()).state, 'not started', 'browsers allow no sound before a touch');
+  await game.page.mouse.click(20, 20);
+  await game.until(async () => {
+    const now = await sound();
+    return now.state === 'running' && now.peak > 0.02;
+  }, 'the music playing');
+  await game.setHidden(true);
+  await game.until(async () => (await sound()).state === 'suspended', 'the sound suspended');
+  const pulls = (await sound()).pulls;
+  await game.page.waitForTimeout(500);
+  assert.equal((await sound()).pulls, pulls, 'nothing is mixed while hidden');
+  await game.setHidden(false);
+  await game.until(async () => (await sound()).pulls > pulls, 'the sound going on once shown');
+});
+
+browserTest('a page that defines a host object answers the game through it', async () => {
+  // The publisher's side as a page defines it: it records each call and, like a real one,
+  // answers a video later, after the player has "watched" it.
+  const context = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
+  const hostScript = () => {
+    window.hostCalls = [];
+    window.spinyardHost = {
+      ShowVideo(object, method, value) {
+        window.hostCalls.push(['ShowVideo', object, method, value]);
+        setTimeout(() => window.spinyard.message(object, method, value), 300);
+      },
+      ShowADOnPause() {
+        window.hostCalls.push(['ShowADOnPause']);
+        throw new Error('no ad loaded');
+      },
+    };
+  };
+  const game = await GamePage.open(session, { settings: { ...played, Point_1: storedInt(1) }, context, before: hostScript });
+  assert.ok(game.log.includes("host: the page's host object answers the game"), 'the page\'s host is used');
+  const cover = () => game.dump('VideoBtn/zhezhao');
+  assert.equal((await cover()).active, false, 'no boost before the video');
+  const button = await game.pointOf('VideoBtn');
+  await game.page.mouse.click(button.x, button.y);
+  await game.until(async () => (await cover()).active, 'the boost the answered video starts');
+  assert.deepEqual(await game.page.evaluate(() => window.hostCalls),
+                   [['ShowVideo', 'Orv_RewardManager', 'RewardCallBack', '']]);
+
+  // A host method that throws is a failed call: the game logs its line and goes on.
+  const store = await game.pointOf('StoreBtn');
+  await game.page.mouse.click(store.x, store.y);
+  await game.until(async () => game.log.includes('接口：ShowADOnPause()没有实现'), 'the failed call\'s line');
+  assert.equal((await game.dump('StoreWindow')).active, true, 'the store opens all the same');
+  assert.deepEqual(game.errors, []);
+});
+
+browserTest('a browser without WebAssembly or storage gets a clear message', async () => {
+  const cases = [
+    { what: 'no WebAssembly', block: () => { delete window.WebAssembly; }, message: /WebAssembly/ },
+    {
+      what: 'no storage',
+      block: () => Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('The page may not use storage', 'SecurityError'); },
+      }),
+      message: /storage/,
+    },
+  ];
+  for (const { what, block, message } of cases) {
+    const context = await session.browser.newContext();
+    await context.addInitScript(block);
+    const page = await context.newPage();
+    await page.goto(session.server.url);
+    await page.waitForFunction(() => window.spinyard && window.spinyard.failed, null, { timeout: 10000 });
+    assert.equal(await page.isVisible('#message'), true, what);
+    assert.match(await page.textContent('#message'), message, what);
+    assert.equal(await page.isHidden('#loading'), true, `${what}: no endless loading`);
+    await context.close();
+  }
 });
 
 browserTest('the browser draws the game scene as the desktop shot does', async () => {

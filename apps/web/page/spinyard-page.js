@@ -8,6 +8,7 @@
 //   spinyard.started                           a promise, resolved when the game runs
 //   spinyard.firstFrameAt                      performance.now() of the first drawn frame
 //   spinyard.dump(path), spinyard.pointOf(path) an object's subtree, its centre on the page
+//   spinyard.sound()                           the sound's state, buffers played, last peak
 (function () {
   'use strict';
   const canvas = document.getElementById('game');
@@ -127,6 +128,9 @@
       if (!app) return null;
       return JSON.parse(Module.ccall('spinyard_dump', 'string', ['number', 'string'], [app, path]));
     },
+    sound() {
+      return Module.soundState ? Module.soundState() : { state: 'not started', pulls: 0, peak: 0 };
+    },
     // The object's centre in the page's CSS pixels (where a finger would touch it).
     pointOf(path) {
       if (!app) return null;
@@ -155,6 +159,8 @@
     printErr: (text) => console.warn(text),
     onStarted: (address) => {
       app = address;
+      // Opened in a background tab: paused from the start, until the page is shown.
+      if (document.visibilityState === 'hidden') Module._spinyard_set_hidden(app, 1);
       resolveStarted();
     },
     onFirstFrame: () => {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/canvas/Rect.h"
 #include "platform/engine/Engine.h"
 
 namespace canvas {
@@ -27,10 +28,22 @@ render::TextVAlign vertical(Text::Alignment a) {
 
 } // namespace
 
+float Text::textWidth() const {
+    if (measuredSize_ != fontSize || measuredBold_ != bold || measuredText_ != text) {
+        measuredText_ = text;
+        measuredSize_ = fontSize;
+        measuredBold_ = bold;
+        const auto size = static_cast<float>(fontSize);
+        measuredWidth_ = isAttached() ? engine().textMetrics().width(text, size, bold)
+                                      : render::TextMetrics().width(text, size, bold);
+    }
+    return measuredWidth_;
+}
+
 float Text::drawnFontSize(float boxWidth) const {
     const auto size = static_cast<float>(fontSize);
-    if (horizontalOverflow != HorizontalOverflow::Shrink || text.empty() || !isAttached()) return size;
-    const float measured = engine().textMetrics().width(text, size, bold);
+    if (horizontalOverflow != HorizontalOverflow::Shrink || text.empty()) return size;
+    const float measured = textWidth();
     const float room = boxWidth * 0.98f;   // as the game's labels leave it
     return measured > room && measured > 0 ? size * room / measured : size;
 }
@@ -56,6 +69,15 @@ void Text::dumpFields(nlohmann::json& fields) const {
     Graphic::dumpFields(fields);
     fields["text"] = text;
     fields["fontSize"] = fontSize;
+    // A line that shrinks: the size it is drawn at and its width then, against its box.
+    if (horizontalOverflow == HorizontalOverflow::Shrink && isAttached())
+        if (const Rect* rect = object().getComponent<Rect>()) {
+            const float box = rect->size().x;
+            const float drawn = drawnFontSize(box);
+            fields["drawnFontSize"] = drawn;
+            fields["textWidth"] = fontSize > 0 ? textWidth() * drawn / static_cast<float>(fontSize) : 0.0f;
+            fields["boxWidth"] = box;
+        }
 }
 
 } // namespace canvas

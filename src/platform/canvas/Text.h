@@ -31,6 +31,8 @@ public:
     // The font size drawn at in a rectangle `boxWidth` canvas units wide: below fontSize when
     // shrunk to fit it.
     float drawnFontSize(float boxWidth) const;
+    // The widest line's width at fontSize, in canvas units.
+    float textWidth() const;
 
     void draw(render::DrawList& list, const Layout& layout, const Outline* outline) const override;
     void dumpFields(nlohmann::json& fields) const override;
@@ -38,6 +40,13 @@ public:
 protected:
     void appendShape(render::DrawList& list, const Layout& layout, engine::Vec2 offset,
                      render::Color color) const override;
+
+private:
+    // Measured again only when the text or its style changed.
+    mutable std::string measuredText_;
+    mutable int measuredSize_ = -1;
+    mutable bool measuredBold_ = false;
+    mutable float measuredWidth_ = 0;
 };
 
 } // namespace canvas

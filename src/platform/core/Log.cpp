@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,6 +18,9 @@ struct Entry {
 struct Sinks {
     std::mutex mutex;
     std::vector<Entry> list;
+    // How many sinks there are, read without the lock: with none (the simulator's many
+    // players) a line costs no lock at all.
+    std::atomic<int> count{0};
 };
 
 Sinks& sinks() {
@@ -39,6 +43,7 @@ void Log::line(std::string_view text) {
         text = cut;
     }
     auto& s = sinks();
+    if (s.count.load(std::memory_order_acquire) == 0) return;
     const std::thread::id here = std::this_thread::get_id();
     std::lock_guard lock(s.mutex);
     for (const Entry& e : s.list)
@@ -49,12 +54,14 @@ void Log::addSink(LogSink& sink, Scope scope) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
     s.list.push_back({&sink, scope == Scope::ThisThread ? std::optional(std::this_thread::get_id()) : std::nullopt});
+    s.count.store(static_cast<int>(s.list.size()), std::memory_order_release);
 }
 
 void Log::removeSink(LogSink& sink) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.list, [&](const Entry& e) { return e.sink == &sink; });
+    s.count.store(static_cast<int>(s.list.size()), std::memory_order_release);
 }
 
 } // namespace engine

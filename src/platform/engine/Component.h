@@ -71,6 +71,8 @@ public:
     // A toolkit marks its own components, so its per-frame walk finds them without a cast.
     uint8_t toolkitMark() const { return toolkitMark_; }
     bool isActiveAndEnabled() const;
+    // Destroyed: gone from its object (a Ref to it reads empty).
+    bool isDestroyed() const { return destroyed_; }
 
     // The class name dumps and logs show ("GameCtrl", "Sprite").
     virtual std::string className() const;

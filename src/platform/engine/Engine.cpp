@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/Scheduler.h"
+
 #include "platform/settings/MemorySettings.h"
 
 #include <algorithm>
@@ -10,11 +12,6 @@
 namespace engine {
 namespace {
 
-bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
-    for (const SceneObject* o = object; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
 
 // Depth-first over the roots, skipping inactive subtrees; no allocation, lookups may run per frame.
 template <class Match>
@@ -40,7 +37,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
     const Engine& e = *p.engine;
     p.wait = kind;
     p.suspendedInFrame = e.time().frameCount();
-    p.endOfFrameStamp = e.endOfFrameStamp();
+    p.endOfFrameStamp = e.scheduler().endOfFrameStamp();
     p.wakeAt = kind == WaitKind::RealSeconds ? e.time().realTime() + seconds : e.time().time() + seconds;
 }
 
@@ -49,8 +46,6 @@ Engine::Engine() {
     startQueue_.reserve(64);
     startBatch_.reserve(64);
     frameComponents_.reserve(256);
-    sequences_.reserve(64);
-    delayedCalls_.reserve(64);
     destroyQueue_.reserve(32);
 }
 
@@ -107,7 +102,7 @@ void Engine::keepAcrossScenes(SceneObject& object) {
 
 void Engine::destroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds > 0) {
-        addDelayedCall(object, delaySeconds, DelayedCall::Kind::Destroy);
+        scheduler_.scheduleDestroy(object, delaySeconds);
         return;
     }
     if (object.destroyPending_) return;
@@ -152,8 +147,20 @@ bool Engine::effectivelyActive(const SceneObject& object) {
     return true;
 }
 
-void Engine::syncActivation(SceneObject& object) {
-    ++activationChanges_;
+// Whether showing, hiding, enabling or disabling in this subtree can change the frame's
+// component list: only components with an onFrame of their own are on it. A blinking light or
+// a coin-up figure (pictures and labels only) leaves the list as it is.
+bool Engine::takesFrames(const SceneObject& object) {
+    for (const auto& c : object.components_)
+        if (!c->framesIdle_) return true;
+    for (const auto& child : object.children_)
+        if (takesFrames(*child)) return true;
+    return false;
+}
+
+void Engine::syncActivation(SceneObject& object, const Component* enabledOrDisabled) {
+    if (enabledOrDisabled ? !enabledOrDisabled->framesIdle_ : takesFrames(object))
+        treeChanges_.note(TreeChanges::Kind::Activation);
     if (constructionDepth_ > 0) {
         constructed_.emplace_back(object);
         return;
@@ -186,7 +193,7 @@ void Engine::syncSubtree(SceneObject& o) {
         }
     }
     if (!effectivelyActive(o))
-        for (auto& c : o.components_) stopSequences(*c);
+        for (auto& c : o.components_) scheduler_.stopSequences(*c);
     for (std::size_t i = 0; i < o.children_.size(); ++i) syncSubtree(*o.children_[i]);
 }
 
@@ -207,145 +214,6 @@ SceneObject* Engine::instantiate(std::string_view name, SceneObject* parent) {
     return copy;
 }
 
-// ---------------------------------------------------------------- scenes
-
-std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int index) {
-    if (!scenes_.find(index)) {
-        Log::line("scene " + std::to_string(index) + " is not in the build list");
-        return nullptr;
-    }
-    // A newer load replaces one still under way; what that one built so far goes.
-    if (pendingLoad_) dropHeldStages(*pendingLoad_);
-    pendingLoad_ = std::make_shared<SceneLoad>();
-    pendingLoad_->index = index;
-    return pendingLoad_;
-}
-
-std::shared_ptr<SceneLoad> Engine::restartAtScene(int index, std::function<void()> betweenScenes) {
-    auto load = loadSceneAsync(index);
-    if (load) {
-        load->freshStart = true;
-        load->betweenScenes = std::move(betweenScenes);
-    }
-    return load;
-}
-
-bool Engine::loadSceneNow(int index) {
-    if (!scenes_.find(index)) {
-        Log::line("scene " + std::to_string(index) + " is not in the build list");
-        return false;
-    }
-    replaceScene(index);
-    return true;
-}
-
-std::string Engine::activeSceneName() const {
-    const SceneList::Entry* e = scenes_.find(activeScene_);
-    return e ? e->name : std::string();
-}
-
-void Engine::addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener) {
-    sceneLoadedListeners_.push_back({owner.aliveFlag(), std::move(listener)});
-}
-
-void Engine::completeSceneLoad() {
-    if (!pendingLoad_) return;
-    auto load = pendingLoad_;
-    const SceneList::Entry* entry = scenes_.find(load->index);
-    const std::size_t stages = entry->stages.size();
-    if (load->stagesBuilt < stages) {
-        buildHeldStage(*load, entry->stages[load->stagesBuilt]);
-        ++load->stagesBuilt;
-        load->progress = 0.9f * static_cast<float>(load->stagesBuilt) / static_cast<float>(stages);
-        return;
-    }
-    pendingLoad_.reset();
-    unloadScene(load->freshStart, load.get());
-    if (load->betweenScenes) {
-        try {
-            load->betweenScenes();
-        } catch (const std::exception& e) {
-            Log::line(std::string("between scenes: ") + e.what());
-        }
-    }
-    activeScene_ = load->index;
-    ++activeSceneSerial_;
-    activeSceneLoaded_ = false;
-    {
-        // Created in one go, as if built in this frame.
-        Construction creating(*this);
-        for (const auto& held : load->held)
-            if (SceneObject* root = held.root.get()) root->setActive(held.active);
-    }
-    load->held.clear();
-    announceSceneLoaded(load->index);
-    load->progress = 1;
-    load->isDone = true;
-}
-
-void Engine::buildHeldStage(SceneLoad& load, const SceneList::Builder& stage) {
-    const std::size_t before = roots_.size();
-    Construction building(*this);
-    stage(*this);
-    // Held back before the construction ends, so nothing of it is created yet.
-    for (std::size_t i = before; i < roots_.size(); ++i) {
-        SceneObject& root = *roots_[i];
-        load.held.push_back({Ref<SceneObject>(root), root.activeSelf()});
-        root.setActive(false);
-    }
-}
-
-void Engine::dropHeldStages(SceneLoad& load) {
-    for (auto& held : load.held)
-        if (SceneObject* root = held.root.get()) destroyNow(*root);
-    load.held.clear();
-}
-
-void Engine::unloadScene(bool survivorsToo, const SceneLoad* keep) {
-    auto isHeld = [keep](const SceneObject& root) {
-        if (keep == nullptr) return false;
-        for (const auto& held : keep->held)
-            if (held.root.get() == &root) return true;
-        return false;
-    };
-    std::vector<Ref<SceneObject>> leaving;
-    for (const auto& root : roots_)
-        if ((survivorsToo || !root->survivesSceneChange_) && !isHeld(*root)) leaving.emplace_back(*root);
-    for (auto& ref : leaving)
-        if (SceneObject* o = ref.get()) destroyNow(*o);
-    destroyPending();
-}
-
-void Engine::replaceScene(int index) {
-    const SceneList::Entry* entry = scenes_.find(index);
-    unloadScene(false, nullptr);
-    activeScene_ = index;
-    ++activeSceneSerial_;
-    activeSceneLoaded_ = false;
-    {
-        Construction building(*this);
-        for (const auto& stage : entry->stages) stage(*this);
-    }
-    announceSceneLoaded(index);
-}
-
-void Engine::announceSceneLoaded(int index) {
-    // A later duplicate of a singleton destroys itself while the scene is built: it goes now,
-    // before anyone hears of the scene and before it could start or run a frame.
-    destroyPending();
-    activeSceneLoaded_ = true;
-    for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i) {
-        if (!*sceneLoadedListeners_[i].ownerAlive) continue;
-        auto call = sceneLoadedListeners_[i].call;
-        try {
-            call(index);
-        } catch (const std::exception& e) {
-            Log::line(std::string("scene loaded listener failed: ") + e.what());
-        }
-    }
-    std::erase_if(sceneLoadedListeners_, [](const SceneLoadedListener& l) { return !*l.ownerAlive; });
-}
-
 // ---------------------------------------------------------------- the frame
 
 void Engine::frame(float realSeconds) {
@@ -361,24 +229,19 @@ void Engine::frame(float realSeconds) {
     clock_.setEngineRealTime(time_.realTime() + pausedRealTime_);
 
     input_.beginFrame();
-    deliverHostMessages();
-    routePointer();
+    messages_.deliverPosted();
+    pointer_.route(input_);
     runPendingStarts();
     runFrameCallbacks();
-    resumeSequences(false);
-    runDueCalls();
+    scheduler_.resumeSequences(false);
+    scheduler_.runDueCalls();
     if (drawListWanted_)
         buildDrawList();
     else
         layOutDrawSources();
-    resumeSequences(true);
+    scheduler_.resumeSequences(true);
     destroyPending();
-    completeSceneLoad();
-}
-
-void Engine::deliverHostMessages() {
-    hostMessages_.drain(deliveringMessages_);
-    for (const HostMessage& m : deliveringMessages_) sendMessage(m.object, m.method, m.value);
+    sceneLoader_.continuePending();
 }
 
 void Engine::runPendingStarts() {
@@ -390,7 +253,7 @@ void Engine::runPendingStarts() {
         c->startQueued_ = false;
         if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
         c->started_ = true;
-        ++frameListChanges_;
+        treeChanges_.note(TreeChanges::Kind::Start);
         guarded(*c, "onStart", [&] { c->onStart(); });
     }
 }
@@ -407,166 +270,20 @@ void Engine::runFrameCallbacks() {
     // A snapshot, so that objects moved, made or hidden during the pass do not upset it;
     // nothing is freed before the end of the frame. Most frames nothing was started, moved,
     // shown, hidden, enabled, disabled, attached or freed since the last walk: it still holds.
-    if (frameListStamp() != frameListBuiltAt_) {
+    if (treeChanges_.version() != frameListBuiltAt_) {
         frameComponents_.clear();
         for (const auto& root : roots_) collectFrameComponents(*root);
-        frameListBuiltAt_ = frameListStamp();
+        frameListBuiltAt_ = treeChanges_.version();
     }
-    const uint64_t activation = activationChanges_;
-    const uint64_t frees = frees_;
+    const uint64_t activation = treeChanges_.count(TreeChanges::Kind::Activation);
+    const uint64_t frees = treeChanges_.count(TreeChanges::Kind::Free);
     for (Component* c : frameComponents_) {
         // Only loading a scene at once or closing the app frees objects here; the rest of
         // the snapshot may be gone, so the pass ends.
-        if (frees_ != frees) break;
+        if (treeChanges_.count(TreeChanges::Kind::Free) != frees) break;
         // While nothing was shown, hidden, enabled or disabled, the snapshot still holds.
-        if (activationChanges_ != activation && !c->isActiveAndEnabled()) continue;
+        if (treeChanges_.count(TreeChanges::Kind::Activation) != activation && !c->isActiveAndEnabled()) continue;
         guarded(*c, "onFrame", [&] { c->onFrame(); });
-    }
-}
-
-// ---------------------------------------------------------------- sequences
-
-void Engine::startSequence(Component& owner, std::string name, Routine routine) {
-    if (!owner.object().activeInHierarchy() || owner.destroyed_) {
-        Log::line("sequence \"" + name + "\" not started: " + owner.object().name() + " is inactive");
-        return;
-    }
-    Routine::Handle handle = routine.release();
-    if (!handle) return;
-    handle.promise().engine = this;
-    sequences_.push_back({&owner, std::move(name), handle});
-    resumeSlot(sequences_.size() - 1);
-}
-
-void Engine::resumeSlot(std::size_t index) {
-    Routine::Handle handle = sequences_[index].handle;
-    sequences_[index].running = true;
-    handle.resume();
-    // Starting other sequences may have moved the slots; the index still names this one.
-    SequenceSlot& slot = sequences_[index];
-    slot.running = false;
-    if (handle.done() || slot.cancelled) {
-        if (handle.promise().error) {
-            try {
-                std::rethrow_exception(handle.promise().error);
-            } catch (const std::exception& e) {
-                Log::line("sequence \"" + slot.name + "\" failed: " + e.what());
-            } catch (...) {
-                Log::line("sequence \"" + slot.name + "\" failed");
-            }
-        }
-        handle.destroy();
-        slot.handle = {};
-    }
-}
-
-void Engine::resumeSequences(bool endOfFramePass) {
-    if (endOfFramePass) ++endOfFrameStamp_;
-    const int64_t frameNow = time_.frameCount();
-    const std::size_t count = sequences_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SequenceSlot& slot = sequences_[i];
-        if (!slot.handle || slot.running) continue;
-        const auto& p = slot.handle.promise();
-        bool ready = false;
-        switch (p.wait) {
-        case WaitKind::EndOfFrame: ready = endOfFramePass && p.endOfFrameStamp < endOfFrameStamp_; break;
-        case WaitKind::NextFrame: ready = !endOfFramePass && frameNow > p.suspendedInFrame; break;
-        case WaitKind::GameSeconds:
-            ready = !endOfFramePass && frameNow > p.suspendedInFrame && time_.time() >= p.wakeAt;
-            break;
-        case WaitKind::RealSeconds:
-            ready = !endOfFramePass && frameNow > p.suspendedInFrame && time_.realTime() >= p.wakeAt;
-            break;
-        case WaitKind::None: break;
-        }
-        if (ready) resumeSlot(i);
-    }
-    std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
-}
-
-void Engine::stopSequences(Component& owner, std::string_view name) {
-    for (auto& slot : sequences_) {
-        if (slot.owner != &owner || !slot.handle) continue;
-        if (!name.empty() && slot.name != name) continue;
-        if (slot.running) {
-            slot.cancelled = true;  // a sequence stopping itself ends at its next wait
-        } else {
-            slot.handle.destroy();
-            slot.handle = {};
-        }
-    }
-}
-
-bool Engine::isSequenceRunning(const Component& owner, std::string_view name) const {
-    for (const auto& slot : sequences_)
-        if (slot.owner == &owner && slot.handle && !slot.cancelled && slot.name == name) return true;
-    return false;
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void Engine::addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind) {
-    DelayedCall& d = delayedCalls_.emplace_back();
-    d.ownerAlive = owner.aliveFlag();
-    d.owner = &owner;
-    d.due = time_.time() + seconds;
-    d.scheduledInFrame = time_.frameCount();
-    d.kind = kind;
-}
-
-void Engine::scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
-    addDelayedCall(owner, seconds, DelayedCall::Kind::Function);
-    delayedCalls_.back().call = std::move(call);
-}
-
-void Engine::scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
-    addDelayedCall(owner, seconds, DelayedCall::Kind::Operation);
-    delayedCalls_.back().operation = operation;
-}
-
-void Engine::cancelCalls(const Trackable& owner) {
-    for (auto& d : delayedCalls_)
-        if (d.owner == &owner) {
-            d.kind = DelayedCall::Kind::Done;
-            d.call = nullptr;
-        }
-}
-
-void Engine::runDueCalls() {
-    const std::size_t count = delayedCalls_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        DelayedCall& d = delayedCalls_[i];
-        if (d.kind == DelayedCall::Kind::Done) continue;
-        if (*d.ownerAlive && (d.due > time_.time() || d.scheduledInFrame >= time_.frameCount())) continue;
-        // Taken out first: the call may schedule more and move the list.
-        DelayedCall due = std::move(d);
-        d.kind = DelayedCall::Kind::Done;
-        d.call = nullptr;
-        if (*due.ownerAlive) runDelayedCall(due);
-    }
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.kind == DelayedCall::Kind::Done; });
-}
-
-void Engine::runDelayedCall(DelayedCall& due) {
-    try {
-        switch (due.kind) {
-        case DelayedCall::Kind::Function: due.call(); break;
-        case DelayedCall::Kind::Operation: {
-            // The owner of an operation is always a component (see scheduleOperation).
-            auto& component = *static_cast<Component*>(const_cast<void*>(due.owner));
-            due.operation.invoke(component, due.operation);
-            break;
-        }
-        case DelayedCall::Kind::Destroy:
-            destroy(*static_cast<SceneObject*>(const_cast<void*>(due.owner)));
-            break;
-        case DelayedCall::Kind::Done: break;
-        }
-    } catch (const std::exception& e) {
-        Log::line(std::string("delayed call failed: ") + e.what());
-    } catch (...) {
-        Log::line("delayed call failed");
     }
 }
 
@@ -588,7 +305,7 @@ void Engine::destroyPending() {
 void Engine::callOnDestroy(SceneObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        stopSequences(c);
+        scheduler_.stopSequences(c);
         if (c.destroyed_) continue;
         c.destroyed_ = true;
         if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
@@ -613,7 +330,7 @@ struct TrackableAccess {
 void Engine::destroyNow(SceneObject& object) {
     if (object.beingDestroyed_) return;
     object.beingDestroyed_ = true;
-    ++frees_;
+    treeChanges_.note(TreeChanges::Kind::Free);
     syncSubtree(object);      // onDisable below, sequences stopped
     callOnDestroy(object);
     markSubtreeDestroyed(object, &TrackableAccess::mark);
@@ -625,13 +342,13 @@ void Engine::destroyNow(SceneObject& object) {
 
 void Engine::destroyComponentNow(Component& component) {
     if (component.destroyed_) return;
-    ++frees_;
-    ++activationChanges_;
+    treeChanges_.note(TreeChanges::Kind::Free);
+    treeChanges_.note(TreeChanges::Kind::Activation);
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
         guarded(component, "onDisable", [&] { component.onDisable(); });
     }
-    stopSequences(component);
+    scheduler_.stopSequences(component);
     component.destroyed_ = true;
     if (component.created_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
     TrackableAccess::mark(component);
@@ -660,8 +377,8 @@ void Engine::setAppPaused(bool paused) {
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    ++frees_;
-    pendingLoad_.reset();
+    treeChanges_.note(TreeChanges::Kind::Free);
+    sceneLoader_.cancelPending();
     // Everything disabled first, then everything destroyed: owners save when disabled.
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         roots_[i]->beingDestroyed_ = true;
@@ -669,116 +386,14 @@ void Engine::shutdown() {
     }
     for (std::size_t i = 0; i < roots_.size(); ++i) callOnDestroy(*roots_[i]);
     for (auto& root : roots_) markSubtreeDestroyed(*root, &TrackableAccess::mark);
-    for (auto& slot : sequences_)
-        if (slot.handle) slot.handle.destroy();
-    sequences_.clear();
-    delayedCalls_.clear();
+    scheduler_.clear();
     roots_.clear();
-}
-
-// ---------------------------------------------------------------- messages
-
-bool Engine::sendMessage(std::string_view objectName, std::string_view method, const std::string& value) {
-    SceneObject* target = findObject(objectName);
-    if (!target) {
-        Log::line("message " + std::string(method) + " for \"" + std::string(objectName) +
-                  "\": no active object of that name");
-        return false;
-    }
-    return sendMessage(*target, method, value);
-}
-
-bool Engine::sendMessage(SceneObject& target, std::string_view method, const std::string& value) {
-    bool answered = false;
-    Ref<SceneObject> alive(target);
-    for (std::size_t i = 0; alive && i < target.components_.size(); ++i) {
-        Component& c = *target.components_[i];
-        if (c.destroyed_) continue;
-        for (const MessageEntry& entry : c.messages()) {
-            if (entry.method != method) continue;
-            answered = true;
-            guarded(c, entry.method, [&] { entry.handler(c, value); });
-        }
-    }
-    if (!answered)
-        Log::line("message " + std::string(method) + " for \"" + target.name() + "\": no receiver");
-    return answered;
 }
 
 // ---------------------------------------------------------------- pointer
 
 Vec2 Engine::screenToWorld(Vec2 screen) { return {screen.x - kDesignWidth / 2, kDesignHeight / 2 - screen.y}; }
 Vec2 Engine::worldToScreen(Vec2 world) { return {world.x + kDesignWidth / 2, kDesignHeight / 2 - world.y}; }
-
-void Engine::addHitTarget(HitTarget& target) {
-    if (std::find(hitTargets_.begin(), hitTargets_.end(), &target) == hitTargets_.end()) hitTargets_.push_back(&target);
-}
-
-void Engine::removeHitTarget(HitTarget& target) { std::erase(hitTargets_, &target); }
-
-HitTarget* Engine::topmostAt(Vec2 world, const SceneObject* excluded) const {
-    HitTarget* best = nullptr;
-    for (HitTarget* t : hitTargets_) {
-        const SceneObject& o = t->hitObject();
-        if (!o.activeInHierarchy()) continue;
-        if (excluded && isUnder(&o, excluded)) continue;
-        if (!t->hits(world)) continue;
-        if (!best || t->hitOrder() >= best->hitOrder()) best = t;
-    }
-    return best;
-}
-
-void Engine::dispatchPointer(SceneObject* target, const PointerEvent& event,
-                             void (PointerHandler::*step)(const PointerEvent&)) {
-    const uint64_t frees = frees_;
-    for (SceneObject* o = target; o; o = o->parent()) {
-        bool handled = false;
-        // A handler that loads a scene at once may free this very object.
-        for (std::size_t i = 0; frees_ == frees && i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            auto* handler = dynamic_cast<PointerHandler*>(&c);
-            if (!handler || !c.isActiveAndEnabled()) continue;
-            handled = true;
-            guarded(c, "pointer", [&] { (handler->*step)(event); });
-        }
-        if (handled) return;
-    }
-}
-
-void Engine::routePointer() {
-    auto& events = input_.pendingPointer();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const PointerInput e = events[i];
-        input_.notePointer(e);
-        const PointerEvent pe{e.screen, screenToWorld(e.screen)};
-        switch (e.type) {
-        case PointerInput::Type::Down: {
-            HitTarget* hit = topmostAt(pe.world);
-            pressed_ = hit ? &hit->hitObject() : nullptr;
-            pressScreen_ = e.screen;
-            pressMoved_ = false;
-            if (SceneObject* o = pressed_.get()) dispatchPointer(o, pe, &PointerHandler::onPointerDown);
-            break;
-        }
-        case PointerInput::Type::Move:
-            if (SceneObject* o = pressed_.get()) {
-                if ((e.screen - pressScreen_).length() > kClickSlop) pressMoved_ = true;
-                dispatchPointer(o, pe, &PointerHandler::onPointerMove);
-            }
-            break;
-        case PointerInput::Type::Up:
-            if (SceneObject* o = pressed_.get()) {
-                dispatchPointer(o, pe, &PointerHandler::onPointerUp);
-                HitTarget* hit = topmostAt(pe.world);
-                if (!pressMoved_ && hit && &hit->hitObject() == pressed_.get())
-                    dispatchPointer(pressed_.get(), pe, &PointerHandler::onPointerClick);
-            }
-            pressed_.reset();
-            break;
-        }
-    }
-    events.clear();
-}
 
 // ---------------------------------------------------------------- drawing
 

@@ -16,13 +16,18 @@
 #include "platform/engine/EngineLocals.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/MessageRouter.h"
+#include "platform/engine/PointerRouter.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneList.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TreeChanges.h"
 
 namespace settings {
 class StoredSettings;
@@ -36,8 +41,10 @@ class UsageReportClient;
 
 namespace engine {
 
-// The running game: the scene's objects, the frame loop with its fixed order, time,
-// sequences, delayed calls, messages, scenes, templates, assets and input routing.
+// The running game: the object tree (activation, templates, destruction) and the frame
+// loop with its fixed order. Scenes, sequences and delayed calls, the pointer and messages
+// are parts of their own (SceneLoader, Scheduler, PointerRouter, MessageRouter), reached
+// through the operations below.
 //
 // Each frame:
 //   1. queued host messages and input events are delivered;
@@ -48,8 +55,8 @@ namespace engine {
 //   6. sequences waiting for the end of the frame resume;
 //   7. objects marked for destruction are destroyed; a pending scene load completes.
 // Step 3 keeps its list of components between frames and walks the tree again only after
-// a start, sibling move, show, hide, enable, disable, attach or free; components whose
-// class keeps Component's empty onFrame are left out of it.
+// a change noted in TreeChanges (a start, sibling move, show, hide, enable, disable, attach
+// or free); components whose class keeps Component's empty onFrame are left out of it.
 class Engine {
 public:
     Engine();
@@ -98,24 +105,28 @@ public:
         Engine& engine_;
     };
 
-    // --- scenes ---
-    SceneList& scenes() { return scenes_; }
-    std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+    // --- scenes (see SceneLoader) ---
+    SceneList& scenes() { return sceneLoader_.scenes(); }
+    std::shared_ptr<SceneLoad> loadSceneAsync(int index) { return sceneLoader_.loadAsync(index); }
     // Loads like loadSceneAsync but unloads everything, survivors too, and runs
     // `betweenScenes` in between: the app as at its first start (a log-out).
-    std::shared_ptr<SceneLoad> restartAtScene(int index, std::function<void()> betweenScenes);
+    std::shared_ptr<SceneLoad> restartAtScene(int index, std::function<void()> betweenScenes) {
+        return sceneLoader_.restartAt(index, std::move(betweenScenes));
+    }
     // Loads at once, outside the frame loop (start-up, tests).
-    bool loadSceneNow(int index);
-    int activeSceneIndex() const { return activeScene_; }
-    std::string activeSceneName() const;
-    bool isLoadingScene() const { return pendingLoad_ != nullptr; }
+    bool loadSceneNow(int index) { return sceneLoader_.loadNow(index); }
+    int activeSceneIndex() const { return sceneLoader_.activeIndex(); }
+    std::string activeSceneName() const { return sceneLoader_.activeName(); }
+    bool isLoadingScene() const { return sceneLoader_.isLoading(); }
     // Counts scene loads, so a scene loaded again is told apart from its earlier copy.
-    uint64_t activeSceneSerial() const { return activeSceneSerial_; }
+    uint64_t activeSceneSerial() const { return sceneLoader_.activeSerial(); }
     // False while the active scene is being built and its objects created, until the
     // scene-loaded listeners run.
-    bool isActiveSceneLoaded() const { return activeSceneLoaded_; }
+    bool isActiveSceneLoaded() const { return sceneLoader_.isActiveLoaded(); }
     // Called after each scene load with its index; dropped when `owner` is destroyed.
-    void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener);
+    void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener) {
+        sceneLoader_.addLoadedListener(owner, std::move(listener));
+    }
 
     // --- the frame ---
     void frame(float realSeconds);
@@ -150,16 +161,22 @@ public:
 
     // --- messages ---
     // Thread-safe: delivered to the active object of that name at the start of the next frame.
-    void postHostMessage(HostMessage message) { hostMessages_.post(std::move(message)); }
+    void postHostMessage(HostMessage message) { messages_.post(std::move(message)); }
     // Delivers now. Returns false (with one log line) when nothing answered it.
-    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& value);
-    bool sendMessage(SceneObject& target, std::string_view method, const std::string& value);
+    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& value) {
+        return messages_.send(objectName, method, value);
+    }
+    bool sendMessage(SceneObject& target, std::string_view method, const std::string& value) {
+        return messages_.send(target, method, value);
+    }
 
-    // --- pointer ---
-    void addHitTarget(HitTarget& target);
-    void removeHitTarget(HitTarget& target);
+    // --- pointer (see PointerRouter) ---
+    void addHitTarget(HitTarget& target) { pointer_.addHitTarget(target); }
+    void removeHitTarget(HitTarget& target) { pointer_.removeHitTarget(target); }
     // The topmost hit at a world point, skipping `excluded` and everything below it.
-    HitTarget* topmostAt(Vec2 world, const SceneObject* excluded = nullptr) const;
+    HitTarget* topmostAt(Vec2 world, const SceneObject* excluded = nullptr) const {
+        return pointer_.topmostAt(world, excluded);
+    }
     static Vec2 screenToWorld(Vec2 screen);
     static Vec2 worldToScreen(Vec2 world);
     static constexpr float kDesignWidth = 720;
@@ -181,85 +198,65 @@ public:
     void setTextMetrics(const render::TextMetrics* metrics) { textMetrics_ = metrics ? metrics : &estimatedText_; }
 
     // --- used by Component and SceneObject ---
-    void startSequence(Component& owner, std::string name, Routine routine);
-    void stopSequences(Component& owner, std::string_view name = {});
-    bool isSequenceRunning(const Component& owner, std::string_view name) const;
-    void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call);
-    void scheduleOperation(Component& owner, float seconds, const StoredOperation& operation);
-    void cancelCalls(const Trackable& owner);
+    // Sequences and delayed calls (see Scheduler).
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
+    void startSequence(Component& owner, std::string name, Routine routine) {
+        scheduler_.startSequence(owner, std::move(name), std::move(routine));
+    }
+    void stopSequences(Component& owner, std::string_view name = {}) { scheduler_.stopSequences(owner, name); }
+    bool isSequenceRunning(const Component& owner, std::string_view name) const {
+        return scheduler_.isSequenceRunning(owner, name);
+    }
+    void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
+        scheduler_.scheduleCall(owner, seconds, std::move(call));
+    }
+    void scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
+        scheduler_.scheduleOperation(owner, seconds, operation);
+    }
+    void cancelCalls(const Trackable& owner) { scheduler_.cancelCalls(owner); }
     // Brings a subtree's components in line with its active state (create, enable, disable).
-    void syncActivation(SceneObject& object);
+    // After `object` was shown, hidden, made or moved, or after one of its components was
+    // enabled or disabled (`enabledOrDisabled`).
+    void syncActivation(SceneObject& object, const Component* enabledOrDisabled = nullptr);
     // Runs a lifecycle step; a failure is logged and goes no further.
     template <class F>
     void guarded(Component& component, std::string_view step, F&& call);
     bool isConstructing() const { return constructionDepth_ > 0; }
     int64_t liveObjectCount() const;
-    uint64_t endOfFrameStamp() const { return endOfFrameStamp_; }
-    // How far the pointer may move between press and release for it to count as a click.
-    static constexpr float kClickSlop = 20;
+    // Every change the frame's component list depends on (see TreeChanges).
+    const TreeChanges& treeChanges() const { return treeChanges_; }
 
 private:
     friend class SceneObject;
-    struct SequenceSlot {
-        Component* owner;
-        std::string name;
-        Routine::Handle handle;
-        bool running = false;
-        bool cancelled = false;
-    };
-    // A delayed call is one of three things; only the general kind may use the heap.
-    struct DelayedCall {
-        enum class Kind : uint8_t { Function, Operation, Destroy, Done };
-        std::shared_ptr<bool> ownerAlive;
-        const void* owner;
-        double due;
-        int64_t scheduledInFrame;
-        Kind kind = Kind::Done;
-        std::function<void()> call;   // Function
-        StoredOperation operation;    // Operation: on the owner, a Component
-    };
-    void addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind);
-    void runDelayedCall(DelayedCall& call);
-    struct SceneLoadedListener {
-        std::shared_ptr<bool> ownerAlive;
-        std::function<void(int)> call;
-    };
+    friend class SceneLoader;
 
-    void deliverHostMessages();
-    void routePointer();
     void runPendingStarts();
     void runFrameCallbacks();
     void collectFrameComponents(SceneObject& object);
-    void resumeSequences(bool endOfFramePass);
-    void resumeSlot(std::size_t index);
-    void runDueCalls();
     void destroyPending();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& component);
     void callOnDestroy(SceneObject& object);
-    void completeSceneLoad();
-    void buildHeldStage(SceneLoad& load, const SceneList::Builder& stage);
-    void dropHeldStages(SceneLoad& load);
-    void unloadScene(bool survivorsToo, const SceneLoad* keep);
-    void replaceScene(int index);
-    void announceSceneLoaded(int index);
-    void dispatchPointer(SceneObject* target, const PointerEvent& event,
-                         void (PointerHandler::*step)(const PointerEvent&));
     void endConstruction();
     void layOutDrawSources();
     void syncSubtree(SceneObject& object);
     static bool effectivelyActive(const SceneObject& object);
+    static bool takesFrames(const SceneObject& object);
 
     // First, so it is destroyed last: components leaving at shutdown still reach it.
     EngineLocals locals_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     Templates templates_;
     Assets assets_;
-    SceneList scenes_;
     Time time_;
     Random random_;
     Clock clock_;
     Input input_;
+    Scheduler scheduler_{*this};
+    PointerRouter pointer_{*this};
+    MessageRouter messages_{*this};
+    SceneLoader sceneLoader_{*this};
     render::DrawList drawList_;
     bool drawListWanted_ = true;
     render::TextMetrics estimatedText_;
@@ -268,36 +265,17 @@ private:
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
     analytics::UsageReportClient* usageReports_ = nullptr;
-    HostMessageQueue hostMessages_;
-    std::vector<HostMessage> deliveringMessages_;
 
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> startBatch_;
     std::vector<Component*> frameComponents_;
-    uint64_t activationChanges_ = 0;   // every show, hide, enable, disable, attach
-    uint64_t frees_ = 0;               // every object or component freed
-    uint64_t frameListChanges_ = 0;    // every first start and sibling move
-    // The three counts only grow, so their sum moves with any of them; the frame list is
-    // walked afresh only when it has.
-    uint64_t frameListStamp() const { return activationChanges_ + frees_ + frameListChanges_; }
-    uint64_t frameListBuiltAt_ = ~uint64_t{0};
-    std::vector<SequenceSlot> sequences_;
-    uint64_t endOfFrameStamp_ = 0;
-    std::vector<DelayedCall> delayedCalls_;
+    TreeChanges treeChanges_;
+    uint64_t frameListBuiltAt_ = ~uint64_t{0};   // the tree's version the frame list was walked at
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
-    std::vector<HitTarget*> hitTargets_;
     std::vector<DrawSource*> drawSources_;
-    std::vector<SceneLoadedListener> sceneLoadedListeners_;
 
-    Ref<SceneObject> pressed_;
-    Vec2 pressScreen_;
-    bool pressMoved_ = false;
 
-    std::shared_ptr<SceneLoad> pendingLoad_;
-    int activeScene_ = -1;
-    uint64_t activeSceneSerial_ = 0;
-    bool activeSceneLoaded_ = true;
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;

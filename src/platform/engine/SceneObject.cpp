@@ -36,7 +36,7 @@ void SceneObject::setSiblingIndex(int index) {
     const int from = siblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < 0 || from == to) return;
-    ++engine_->frameListChanges_;
+    engine_->treeChanges_.note(TreeChanges::Kind::Order);
     auto moving = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(moving));

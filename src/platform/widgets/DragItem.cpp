@@ -15,7 +15,7 @@ void DragItem::onPointerMove(const engine::PointerEvent& e) {
     if (!pressed_) return;
     if (!dragging_) {
         // Within the click distance a press stays a tap; past it, it is a drag and never a tap.
-        if ((e.screen - pressScreen_).length() <= engine::Engine::kClickSlop) return;
+        if ((e.screen - pressScreen_).length() <= engine::PointerRouter::kClickSlop) return;
         dragging_ = true;
         WidgetLayer::acquire(engine()).lift(object());
         homeParent_ = object().parent();

@@ -76,6 +76,28 @@ TEST_F(CanvasGraphicDrawTest, TextAlignmentReachesTheDrawList) {
     }
 }
 
+// Shrink: a line too wide for its rectangle is drawn smaller, just inside it, on one line;
+// the dump tells the size and width it is drawn at against the rectangle.
+TEST_F(CanvasGraphicDrawTest, AShrinkingTextFitsItsLineIntoTheRectangle) {
+    canvas::Text& text = makeText("记得修改一下这个的尺寸");   // eleven CJK glyphs: 495 wide at 45
+    text.fontSize = 45;
+    text.horizontalOverflow = canvas::Text::HorizontalOverflow::Shrink;
+    auto commands = drawn();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_FALSE(commands[1].wrap);
+    const float expected = 45.0f * 300 * 0.98f / text.textWidth();
+    EXPECT_NEAR(commands[1].fontSize, expected, 1e-3);
+    nlohmann::json fields;
+    text.dumpFields(fields);
+    EXPECT_NEAR(fields["drawnFontSize"].get<double>(), expected, 1e-3);
+    EXPECT_LE(fields["textWidth"].get<double>(), fields["boxWidth"].get<double>());
+    EXPECT_EQ(fields["boxWidth"], 300.0);
+
+    text.text = "短";   // short enough: its own size
+    commands = drawn();
+    EXPECT_FLOAT_EQ(commands[1].fontSize, 45);
+}
+
 TEST_F(CanvasGraphicDrawTest, TextWrapsOrOverflowsAsSet) {
     canvas::Text& text = makeText("记得修改一下这个的尺寸");
     text.fontSize = 45;

@@ -65,20 +65,23 @@ TEST_F(RenderTest, ABorderedSpriteLowerThanItsBordersScalesAsOnePieceAcross) {
     EXPECT_EQ(at(image, -135, 0), (Rgb{0, 0, 255}));
 }
 
-// A window of 450 x 800 draws at 0.625 pixels a unit: a sliced picture's pieces must still
-// meet without a line of background between them, wherever the box falls on the pixels.
+// Windows of 450 x 800 and 405 x 720 draw at 0.625 and 0.5625 pixels a unit: a sliced
+// picture's pieces must still meet without a line of background between them, wherever the
+// box falls on the pixels.
 TEST_F(RenderTest, SlicedPiecesMeetWithoutASeamAtAFractionalScale) {
-    Snapshot small{fonts, sprites, 450, 800};
+    for (const int width : {450, 405})
     for (const float x : {0.0f, 0.3f, 0.7f, 1.1f, 1.5f}) {
-        SCOPED_TRACE(x);
+        SCOPED_TRACE(::testing::Message() << width << " wide, box at " << x);
+        Snapshot small{fonts, sprites, width, width * 16 / 9};
         DrawList pieces;
         pieces.addSprite(framed, {x, x, 301, 97}, kWhite);
         const std::optional<Image> image = small.render(pieces);
         ASSERT_TRUE(image);
         // Inside the box, well clear of its edges, nothing of the background shows.
+        const int cx = width / 2, cy = width * 16 / 9 / 2;
         int background = 0;
-        for (int py = 400 - 25; py <= 400 + 25; ++py)
-            for (int px = 225 - 90; px <= 225 + 90; ++px) {
+        for (int py = cy - 20; py <= cy + 20; ++py)
+            for (int px = cx - 80; px <= cx + 80; ++px) {
                 const uint8_t* p = image->pixel(px, py);
                 background += std::abs(p[0] - kBackground[0]) + std::abs(p[1] - kBackground[1]) +
                                       std::abs(p[2] - kBackground[2]) < 30;

@@ -1,0 +1,71 @@
+#pragma once
+#include <vector>
+
+#include "spinyard/PointerDriver.h"
+
+class GameCtrl;
+class GoodsItem;
+class PointItem;
+class SpinnerItem;
+
+namespace engine {
+class Engine;
+class SceneObject;
+}
+namespace app {
+class GameSession;
+}
+
+namespace sim {
+
+struct PlayerTally;
+
+// What a bot can do in a running game, each through taps and drags on the screen as a
+// player's finger would, reading only what the screen shows. Rewarded videos the game asks
+// the host for are watched to the end at once: the host answers with the reward.
+class PlayerHands {
+public:
+    enum class OfflineChoice { Doubled, Video };
+
+    PlayerHands(app::GameSession& session, PlayerTally& tally, float frameSeconds);
+
+    GameCtrl* game() const;
+    // The offline-earnings window, when it is open: takes its coins the chosen way.
+    bool takeOfflineEarnings(OfflineChoice choice);
+    // Closes a view that greets a new level or says sorry, or confirms a shell panel over the
+    // game (a health tip, the pause panel) once its button takes a tap. True when it tapped.
+    bool closeViews();
+    // Taps every box on the board; returns how many it opened.
+    int openBoxes();
+    // Drags a spinner onto another of its level, the lowest such level first.
+    bool mergeLowestPair();
+    // A full board without a pair stands still: the lowest spinner goes to the trash.
+    bool trashLowestWhenStuck();
+    // Buys the dearest store row the balance covers, when the board has room for its box.
+    bool buyDearestAffordable();
+    // Starts the earnings boost with its video, when it is not running.
+    bool watchBoostVideo();
+    // Takes a free store offer with its video, when one is out and the board has room.
+    bool takeFreeOffer();
+
+private:
+    engine::Engine& engine() const;
+    void tap(const engine::SceneObject& object);
+    // Plays every video the game asked for since the last look, to the reward.
+    void watchRequestedVideos();
+    bool openStore();
+    void closeStore();
+    // Scrolls the store's list until the row is in its window.
+    bool bringIntoView(const GoodsItem& row);
+    bool boardHasRoom() const;
+    bool confirmShellPanel();
+    // The spinners on shown points, lowest level first (board order among equals).
+    void collectSpinners();
+
+    app::GameSession& session_;
+    PlayerTally& tally_;
+    app::PointerDriver pointer_;
+    std::vector<SpinnerItem*> spinners_;
+};
+
+} // namespace sim

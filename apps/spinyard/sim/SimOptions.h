@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sim {
+
+// What `spinyard sim` was asked for.
+struct SimOptions {
+    int players = 10;
+    double hours = 24;
+    std::string bot;   // empty: every bot in turn, player by player
+    uint64_t seed = 1;
+    int jobs = 0;      // 0: the machine's cores
+    std::filesystem::path out = "sim-out";
+    std::optional<std::filesystem::path> tables;
+    bool progress = true;
+};
+
+} // namespace sim
