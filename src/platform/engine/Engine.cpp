@@ -356,7 +356,7 @@ void Engine::frame(float realSeconds) {
     clock_.setEngineRealTime(time_.realTime() + pausedRealTime_);
 
     input_.beginFrame();
-    deliverHostMessages();
+    messages_.deliverPosted();
     pointer_.route(input_);
     runPendingStarts();
     runFrameCallbacks();
@@ -369,11 +369,6 @@ void Engine::frame(float realSeconds) {
     scheduler_.resumeSequences(true);
     destroyPending();
     completeSceneLoad();
-}
-
-void Engine::deliverHostMessages() {
-    hostMessages_.drain(deliveringMessages_);
-    for (const HostMessage& m : deliveringMessages_) sendMessage(m.object, m.method, m.value);
 }
 
 void Engine::runPendingStarts() {
@@ -518,35 +513,6 @@ void Engine::shutdown() {
     for (auto& root : roots_) markSubtreeDestroyed(*root, &TrackableAccess::mark);
     scheduler_.clear();
     roots_.clear();
-}
-
-// ---------------------------------------------------------------- messages
-
-bool Engine::sendMessage(std::string_view objectName, std::string_view method, const std::string& value) {
-    SceneObject* target = findObject(objectName);
-    if (!target) {
-        Log::line("message " + std::string(method) + " for \"" + std::string(objectName) +
-                  "\": no active object of that name");
-        return false;
-    }
-    return sendMessage(*target, method, value);
-}
-
-bool Engine::sendMessage(SceneObject& target, std::string_view method, const std::string& value) {
-    bool answered = false;
-    Ref<SceneObject> alive(target);
-    for (std::size_t i = 0; alive && i < target.components_.size(); ++i) {
-        Component& c = *target.components_[i];
-        if (c.destroyed_) continue;
-        for (const MessageEntry& entry : c.messages()) {
-            if (entry.method != method) continue;
-            answered = true;
-            guarded(c, entry.method, [&] { entry.handler(c, value); });
-        }
-    }
-    if (!answered)
-        Log::line("message " + std::string(method) + " for \"" + target.name() + "\": no receiver");
-    return answered;
 }
 
 // ---------------------------------------------------------------- pointer

@@ -16,6 +16,7 @@
 #include "platform/engine/EngineLocals.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/MessageRouter.h"
 #include "platform/engine/PointerRouter.h"
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Random.h"
@@ -153,10 +154,14 @@ public:
 
     // --- messages ---
     // Thread-safe: delivered to the active object of that name at the start of the next frame.
-    void postHostMessage(HostMessage message) { hostMessages_.post(std::move(message)); }
+    void postHostMessage(HostMessage message) { messages_.post(std::move(message)); }
     // Delivers now. Returns false (with one log line) when nothing answered it.
-    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& value);
-    bool sendMessage(SceneObject& target, std::string_view method, const std::string& value);
+    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& value) {
+        return messages_.send(objectName, method, value);
+    }
+    bool sendMessage(SceneObject& target, std::string_view method, const std::string& value) {
+        return messages_.send(target, method, value);
+    }
 
     // --- pointer (see PointerRouter) ---
     void addHitTarget(HitTarget& target) { pointer_.addHitTarget(target); }
@@ -220,7 +225,6 @@ private:
         std::function<void(int)> call;
     };
 
-    void deliverHostMessages();
     void runPendingStarts();
     void runFrameCallbacks();
     void collectFrameComponents(SceneObject& object);
@@ -251,6 +255,7 @@ private:
     Input input_;
     Scheduler scheduler_{*this};
     PointerRouter pointer_{*this};
+    MessageRouter messages_{*this};
     render::DrawList drawList_;
     bool drawListWanted_ = true;
     render::TextMetrics estimatedText_;
@@ -259,8 +264,6 @@ private:
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
     analytics::UsageReportClient* usageReports_ = nullptr;
-    HostMessageQueue hostMessages_;
-    std::vector<HostMessage> deliveringMessages_;
 
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> startBatch_;
