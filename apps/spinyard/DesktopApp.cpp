@@ -9,7 +9,7 @@
 
 #include "DrawListSignature.h"
 #include "RendererChoice.h"
-#include "SdlKeys.h"
+#include "WindowEvents.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
@@ -37,14 +37,6 @@ struct SdlWindow {
         SDL_Quit();
     }
 };
-
-// Pointer positions arrive in window points; the engine wants design-space screen pixels.
-engine::Vec2 toEngineScreen(const render::Viewport& viewport, SDL_Window* window, float x, float y) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    const render::Point design = viewport.windowToDesign({x, y}, w, h);
-    return engine::Engine::worldToScreen({design.x, design.y});
-}
 
 class FrameFigures {
 public:
@@ -105,87 +97,18 @@ int DesktopApp::run() {
     render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
     renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
-    bool showFigures = false;
-    bool redraw = true;
+    WindowEvents events;
     uint64_t lastSignature = 0;
-    bool minimised = false;
-    bool hidden = false;
-    bool pointerDown = false;
     bool presentedOnce = false;
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     // As if a frame had just passed: the first frame runs at once instead of a period later.
     auto lastFrame = started - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    bool running = true;
-    while (running) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            switch (event.type) {
-            case SDL_QUIT:   // the close button, and SDL's own SIGINT/SIGTERM handlers
-                running = false;
-                break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                // Like a phone app in the background, the game is paused only while it cannot
-                // be seen; a window that merely lost focus plays on.
-                case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; redraw = true; break;
-                case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
-                case SDL_WINDOWEVENT_SHOWN: hidden = false; redraw = true; break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: redraw = true; break;
-                default: break;
-                }
-                break;
-            case SDL_RENDER_DEVICE_RESET:
-            case SDL_RENDER_TARGETS_RESET:
-                renderer.releaseTextures();
-                redraw = true;
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    pointerDown = event.type == SDL_MOUSEBUTTONDOWN;
-                    engine.input().queuePointer({pointerDown ? engine::PointerInput::Type::Down : engine::PointerInput::Type::Up,
-                                                 toEngineScreen(renderer.viewport(), sdl.window, static_cast<float>(event.button.x),
-                                                                static_cast<float>(event.button.y))});
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (pointerDown)
-                    engine.input().queuePointer({engine::PointerInput::Type::Move,
-                                                 toEngineScreen(renderer.viewport(), sdl.window, static_cast<float>(event.motion.x),
-                                                                static_cast<float>(event.motion.y))});
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERUP:
-            case SDL_FINGERMOTION: {
-                int w = 0, h = 0;
-                SDL_GetWindowSize(sdl.window, &w, &h);
-                const auto type = event.type == SDL_FINGERDOWN ? engine::PointerInput::Type::Down
-                                  : event.type == SDL_FINGERUP  ? engine::PointerInput::Type::Up
-                                                                : engine::PointerInput::Type::Move;
-                engine.input().queuePointer(
-                    {type, toEngineScreen(renderer.viewport(), sdl.window, event.tfinger.x * static_cast<float>(w),
-                                          event.tfinger.y * static_cast<float>(h))});
-                break;
-            }
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (event.key.repeat) break;
-                if (event.key.keysym.sym == SDLK_F3 && event.type == SDL_KEYDOWN) {
-                    showFigures = !showFigures;
-                    redraw = true;
-                }
-                if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL) && event.type == SDL_KEYDOWN) running = false;
-                if (const auto key = engineKey(event.key.keysym.sym)) engine.input().setKey(*key, event.type == SDL_KEYDOWN);
-                break;
-            default: break;
-            }
-        }
-        if (!running) break;
+    while (true) {
+        events.pump(engine.input(), renderer, sdl.window);
+        if (!events.running()) break;
+        const bool minimised = events.minimised(), hidden = events.hidden();
         if (const bool away = minimised || hidden; away != engine.appPaused()) {
             engine::Log::line(away ? "window out of sight: the app is paused" : "window in sight again: the app is resumed");
             session.setAppPaused(away);
@@ -207,16 +130,15 @@ int DesktopApp::run() {
 
         if (minimised || hidden) continue;
         render::DrawList& list = engine.drawList();
-        if (showFigures) list.addText(figures.text(engine.liveObjectCount()), {0, 610, 700, 40}, 24, {1, 1, 0.6f, 1},
+        if (events.showFigures()) list.addText(figures.text(engine.liveObjectCount()), {0, 610, 700, 40}, 24, {1, 1, 0.6f, 1},
                                       render::TextAlign::Left, true, false, true);
         const uint64_t signature = drawListSignature(list);
-        if (redraw || signature != lastSignature) {
+        if (events.takeRedraw() || signature != lastSignature) {
             renderer.draw(list);
             SDL_RenderPresent(sdl.renderer);
             if (!presentedOnce) engine::Log::line("first frame presented");
             presentedOnce = true;
             lastSignature = signature;
-            redraw = false;
         }
     }
     engine.shutdown();

@@ -1,7 +1,10 @@
 #include "ScriptRunner.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <istream>
 #include <ostream>
 
@@ -76,7 +79,19 @@ ScriptRunner::~ScriptRunner() {
     logCapture_.reset();
 }
 
-bool ScriptRunner::isReadAfterQuit(const std::string& command) { return command == "reports" || command == "settings"; }
+// One line a command: its word, how many arguments it takes, whether it may run after
+// `quit` (it reads what the game left behind) or before the game starts, and what it does.
+struct ScriptRunner::Command {
+    std::string_view name;
+    std::size_t leastArguments, mostArguments;
+    enum class When : uint8_t { InGame, BeforeGame, AlsoAfterQuit } when;
+    void (*run)(ScriptRunner& runner, const Words& words);
+};
+
+bool ScriptRunner::isReadAfterQuit(const std::string& command) {
+    const Command* c = findCommand(command);
+    return c && c->when == Command::When::AlsoAfterQuit;
+}
 
 double ScriptRunner::now() const {
     // The runner's real time is the sum of its fixed frame steps, so a run replays exactly.
@@ -128,92 +143,95 @@ GameSession& ScriptRunner::ensureSession() {
     return *session_;
 }
 
+std::span<const ScriptRunner::Command> ScriptRunner::commands() {
+    using When = Command::When;
+    constexpr std::size_t any = SIZE_MAX;
+    static const Command table[] = {
+        {"seed", 1, 1, When::BeforeGame,
+         [](ScriptRunner& r, const Words& w) {
+             r.options_.session.seed = parseNumber<uint64_t>(w[1], "seed");
+             if (r.session_) r.session_->engine().random().setSeed(r.options_.session.seed);
+         }},
+        {"dt", 1, 1, When::BeforeGame,
+         [](ScriptRunner& r, const Words& w) {
+             const float dt = parseNumber<float>(w[1], "frame step");
+             if (!(dt > 0 && dt <= 1)) throw ScriptError("the frame step must be above 0 and at most 1 s");
+             r.options_.frameSeconds = dt;
+         }},
+        {"set-int", 2, 2, When::InGame,
+         [](ScriptRunner& r, const Words& w) { r.session_->store().setInt(w[1], parseNumber<int>(w[2], "integer")); }},
+        {"set-str", 2, 2, When::InGame, [](ScriptRunner& r, const Words& w) { r.session_->store().setString(w[1], w[2]); }},
+        {"clock", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.clock(w); }},
+        {"load", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.load(w); }},
+        {"frames", 1, 1, When::InGame,
+         [](ScriptRunner& r, const Words& w) {
+             const auto count = parseNumber<int64_t>(w[1], "frame count");
+             if (count < 0) throw ScriptError("bad frame count \"" + w[1] + "\"");
+             r.frames(count);
+         }},
+        {"wait", 1, 1, When::InGame,
+         [](ScriptRunner& r, const Words& w) {
+             const double seconds = parseNumber<double>(w[1], "number of seconds");
+             if (!(seconds >= 0) || seconds > 1e7) throw ScriptError("bad number of seconds \"" + w[1] + "\"");
+             r.frames(std::llround(seconds / r.options_.frameSeconds));
+         }},
+        {"tap", 1, 1, When::InGame,
+         [](ScriptRunner& r, const Words& w) {
+             r.pressOn(w[1]);
+             r.pointerTo(engine::PointerInput::Type::Up, r.lastPointer_);
+         }},
+        {"press", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pressOn(w[1]); }},
+        {"up", 0, 0, When::InGame,
+         [](ScriptRunner& r, const Words&) { r.pointerTo(engine::PointerInput::Type::Up, r.lastPointer_); }},
+        {"drag", 2, 2, When::InGame, [](ScriptRunner& r, const Words& w) { r.drag(w); }},
+        {"key", 1, 1, When::InGame,
+         [](ScriptRunner& r, const Words& w) {
+             r.keys(w, true);
+             r.frames(1);
+             r.keys(w, false);
+         }},
+        {"hold", 0, any, When::InGame, [](ScriptRunner& r, const Words& w) { r.heldKeys(w, true); }},
+        {"unhold", 0, any, When::InGame, [](ScriptRunner& r, const Words& w) { r.heldKeys(w, false); }},
+        {"message", 2, 3, When::InGame, [](ScriptRunner& r, const Words& w) { r.message(w); }},
+        {"host-missing", 0, any, When::InGame, [](ScriptRunner& r, const Words& w) { r.hostMethods(w, false); }},
+        {"host-present", 0, any, When::InGame, [](ScriptRunner& r, const Words& w) { r.hostMethods(w, true); }},
+        {"pause", 0, 0, When::InGame, [](ScriptRunner& r, const Words&) { r.session_->setAppPaused(true); }},
+        {"resume", 0, 0, When::InGame, [](ScriptRunner& r, const Words&) { r.session_->setAppPaused(false); }},
+        {"quit", 0, 0, When::InGame,
+         [](ScriptRunner& r, const Words&) {
+             r.session_->engine().shutdown();
+             r.quit_ = true;
+         }},
+        {"dump", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.emit({{"dump", dumpObject(r.resolve(w[1]))}}); }},
+        {"settings", 0, 0, When::AlsoAfterQuit, [](ScriptRunner& r, const Words&) { r.dumpSettings(); }},
+        {"reports", 0, 0, When::AlsoAfterQuit, [](ScriptRunner& r, const Words&) { r.dumpUsageReports(); }},
+        {"sound", 0, 0, When::InGame, [](ScriptRunner& r, const Words&) { r.sound(); }},
+        {"shot", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.shot(w[1]); }},
+    };
+    return table;
+}
+
+void ScriptRunner::heldKeys(const Words& words, bool down) {
+    if (words.size() < 2) throw ScriptError(words[0] + ": expected at least one key");
+    keys(words, down);
+}
+
+const ScriptRunner::Command* ScriptRunner::findCommand(std::string_view name) {
+    for (const Command& c : commands())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
 void ScriptRunner::execute(const Words& words) {
-    const std::string& command = words[0];
-    if (command == "seed" || command == "dt") {
-        expectArguments(words, 1, 1);
-        if (loaded_) throw ScriptError(command + " must come before the first load");
-        if (command == "seed") {
-            options_.session.seed = parseNumber<uint64_t>(words[1], "seed");
-            if (session_) session_->engine().random().setSeed(options_.session.seed);
-        } else {
-            const float dt = parseNumber<float>(words[1], "frame step");
-            if (!(dt > 0 && dt <= 1)) throw ScriptError("the frame step must be above 0 and at most 1 s");
-            options_.frameSeconds = dt;
-        }
-        return;
-    }
-    GameSession& session = ensureSession();
-    engine::Engine& engine = session.engine();
-    if (command == "set-int") {
-        expectArguments(words, 2, 2);
-        session.store().setInt(words[1], parseNumber<int>(words[2], "integer"));
-    } else if (command == "set-str") {
-        expectArguments(words, 2, 2);
-        session.store().setString(words[1], words[2]);
-    } else if (command == "clock") {
-        clock(words);
-    } else if (command == "load") {
-        load(words);
-    } else if (command == "frames") {
-        expectArguments(words, 1, 1);
-        const auto count = parseNumber<int64_t>(words[1], "frame count");
-        if (count < 0) throw ScriptError("bad frame count \"" + words[1] + "\"");
-        frames(count);
-    } else if (command == "wait") {
-        expectArguments(words, 1, 1);
-        const double seconds = parseNumber<double>(words[1], "number of seconds");
-        if (!(seconds >= 0) || seconds > 1e7) throw ScriptError("bad number of seconds \"" + words[1] + "\"");
-        frames(std::llround(seconds / options_.frameSeconds));
-    } else if (command == "tap") {
-        expectArguments(words, 1, 1);
-        pressOn(words[1]);
-        pointerTo(engine::PointerInput::Type::Up, lastPointer_);
-    } else if (command == "press") {
-        expectArguments(words, 1, 1);
-        pressOn(words[1]);
-    } else if (command == "up") {
-        expectArguments(words, 0, 0);
-        pointerTo(engine::PointerInput::Type::Up, lastPointer_);
-    } else if (command == "drag") {
-        drag(words);
-    } else if (command == "key") {
-        expectArguments(words, 1, 1);
-        keys(words, true);
-        frames(1);
-        keys(words, false);
-    } else if (command == "hold" || command == "unhold") {
-        if (words.size() < 2) throw ScriptError(command + ": expected at least one key");
-        keys(words, command == "hold");
-    } else if (command == "message") {
-        message(words);
-    } else if (command == "host-missing" || command == "host-present") {
-        hostMethods(words, command == "host-present");
-    } else if (command == "pause" || command == "resume") {
-        expectArguments(words, 0, 0);
-        session.setAppPaused(command == "pause");
-    } else if (command == "quit") {
-        expectArguments(words, 0, 0);
-        engine.shutdown();
-        quit_ = true;
-    } else if (command == "dump") {
-        expectArguments(words, 1, 1);
-        emit({{"dump", dumpObject(resolve(words[1]))}});
-    } else if (command == "settings") {
-        expectArguments(words, 0, 0);
-        dumpSettings();
-    } else if (command == "reports") {
-        expectArguments(words, 0, 0);
-        dumpUsageReports();
-    } else if (command == "sound") {
-        expectArguments(words, 0, 0);
-        sound();
-    } else if (command == "shot") {
-        expectArguments(words, 1, 1);
-        shot(words[1]);
+    const Command* command = findCommand(words[0]);
+    if (command == nullptr) throw ScriptError("unknown command \"" + words[0] + "\"");
+    expectArguments(words, command->leastArguments, std::min(command->mostArguments, words.size()));
+    if (command->when == Command::When::BeforeGame) {
+        if (loaded_) throw ScriptError(words[0] + " must come before the first load");
     } else {
-        throw ScriptError("unknown command \"" + command + "\"");
+        ensureSession();
     }
+    command->run(*this, words);
 }
 
 void ScriptRunner::frames(int64_t count) {

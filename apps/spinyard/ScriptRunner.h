@@ -2,8 +2,10 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -48,6 +50,9 @@ private:
     class LogCapture;
     using Words = std::vector<std::string>;
 
+    struct Command;
+    static std::span<const Command> commands();
+    static const Command* findCommand(std::string_view name);
     void execute(const Words& words);
     GameSession& ensureSession();
     void frames(int64_t count);
@@ -67,6 +72,7 @@ private:
     void message(const Words& words);
     void hostMethods(const Words& words, bool present);
     void keys(const Words& words, bool down);
+    void heldKeys(const Words& words, bool down);
     void dumpSettings();
     void dumpUsageReports();
     static bool isReadAfterQuit(const std::string& command);

@@ -37,6 +37,19 @@ async function settled(game) {
   return game;
 }
 
+// The earnings for time away come up 0.3 s after the game scene starts, when there are any.
+async function closeOfflineEarnings(game) {
+  const shown = async () => (await game.dump('Gain/GainWindow'))?.active;
+  try {
+    await game.until(shown, 'the earnings window', 1500);
+  } catch {
+    return;   // no time away worth paying
+  }
+  const close = await game.pointOf('Gain/GainWindow/GainCloseBtn');
+  await game.page.mouse.click(close.x, close.y);
+  await game.until(async () => !(await game.dump('Gain/GainWindow')).active, 'the earnings window closed');
+}
+
 async function pointState(game, id) {
   return (await game.fields(points + 'Point' + id, 'PointItem')).isHaveItem;
 }
@@ -71,7 +84,7 @@ browserTest('a pointer drag of one level-1 spinner onto another merges them', as
   assert.deepEqual(game.errors, []);
 });
 
-browserTest('a reload brings back the board and the balance', async () => {
+browserTest('a reload or a closed tab brings back the board and the balance', async () => {
   const game = await GamePage.open(session, {
     settings: { ...played, Point_1: storedInt(5), Point_3: storedInt(3), numCoin: storedText('1000') },
   });
@@ -86,6 +99,19 @@ browserTest('a reload brings back the board and the balance', async () => {
   assert.equal(await pointState(game, 4), 3);
   const after = Number(await game.balance());
   assert.ok(after >= before, `the balance is kept (${before} before the reload, ${after} after)`);
+
+  // The tab closed as a player closes it, the game opened again in a new one. The reload was
+  // time away: its earnings window may be up, and a player closes it first.
+  await closeOfflineEarnings(game);
+  await game.mouseDrag(points + 'Point4/Spinner', points + 'Point2');
+  await game.until(async () => (await pointState(game, 2)) === 3, 'the spinner moved again');
+  const beforeClosing = Number(await game.balance());
+  await game.page.close({ runBeforeUnload: true });
+  const again = await game.openTab();
+  assert.equal(await pointState(again, 2), 3);
+  assert.equal(await pointState(again, 4), -1);
+  const reopened = Number(await again.balance());
+  assert.ok(reopened >= beforeClosing, `the balance is kept across a closed tab (${beforeClosing} before, ${reopened} after)`);
 });
 
 browserTest('a hidden page stops payments and a shown page resumes them', async () => {

@@ -7,7 +7,9 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     context: null,
     // Made on first use: the library's values are written out as text when the page is built.
-    picturesById: null,      // id -> {image, tinted: Map("r,g,b" -> canvas)}
+    picturesById: null,      // id -> {image, tinted: Map(0xRRGGBB -> canvas)}
+    fillKey: -1,             // the fill colour set last (0xRRGGBBAA), so a steady frame
+                             // makes no colour strings
     textDecoder: null,
     textEncoder: null,
     storagePrefix: 'spinyard:',
@@ -33,8 +35,11 @@ mergeInto(LibraryManager.library, {
     bytes: function(color) {
       return Math.max(0, Math.min(255, Math.round(color * 255)));
     },
-    rgba: function(r, g, b, a) {
-      return 'rgba(' + SY.bytes(r) + ',' + SY.bytes(g) + ',' + SY.bytes(b) + ',' + a + ')';
+    fill: function(c, r, g, b, a) {
+      const key = ((SY.bytes(r) << 24) | (SY.bytes(g) << 16) | (SY.bytes(b) << 8) | SY.bytes(a)) >>> 0;
+      if (key === SY.fillKey) return;
+      SY.fillKey = key;
+      c.fillStyle = 'rgba(' + SY.bytes(r) + ',' + SY.bytes(g) + ',' + SY.bytes(b) + ',' + SY.bytes(a) / 255 + ')';
     },
     // A CJK font stack that starts with the desktop's font, so line breaks and sizes match.
     font: function(pixelSize, bold) {
@@ -57,7 +62,7 @@ mergeInto(LibraryManager.library, {
     },
     // A picture multiplied by a colour, as a texture's colour mod does; kept for reuse.
     tinted: function(picture, r, g, b) {
-      const key = SY.bytes(r) + ',' + SY.bytes(g) + ',' + SY.bytes(b);
+      const key = (SY.bytes(r) << 16) | (SY.bytes(g) << 8) | SY.bytes(b);
       let canvas = picture.tinted.get(key);
       if (canvas) return canvas;
       if (picture.tinted.size >= 16) picture.tinted.delete(picture.tinted.keys().next().value);
@@ -67,7 +72,7 @@ mergeInto(LibraryManager.library, {
       const c = canvas.getContext('2d');
       c.drawImage(picture.image, 0, 0);
       c.globalCompositeOperation = 'multiply';
-      c.fillStyle = 'rgb(' + key + ')';
+      c.fillStyle = 'rgb(' + SY.bytes(r) + ',' + SY.bytes(g) + ',' + SY.bytes(b) + ')';
       c.fillRect(0, 0, canvas.width, canvas.height);
       c.globalCompositeOperation = 'destination-in';
       c.drawImage(picture.image, 0, 0);
@@ -90,9 +95,10 @@ mergeInto(LibraryManager.library, {
     const c = SY.draw();
     c.restore();
     c.save();
+    SY.fillKey = -1;   // restoring took the fill colour back too
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
-    c.fillStyle = SY.rgba(r, g, b, 1);
+    SY.fill(c, r, g, b, 1);
     c.fillRect(0, 0, SY.canvas.width, SY.canvas.height);
   },
 
@@ -100,7 +106,7 @@ mergeInto(LibraryManager.library, {
   spinyard_fill_rect: function(x, y, width, height, r, g, b, a) {
     const c = SY.context;
     c.globalAlpha = 1;
-    c.fillStyle = SY.rgba(r, g, b, a);
+    SY.fill(c, r, g, b, a);
     c.fillRect(x, y, width, height);
   },
 
@@ -110,7 +116,7 @@ mergeInto(LibraryManager.library, {
   spinyard_fill_turned_rect: function(centreX, centreY, left, top, width, height, degrees, r, g, b, a) {
     const c = SY.context;
     c.globalAlpha = 1;
-    c.fillStyle = SY.rgba(r, g, b, a);
+    SY.fill(c, r, g, b, a);
     SY.turn(c, centreX, centreY, degrees);
     c.fillRect(left, top, width, height);
     c.setTransform(1, 0, 0, 1, 0, 0);
@@ -121,6 +127,7 @@ mergeInto(LibraryManager.library, {
     const c = SY.context;
     c.restore();
     c.save();
+    SY.fillKey = -1;   // restoring took the fill colour back too
     c.beginPath();
     c.rect(x, y, width, height);
     c.clip();

@@ -52,8 +52,10 @@ void breathe(engine::SceneObject& title) {
 void addStartMotion(engine::SceneObject& root, engine::SceneObject& title) {
     breathe(title);
     engine::SceneObject& sunburst = child(root, "Sunburst", 0, kHeroY);
+    // The rays stand still behind the turning spinners and the twinkles: turning or fading a
+    // picture larger than the screen every frame costs a computer without a GPU most of a core,
+    // while a still one is drawn once into the window's static layer.
     sprite(sunburst, sprites::kRays, kSunburstDepth, 1600, 1600).setAlpha(0.35f);
-    sunburst.addComponent<Turner>().degreesPerSecond = 6;
 
     addHero(root, "HeroBig", 39, 0, kHeroY, 330, -40, 2.4f);
     addHero(root, "HeroLeft", 12, -210, -180, 150, 70, 1.9f);

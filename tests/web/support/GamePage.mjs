@@ -34,8 +34,8 @@ export async function launch() {
 }
 
 export class GamePage {
-  // settings: {key: stored text} written before the first load only (a reload keeps what the
-  // game saved). context: playwright context options (viewport, touch...). before: a script
+  // settings: {key: stored text} written before the first load only (a reload or a new tab
+  // keeps what the game saved). context: playwright context options (viewport, touch...). before: a script
   // the page runs before the game (a publisher's host object).
   static async open(session, { scene = 1, seed = 7, settings = {}, context = {}, before = null } = {}) {
     const browserContext = await session.browser.newContext({
@@ -44,8 +44,9 @@ export class GamePage {
       ...context,
     });
     await browserContext.addInitScript((preset) => {
-      if (sessionStorage.getItem('spinyard-test-preset')) return;
-      sessionStorage.setItem('spinyard-test-preset', '1');
+      // Once for the profile: a reload or a new tab finds what the game saved.
+      if (localStorage.getItem('spinyard-test-preset')) return;
+      localStorage.setItem('spinyard-test-preset', '1');
       const pad = (n) => String(n).padStart(2, '0');
       // Left "in a minute": time away counts as none however long the page takes to start, so
       // no offline-earnings window comes up.
@@ -56,18 +57,23 @@ export class GamePage {
       for (const [key, text] of Object.entries(preset)) localStorage.setItem('spinyard:' + key, text);
     }, settings);
     if (before) await browserContext.addInitScript(before);
+    return GamePage.load(browserContext, `${session.server.url}?scene=${scene}&seed=${seed}`);
+  }
+
+  static async load(browserContext, url) {
     const page = await browserContext.newPage();
-    const game = new GamePage(page, browserContext);
+    const game = new GamePage(page, browserContext, url);
     page.on('console', (message) => game.log.push(message.text()));
     page.on('pageerror', (error) => game.errors.push(error.message));
-    await page.goto(`${session.server.url}?scene=${scene}&seed=${seed}`);
+    await page.goto(url);
     await game.waitForFirstFrame();
     return game;
   }
 
-  constructor(page, context) {
+  constructor(page, context, url) {
     this.page = page;
     this.context = context;
+    this.url = url;
     this.log = [];
     this.errors = [];
   }
@@ -82,6 +88,11 @@ export class GamePage {
   async reload() {
     await this.page.reload();
     await this.waitForFirstFrame();
+  }
+
+  // The game in a new tab of the same browser profile (its storage), as a player opens it again.
+  openTab() {
+    return GamePage.load(this.context, this.url);
   }
 
   dump(path) {

@@ -1,0 +1,92 @@
+#include "WindowEvents.h"
+
+#include "SdlKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace app {
+namespace {
+
+// Pointer positions arrive in window points; the engine wants design-space screen pixels.
+engine::Vec2 toEngineScreen(const render::Viewport& viewport, SDL_Window* window, float x, float y) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const render::Point design = viewport.windowToDesign({x, y}, w, h);
+    return engine::Engine::worldToScreen({design.x, design.y});
+}
+
+} // namespace
+
+void WindowEvents::pump(engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event, input, renderer, window);
+}
+
+void WindowEvents::handle(const SDL_Event& event, engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window) {
+    switch (event.type) {
+    case SDL_QUIT:   // the close button, and SDL's own SIGINT/SIGTERM handlers
+        running_ = false;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        // Like a phone app in the background, the game is paused only while it cannot
+        // be seen; a window that merely lost focus plays on.
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; redraw_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; redraw_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
+        default: break;
+        }
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+        renderer.releaseTextures();
+        redraw_ = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            pointerDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+            input.queuePointer({pointerDown_ ? engine::PointerInput::Type::Down : engine::PointerInput::Type::Up,
+                                toEngineScreen(renderer.viewport(), window, static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y))});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (pointerDown_)
+            input.queuePointer({engine::PointerInput::Type::Move,
+                                toEngineScreen(renderer.viewport(), window, static_cast<float>(event.motion.x),
+                                               static_cast<float>(event.motion.y))});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const auto type = event.type == SDL_FINGERDOWN ? engine::PointerInput::Type::Down
+                          : event.type == SDL_FINGERUP  ? engine::PointerInput::Type::Up
+                                                        : engine::PointerInput::Type::Move;
+        input.queuePointer(
+            {type, toEngineScreen(renderer.viewport(), window, event.tfinger.x * static_cast<float>(w),
+                                  event.tfinger.y * static_cast<float>(h))});
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F3 && event.type == SDL_KEYDOWN) {
+            showFigures_ = !showFigures_;
+            redraw_ = true;
+        }
+        if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL) && event.type == SDL_KEYDOWN) running_ = false;
+        if (const auto key = engineKey(event.key.keysym.sym)) input.setKey(*key, event.type == SDL_KEYDOWN);
+        break;
+    default: break;
+    }
+}
+
+} // namespace app

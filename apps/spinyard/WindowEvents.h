@@ -1,0 +1,43 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+namespace engine {
+class Input;
+}
+namespace render {
+class SdlRenderer;
+}
+
+namespace app {
+
+// What the window's events mean to the game: mouse and touch become the pointer, keys the
+// held keys; the window's state (closed, minimised, hidden, needing a redraw) is kept for the
+// loop; F3 turns the frame figures on and off, Ctrl+C closes.
+class WindowEvents {
+public:
+    // Takes every event waiting in SDL's queue.
+    void pump(engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window);
+
+    bool running() const { return running_; }
+    bool minimised() const { return minimised_; }
+    bool hidden() const { return hidden_; }
+    bool showFigures() const { return showFigures_; }
+    // Whether the window must be drawn again whatever the frame shows; cleared by asking.
+    bool takeRedraw() {
+        const bool was = redraw_;
+        redraw_ = false;
+        return was;
+    }
+
+private:
+    void handle(const SDL_Event& event, engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window);
+
+    bool running_ = true;
+    bool minimised_ = false;
+    bool hidden_ = false;
+    bool redraw_ = true;
+    bool showFigures_ = false;
+    bool pointerDown_ = false;
+};
+
+} // namespace app
