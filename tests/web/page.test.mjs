@@ -126,6 +126,26 @@ browserTest('a hidden page stops payments and a shown page resumes them', async 
   await game.until(async () => Number(await game.balance()) > Number(hiddenAt), 'a payment once shown', 8000);
 });
 
+browserTest('a page opened in a background tab waits until it is shown', async () => {
+  const context = await session.browser.newContext();
+  await context.addInitScript(() => {
+    window.shown = false;
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (window.shown ? 'visible' : 'hidden') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => !window.shown });
+  });
+  const page = await context.newPage();
+  await page.goto(`${session.server.url}?scene=1`);
+  await page.waitForFunction(() => window.spinyard && window.spinyard.app && window.spinyard.app() !== 0);
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => window.spinyard.firstFrameAt), null, 'no frame runs while hidden');
+  await page.evaluate(() => {
+    window.shown = true;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction(() => window.spinyard.firstFrameAt !== null, null, { timeout: 10000 });
+  await context.close();
+});
+
 browserTest('a phone-sized touch screen plays a tap and a drag', async () => {
   const game = await GamePage.open(session, {
     settings: { ...played, Point_1: storedInt(0), Point_2: storedInt(2), Point_3: storedInt(2) },

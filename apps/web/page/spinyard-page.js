@@ -159,6 +159,8 @@
     printErr: (text) => console.warn(text),
     onStarted: (address) => {
       app = address;
+      // Opened in a background tab: paused from the start, until the page is shown.
+      if (document.visibilityState === 'hidden') Module._spinyard_set_hidden(app, 1);
       resolveStarted();
     },
     onFirstFrame: () => {

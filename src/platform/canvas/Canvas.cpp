@@ -32,7 +32,7 @@ struct Held {
 Held heldBy(const engine::SceneObject& object) {
     Held held;
     for (const auto& component : object.components()) {
-        auto* element = dynamic_cast<Element*>(component.get());
+        Element* element = Element::of(*component);
         if (!element || !element->isAlive()) continue;
         switch (element->elementKind()) {
         case Element::Kind::Canvas:
@@ -60,7 +60,7 @@ void drawGraphics(const engine::SceneObject& object, const Held& held, const Lay
         return;
     }
     for (const auto& component : object.components())
-        if (const auto* element = dynamic_cast<const Element*>(component.get());
+        if (const Element* element = Element::of(*component);
             element && element->elementKind() == Element::Kind::Graphic && element->isActiveAndEnabled())
             static_cast<const Graphic*>(element)->draw(list, layout, held.outline);
 }
