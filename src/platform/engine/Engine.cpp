@@ -202,145 +202,6 @@ SceneObject* Engine::instantiate(std::string_view name, SceneObject* parent) {
     return copy;
 }
 
-// ---------------------------------------------------------------- scenes
-
-std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int index) {
-    if (!scenes_.find(index)) {
-        Log::line("scene " + std::to_string(index) + " is not in the build list");
-        return nullptr;
-    }
-    // A newer load replaces one still under way; what that one built so far goes.
-    if (pendingLoad_) dropHeldStages(*pendingLoad_);
-    pendingLoad_ = std::make_shared<SceneLoad>();
-    pendingLoad_->index = index;
-    return pendingLoad_;
-}
-
-std::shared_ptr<SceneLoad> Engine::restartAtScene(int index, std::function<void()> betweenScenes) {
-    auto load = loadSceneAsync(index);
-    if (load) {
-        load->freshStart = true;
-        load->betweenScenes = std::move(betweenScenes);
-    }
-    return load;
-}
-
-bool Engine::loadSceneNow(int index) {
-    if (!scenes_.find(index)) {
-        Log::line("scene " + std::to_string(index) + " is not in the build list");
-        return false;
-    }
-    replaceScene(index);
-    return true;
-}
-
-std::string Engine::activeSceneName() const {
-    const SceneList::Entry* e = scenes_.find(activeScene_);
-    return e ? e->name : std::string();
-}
-
-void Engine::addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener) {
-    sceneLoadedListeners_.push_back({owner.aliveFlag(), std::move(listener)});
-}
-
-void Engine::completeSceneLoad() {
-    if (!pendingLoad_) return;
-    auto load = pendingLoad_;
-    const SceneList::Entry* entry = scenes_.find(load->index);
-    const std::size_t stages = entry->stages.size();
-    if (load->stagesBuilt < stages) {
-        buildHeldStage(*load, entry->stages[load->stagesBuilt]);
-        ++load->stagesBuilt;
-        load->progress = 0.9f * static_cast<float>(load->stagesBuilt) / static_cast<float>(stages);
-        return;
-    }
-    pendingLoad_.reset();
-    unloadScene(load->freshStart, load.get());
-    if (load->betweenScenes) {
-        try {
-            load->betweenScenes();
-        } catch (const std::exception& e) {
-            Log::line(std::string("between scenes: ") + e.what());
-        }
-    }
-    activeScene_ = load->index;
-    ++activeSceneSerial_;
-    activeSceneLoaded_ = false;
-    {
-        // Created in one go, as if built in this frame.
-        Construction creating(*this);
-        for (const auto& held : load->held)
-            if (SceneObject* root = held.root.get()) root->setActive(held.active);
-    }
-    load->held.clear();
-    announceSceneLoaded(load->index);
-    load->progress = 1;
-    load->isDone = true;
-}
-
-void Engine::buildHeldStage(SceneLoad& load, const SceneList::Builder& stage) {
-    const std::size_t before = roots_.size();
-    Construction building(*this);
-    stage(*this);
-    // Held back before the construction ends, so nothing of it is created yet.
-    for (std::size_t i = before; i < roots_.size(); ++i) {
-        SceneObject& root = *roots_[i];
-        load.held.push_back({Ref<SceneObject>(root), root.activeSelf()});
-        root.setActive(false);
-    }
-}
-
-void Engine::dropHeldStages(SceneLoad& load) {
-    for (auto& held : load.held)
-        if (SceneObject* root = held.root.get()) destroyNow(*root);
-    load.held.clear();
-}
-
-void Engine::unloadScene(bool survivorsToo, const SceneLoad* keep) {
-    auto isHeld = [keep](const SceneObject& root) {
-        if (keep == nullptr) return false;
-        for (const auto& held : keep->held)
-            if (held.root.get() == &root) return true;
-        return false;
-    };
-    std::vector<Ref<SceneObject>> leaving;
-    for (const auto& root : roots_)
-        if ((survivorsToo || !root->survivesSceneChange_) && !isHeld(*root)) leaving.emplace_back(*root);
-    for (auto& ref : leaving)
-        if (SceneObject* o = ref.get()) destroyNow(*o);
-    destroyPending();
-}
-
-void Engine::replaceScene(int index) {
-    const SceneList::Entry* entry = scenes_.find(index);
-    unloadScene(false, nullptr);
-    activeScene_ = index;
-    ++activeSceneSerial_;
-    activeSceneLoaded_ = false;
-    {
-        Construction building(*this);
-        for (const auto& stage : entry->stages) stage(*this);
-    }
-    announceSceneLoaded(index);
-}
-
-void Engine::announceSceneLoaded(int index) {
-    // A later duplicate of a singleton destroys itself while the scene is built: it goes now,
-    // before anyone hears of the scene and before it could start or run a frame.
-    destroyPending();
-    activeSceneLoaded_ = true;
-    for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i) {
-        if (!*sceneLoadedListeners_[i].ownerAlive) continue;
-        auto call = sceneLoadedListeners_[i].call;
-        try {
-            call(index);
-        } catch (const std::exception& e) {
-            Log::line(std::string("scene loaded listener failed: ") + e.what());
-        }
-    }
-    std::erase_if(sceneLoadedListeners_, [](const SceneLoadedListener& l) { return !*l.ownerAlive; });
-}
-
 // ---------------------------------------------------------------- the frame
 
 void Engine::frame(float realSeconds) {
@@ -368,7 +229,7 @@ void Engine::frame(float realSeconds) {
         layOutDrawSources();
     scheduler_.resumeSequences(true);
     destroyPending();
-    completeSceneLoad();
+    sceneLoader_.continuePending();
 }
 
 void Engine::runPendingStarts() {
@@ -503,7 +364,7 @@ void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     treeChanges_.note(TreeChanges::Kind::Free);
-    pendingLoad_.reset();
+    sceneLoader_.cancelPending();
     // Everything disabled first, then everything destroyed: owners save when disabled.
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         roots_[i]->beingDestroyed_ = true;

@@ -21,6 +21,7 @@
 #include "platform/engine/PointerTarget.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneList.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Sequence.h"
@@ -40,8 +41,10 @@ class UsageReportClient;
 
 namespace engine {
 
-// The running game: the scene's objects, the frame loop with its fixed order, time,
-// sequences, delayed calls, messages, scenes, templates, assets and input routing.
+// The running game: the object tree (activation, templates, destruction) and the frame
+// loop with its fixed order. Scenes, sequences and delayed calls, the pointer and messages
+// are parts of their own (SceneLoader, Scheduler, PointerRouter, MessageRouter), reached
+// through the operations below.
 //
 // Each frame:
 //   1. queued host messages and input events are delivered;
@@ -102,24 +105,28 @@ public:
         Engine& engine_;
     };
 
-    // --- scenes ---
-    SceneList& scenes() { return scenes_; }
-    std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+    // --- scenes (see SceneLoader) ---
+    SceneList& scenes() { return sceneLoader_.scenes(); }
+    std::shared_ptr<SceneLoad> loadSceneAsync(int index) { return sceneLoader_.loadAsync(index); }
     // Loads like loadSceneAsync but unloads everything, survivors too, and runs
     // `betweenScenes` in between: the app as at its first start (a log-out).
-    std::shared_ptr<SceneLoad> restartAtScene(int index, std::function<void()> betweenScenes);
+    std::shared_ptr<SceneLoad> restartAtScene(int index, std::function<void()> betweenScenes) {
+        return sceneLoader_.restartAt(index, std::move(betweenScenes));
+    }
     // Loads at once, outside the frame loop (start-up, tests).
-    bool loadSceneNow(int index);
-    int activeSceneIndex() const { return activeScene_; }
-    std::string activeSceneName() const;
-    bool isLoadingScene() const { return pendingLoad_ != nullptr; }
+    bool loadSceneNow(int index) { return sceneLoader_.loadNow(index); }
+    int activeSceneIndex() const { return sceneLoader_.activeIndex(); }
+    std::string activeSceneName() const { return sceneLoader_.activeName(); }
+    bool isLoadingScene() const { return sceneLoader_.isLoading(); }
     // Counts scene loads, so a scene loaded again is told apart from its earlier copy.
-    uint64_t activeSceneSerial() const { return activeSceneSerial_; }
+    uint64_t activeSceneSerial() const { return sceneLoader_.activeSerial(); }
     // False while the active scene is being built and its objects created, until the
     // scene-loaded listeners run.
-    bool isActiveSceneLoaded() const { return activeSceneLoaded_; }
+    bool isActiveSceneLoaded() const { return sceneLoader_.isActiveLoaded(); }
     // Called after each scene load with its index; dropped when `owner` is destroyed.
-    void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener);
+    void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener) {
+        sceneLoader_.addLoadedListener(owner, std::move(listener));
+    }
 
     // --- the frame ---
     void frame(float realSeconds);
@@ -220,10 +227,7 @@ public:
 
 private:
     friend class SceneObject;
-    struct SceneLoadedListener {
-        std::shared_ptr<bool> ownerAlive;
-        std::function<void(int)> call;
-    };
+    friend class SceneLoader;
 
     void runPendingStarts();
     void runFrameCallbacks();
@@ -232,12 +236,6 @@ private:
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& component);
     void callOnDestroy(SceneObject& object);
-    void completeSceneLoad();
-    void buildHeldStage(SceneLoad& load, const SceneList::Builder& stage);
-    void dropHeldStages(SceneLoad& load);
-    void unloadScene(bool survivorsToo, const SceneLoad* keep);
-    void replaceScene(int index);
-    void announceSceneLoaded(int index);
     void endConstruction();
     void layOutDrawSources();
     void syncSubtree(SceneObject& object);
@@ -248,7 +246,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     Templates templates_;
     Assets assets_;
-    SceneList scenes_;
     Time time_;
     Random random_;
     Clock clock_;
@@ -256,6 +253,7 @@ private:
     Scheduler scheduler_{*this};
     PointerRouter pointer_{*this};
     MessageRouter messages_{*this};
+    SceneLoader sceneLoader_{*this};
     render::DrawList drawList_;
     bool drawListWanted_ = true;
     render::TextMetrics estimatedText_;
@@ -273,13 +271,8 @@ private:
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DrawSource*> drawSources_;
-    std::vector<SceneLoadedListener> sceneLoadedListeners_;
 
 
-    std::shared_ptr<SceneLoad> pendingLoad_;
-    int activeScene_ = -1;
-    uint64_t activeSceneSerial_ = 0;
-    bool activeSceneLoaded_ = true;
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/SceneList.h"
+
+namespace engine {
+
+class Engine;
+class Trackable;
+
+// Loads the scenes of the build list: at once, or in the background one stage a frame while
+// the current scene runs on, replacing it at the end of the frame after its last stage.
+// Knows which scene is active and tells its listeners when one has loaded.
+class SceneLoader {
+public:
+    explicit SceneLoader(Engine& engine) : engine_(engine) {}
+
+    SceneList& scenes() { return scenes_; }
+    std::shared_ptr<SceneLoad> loadAsync(int index);
+    // Like loadAsync, but unloads everything, survivors too, and runs `betweenScenes` in
+    // between: the app as at its first start (a log-out).
+    std::shared_ptr<SceneLoad> restartAt(int index, std::function<void()> betweenScenes);
+    bool loadNow(int index);
+    // The frame's last step: builds the pending load's next stage, or completes it.
+    void continuePending();
+    // The app closes: a load under way is dropped.
+    void cancelPending() { pending_.reset(); }
+
+    int activeIndex() const { return active_; }
+    std::string activeName() const;
+    bool isLoading() const { return pending_ != nullptr; }
+    uint64_t activeSerial() const { return activeSerial_; }
+    bool isActiveLoaded() const { return activeLoaded_; }
+    void addLoadedListener(const Trackable& owner, std::function<void(int)> listener);
+
+private:
+    struct LoadedListener {
+        std::shared_ptr<bool> ownerAlive;
+        std::function<void(int)> call;
+    };
+
+    void buildHeldStage(SceneLoad& load, const SceneList::Builder& stage);
+    void dropHeldStages(SceneLoad& load);
+    void unload(bool survivorsToo, const SceneLoad* keep);
+    void replace(int index);
+    void announceLoaded(int index);
+
+    Engine& engine_;
+    SceneList scenes_;
+    std::vector<LoadedListener> listeners_;
+    std::shared_ptr<SceneLoad> pending_;
+    int active_ = -1;
+    uint64_t activeSerial_ = 0;
+    bool activeLoaded_ = true;
+};
+
+} // namespace engine
