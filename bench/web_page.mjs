@@ -2,7 +2,8 @@
 // native figure beside the browser's, the default build's bench_game_frame).
 //   size       the .wasm and the whole page's download, as served and compressed
 //   start      navigation to the first drawn frame in headless Chromium (median of 7)
-//   frame      one frame of the full game scene (24 spinners) with its drawing in the browser,
+//   frame      one frame of the full game scene (24 spinners) drawn in the browser (painted
+//              by Chromium's software rasteriser here: no GPU),
 //              beside the native GameFrame figure (update and draw list, no drawing)
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -41,14 +42,20 @@ try {
   const board = { isHelp: storedInt(5), level: storedInt(24), MaxID: storedInt(24) };
   for (let id = 1; id <= 24; ++id) board['Point_' + id] = storedInt(id);
   const game = await GamePage.open(session, { settings: board });
+  // Each frame is drawn to the end: reading back a pixel makes the browser paint what the
+  // frame recorded (a 2D canvas otherwise defers, and may drop frames drawn over unseen).
   const perFrame = await game.page.evaluate(() => {
     const app = window.spinyard.app();
+    const canvas = document.getElementById('game').getContext('2d');
     Module._spinyard_run_frames(app, 600);   // past the first payments, texts and tweens
     const runs = [];
     for (let r = 0; r < 5; ++r) {
       const start = performance.now();
-      Module._spinyard_run_frames(app, 300);
-      runs.push((performance.now() - start) / 300);
+      for (let i = 0; i < 100; ++i) {
+        Module._spinyard_run_frames(app, 1);
+        canvas.getImageData(0, 0, 1, 1);
+      }
+      runs.push((performance.now() - start) / 100);
     }
     return runs.sort((a, b) => a - b)[2];
   });
@@ -59,7 +66,7 @@ try {
     const report = JSON.parse(execFileSync(nativeBench, ['--benchmark_filter=^GameFrame', '--benchmark_format=json']));
     native = report.benchmarks.map((b) => `${b.name} ${b.real_time.toFixed(1)} us`).join(', ') + ' (update and draw list)';
   }
-  console.log(`frame full game scene in the browser: ${(perFrame * 1000).toFixed(1)} us (update, draw list, canvas calls); native: ${native}`);
+  console.log(`frame full game scene in the browser: ${(perFrame * 1000).toFixed(1)} us (update, draw list, canvas drawn); native: ${native}`);
 } finally {
   await session.close();
 }

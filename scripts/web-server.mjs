@@ -1,6 +1,7 @@
-// Serves the web build on this machine only: node scripts/web-server.mjs [FOLDER] [PORT]
-// (defaults: build/web, 8080; port 0 takes a free one). Tests and the benchmark start it
-// from their own code through startServer().
+// Serves the web build: node scripts/web-server.mjs [FOLDER] [PORT] [ADDRESS]
+// (defaults: build/web, 8080, 127.0.0.1 so only this machine sees it; port 0 takes a free
+// one; ADDRESS 0.0.0.0 lets a phone on the same network open it). Tests and the benchmark
+// start it from their own code through startServer().
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -15,8 +16,8 @@ const types = {
   '.json': 'application/json',
 };
 
-// Resolves with {url, close()} once the server listens on 127.0.0.1.
-export function startServer(folder, port = 0) {
+// Resolves with {url, close()} once the server listens.
+export function startServer(folder, port = 0, address = '127.0.0.1') {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     let name;
@@ -46,9 +47,9 @@ export function startServer(folder, port = 0) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(port, '127.0.0.1', () => {
+    server.listen(port, address, () => {
       resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
+        url: `http://${address === '0.0.0.0' ? '127.0.0.1' : address}:${server.address().port}/`,
         close: () => new Promise((done) => server.close(done)),
       });
     });
@@ -61,6 +62,8 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.a
     console.error(`web-server: no page in ${folder}; build it first (./run web --build-only)`);
     process.exit(1);
   }
-  const { url } = await startServer(folder, Number(process.argv[3] || 8080));
-  console.log(`Spinyard is served at ${url} (Ctrl+C stops)`);
+  const address = process.argv[4] || '127.0.0.1';
+  const { url } = await startServer(folder, Number(process.argv[3] || 8080), address);
+  const reach = address === '127.0.0.1' ? '' : ` and on this machine's network addresses (${address})`;
+  console.log(`Spinyard is served at ${url}${reach} (Ctrl+C stops)`);
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "DrawListSignature.h"
 #include "RendererChoice.h"
 #include "WindowEvents.h"
+#include "WindowPresenter.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
@@ -98,8 +98,7 @@ int DesktopApp::run() {
     renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
     WindowEvents events;
-    uint64_t lastSignature = 0;
-    bool presentedOnce = false;
+    WindowPresenter presenter(renderer, sdl.renderer);
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -132,14 +131,7 @@ int DesktopApp::run() {
         render::DrawList& list = engine.drawList();
         if (events.showFigures()) list.addText(figures.text(engine.liveObjectCount()), {0, 610, 700, 40}, 24, {1, 1, 0.6f, 1},
                                       render::TextAlign::Left, true, false, true);
-        const uint64_t signature = drawListSignature(list);
-        if (events.takeRedraw() || signature != lastSignature) {
-            renderer.draw(list);
-            SDL_RenderPresent(sdl.renderer);
-            if (!presentedOnce) engine::Log::line("first frame presented");
-            presentedOnce = true;
-            lastSignature = signature;
-        }
+        presenter.present(list, events.takeRedraw());
     }
     engine.shutdown();
     return 0;

@@ -9,8 +9,10 @@ namespace app {
 // HiDPI-aware window; mouse and touch as the pointer; keys; vsync. Frames run at the
 // display's pace, but a frame that looks like the last one is neither drawn nor presented,
 // and the loop sleeps in the event queue until the next frame is due, so an idle game costs
-// little. Losing focus or minimising pauses the app; closing the window, Ctrl+C or SIGTERM
-// closes it as a user would (everything unloads, owners save). F3 shows frame figures.
+// little. Minimising or hiding the window pauses the app; closing the window, Ctrl+C or
+// SIGTERM closes it as a user would (everything unloads, owners save). F3 shows frame
+// figures. The window's events are read by WindowEvents, frames shown by WindowPresenter;
+// run() paces the frames between them.
 class DesktopApp {
 public:
     struct Options {
