@@ -147,8 +147,20 @@ bool Engine::effectivelyActive(const SceneObject& object) {
     return true;
 }
 
-void Engine::syncActivation(SceneObject& object) {
-    treeChanges_.note(TreeChanges::Kind::Activation);
+// Whether showing, hiding, enabling or disabling in this subtree can change the frame's
+// component list: only components with an onFrame of their own are on it. A blinking light or
+// a coin-up figure (pictures and labels only) leaves the list as it is.
+bool Engine::takesFrames(const SceneObject& object) {
+    for (const auto& c : object.components_)
+        if (!c->framesIdle_) return true;
+    for (const auto& child : object.children_)
+        if (takesFrames(*child)) return true;
+    return false;
+}
+
+void Engine::syncActivation(SceneObject& object, const Component* enabledOrDisabled) {
+    if (enabledOrDisabled ? !enabledOrDisabled->framesIdle_ : takesFrames(object))
+        treeChanges_.note(TreeChanges::Kind::Activation);
     if (constructionDepth_ > 0) {
         constructed_.emplace_back(object);
         return;

@@ -216,7 +216,9 @@ public:
     }
     void cancelCalls(const Trackable& owner) { scheduler_.cancelCalls(owner); }
     // Brings a subtree's components in line with its active state (create, enable, disable).
-    void syncActivation(SceneObject& object);
+    // After `object` was shown, hidden, made or moved, or after one of its components was
+    // enabled or disabled (`enabledOrDisabled`).
+    void syncActivation(SceneObject& object, const Component* enabledOrDisabled = nullptr);
     // Runs a lifecycle step; a failure is logged and goes no further.
     template <class F>
     void guarded(Component& component, std::string_view step, F&& call);
@@ -240,6 +242,7 @@ private:
     void layOutDrawSources();
     void syncSubtree(SceneObject& object);
     static bool effectivelyActive(const SceneObject& object);
+    static bool takesFrames(const SceneObject& object);
 
     // First, so it is destroyed last: components leaving at shutdown still reach it.
     EngineLocals locals_;

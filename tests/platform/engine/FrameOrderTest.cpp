@@ -141,3 +141,38 @@ TEST_F(EngineTest, EveryWayOfOverridingOnFrameGetsFrames) {
 
 } // namespace
 } // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Blinking pictures and labels (components without an onFrame) do not make the frame pass
+// rebuild its list; hiding anything above a component with frames still does, and stops it.
+TEST_F(EngineTest, WhatTakesNoFramesComesAndGoesWithoutRebuildingTheFrameList) {
+    auto& holder = engine.createRoot("Holder");
+    auto& picture = holder.addComponent<Counted>();
+    auto& runner = holder.addChild("Runner").addComponent<OwnOverride>();
+    auto& light = engine.createRoot("Light");
+    light.addComponent<Counted>();
+    frames(2);
+    const uint64_t settled = engine.treeChanges().version();
+
+    picture.setEnabled(false);
+    light.setActive(false);
+    frames(1);
+    light.setActive(true);
+    picture.setEnabled(true);
+    frames(1);
+    EXPECT_EQ(engine.treeChanges().version(), settled);
+    EXPECT_EQ(runner.frames, 4);
+
+    holder.setActive(false);
+    frames(2);
+    EXPECT_NE(engine.treeChanges().version(), settled);
+    EXPECT_EQ(runner.frames, 4) << "hidden with its holder";
+    holder.setActive(true);
+    frames(1);
+    EXPECT_EQ(runner.frames, 5);
+}
+
+} // namespace
+} // namespace enginetest
