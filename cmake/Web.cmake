@@ -43,8 +43,13 @@ target_link_options(spinyard PRIVATE
     # The text and configuration assets, as files under /content.
     --embed-file "${CMAKE_SOURCE_DIR}/src/content/assets@/content/assets")
 
-# The page itself beside the program.
+# The page itself beside the program, copied whenever it changes, not only when the program
+# is linked again.
+set(page_copies "")
 foreach(page_file index.html spinyard-page.js)
-    add_custom_command(TARGET spinyard POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different "${web_page}/${page_file}" "${CMAKE_BINARY_DIR}/${page_file}")
+    add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/${page_file}"
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different "${web_page}/${page_file}" "${CMAKE_BINARY_DIR}/${page_file}"
+        DEPENDS "${web_page}/${page_file}")
+    list(APPEND page_copies "${CMAKE_BINARY_DIR}/${page_file}")
 endforeach()
+add_custom_target(spinyard_page ALL DEPENDS ${page_copies})

@@ -1,5 +1,7 @@
 #include "ScriptLine.h"
 
+#include <istream>
+
 namespace app {
 namespace {
 
@@ -31,6 +33,18 @@ std::optional<std::vector<std::string>> splitScriptLine(std::string_view line) {
         words.push_back(std::move(word));
     }
     return words;
+}
+
+ScriptLineRead readScriptLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* source = in.rdbuf();
+    if (source == nullptr) return ScriptLineRead::end;
+    for (int c; (c = source->sbumpc()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return ScriptLineRead::line;
+        if (line.size() == kLongestScriptLine) return ScriptLineRead::tooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? ScriptLineRead::end : ScriptLineRead::line;
 }
 
 } // namespace app

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,5 +12,12 @@ namespace app {
 // blanks (the quotes themselves are dropped), "#" outside quotes starts a comment.
 // Nothing when a quote is left open.
 std::optional<std::vector<std::string>> splitScriptLine(std::string_view line);
+
+// No command needs more: a longer line is a wrong file (a binary, /dev/zero), not a script.
+inline constexpr std::size_t kLongestScriptLine = 64 * 1024;
+enum class ScriptLineRead { line, tooLong, end };
+// Reads one line (without its newline) into `line`, holding at most kLongestScriptLine bytes:
+// tooLong once a line runs past that, with the rest of it left unread.
+ScriptLineRead readScriptLine(std::istream& in, std::string& line);
 
 } // namespace app

@@ -29,6 +29,9 @@ namespace {
 
 // A load that never completes is a fault of the scene, not a reason to spin for ever.
 constexpr int64_t kMaxLoadFrames = 100000;
+// `wait` and `frames` run at most this much game time; `clock` steps at most about a century.
+constexpr int64_t kLongestWait = 10000000;
+constexpr int64_t kLongestClockStep = int64_t{100} * 365 * 24 * 3600;
 
 template <class T>
 T parseNumber(const std::string& word, const char* what) {
@@ -104,7 +107,15 @@ void ScriptRunner::emit(const nlohmann::ordered_json& line) { out_ << dumpLine(l
 int ScriptRunner::run(std::istream& script) {
     bool hadError = false;
     std::string line;
-    for (int number = 1; !failedToStart_ && std::getline(script, line); ++number) {
+    for (int number = 1; !failedToStart_; ++number) {
+        const ScriptLineRead read = readScriptLine(script, line);
+        if (read == ScriptLineRead::end) break;
+        if (read == ScriptLineRead::tooLong) {
+            hadError = true;
+            emit({{"error", "line " + std::to_string(number) + ": longer than " + std::to_string(kLongestScriptLine) +
+                                " bytes; the script ends here"}});
+            break;
+        }
         const auto words = splitScriptLine(line);
         // After `quit` the game is over; only what it left behind can still be read.
         if (quit_ && !(words && !words->empty() && isReadAfterQuit((*words)[0]))) continue;
@@ -166,13 +177,15 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
         {"frames", 1, 1, When::InGame,
          [](ScriptRunner& r, const Words& w) {
              const auto count = parseNumber<int64_t>(w[1], "frame count");
-             if (count < 0) throw ScriptError("bad frame count \"" + w[1] + "\"");
+             if (count < 0 || count > std::llround(kLongestWait / r.options_.frameSeconds))
+                 throw ScriptError("bad frame count \"" + w[1] + "\" (at most " + std::to_string(kLongestWait) +
+                                   " s of frames)");
              r.frames(count);
          }},
         {"wait", 1, 1, When::InGame,
          [](ScriptRunner& r, const Words& w) {
              const double seconds = parseNumber<double>(w[1], "number of seconds");
-             if (!(seconds >= 0) || seconds > 1e7) throw ScriptError("bad number of seconds \"" + w[1] + "\"");
+             if (!(seconds >= 0) || seconds > kLongestWait) throw ScriptError("bad number of seconds \"" + w[1] + "\"");
              r.frames(std::llround(seconds / r.options_.frameSeconds));
          }},
         {"tap", 1, 1, When::InGame,
@@ -294,6 +307,8 @@ void ScriptRunner::clock(const Words& words) {
     if (!value.empty() && (value[0] == '+' || value[0] == '-')) {
         // from_chars takes no leading "+".
         const auto seconds = parseNumber<int64_t>(value[0] == '+' ? value.substr(1) : value, "number of seconds");
+        if (seconds > kLongestClockStep || seconds < -kLongestClockStep)
+            throw ScriptError("clock: a step of more than " + std::to_string(kLongestClockStep) + " s (about 100 years)");
         engine.clock().advance(seconds);
         return;
     }

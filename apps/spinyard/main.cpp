@@ -1,6 +1,7 @@
 // spinyard                 the game in a window
 // spinyard script [...] F  the game headless, driven by a script (see README)
 // spinyard sim [...]       bot players on the headless game: balance tables and plots
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -16,6 +17,11 @@ namespace {
 int runScript(const std::string& file, app::ScriptRunner::Options options) {
     app::ScriptRunner runner(std::move(options), std::cout);
     if (file == "-") return runner.run(std::cin);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        std::cout << R"({"error":"the script is a folder, not a file"})" << '\n';
+        return 2;
+    }
     std::ifstream script(file);
     if (!script) {
         std::cout << R"({"error":"cannot read the script file"})" << '\n';

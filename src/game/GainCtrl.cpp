@@ -45,7 +45,7 @@ int64_t GainCtrl::secondsAway() {
     if (!stored.empty()) {
         const auto parsed = engine::LocalDateTime::parse(stored);
         if (!parsed) {
-            engine::Log::line("stored leaveTime \"" + stored + "\" is no date and time; no time away is counted");
+            engine::Log::line("stored leaveTime \"" + engine::Log::excerpt(stored) + "\" is no date and time; no time away is counted");
             return 0;
         }
         leaveTime = *parsed;

@@ -73,7 +73,7 @@ void GameCtrl::LoadData() {
             // in is kept aside, and the first one kept is never written over.
             const bool keptBefore = store.has(kUnreadableNumCoinKey);
             if (!keptBefore) store.setString(kUnreadableNumCoinKey, coins);
-            engine::Log::line("stored numCoin \"" + coins + "\" is no coin amount; the balance starts at 0" +
+            engine::Log::line("stored numCoin \"" + engine::Log::excerpt(coins) + "\" is no coin amount; the balance starts at 0" +
                               (keptBefore ? "; an earlier unreadable balance stays under " : "; the text is kept under ") +
                               kUnreadableNumCoinKey);
             numCoin = CoinAmount();

@@ -30,7 +30,18 @@ Sinks& sinks() {
 
 } // namespace
 
+std::string Log::excerpt(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest) return std::string(text);
+    return std::string(text.substr(0, longest)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 void Log::line(std::string_view text) {
+    // Rare: the cut copy is made only then. It leaves room for the length it adds.
+    std::string cut;
+    if (text.size() > kLongestLine) {
+        cut = excerpt(text, kLongestLine - 32);
+        text = cut;
+    }
     auto& s = sinks();
     if (s.count.load(std::memory_order_acquire) == 0) return;
     const std::thread::id here = std::this_thread::get_id();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -18,7 +20,12 @@ public:
 class Log {
 public:
     enum class Scope { AllThreads, ThisThread };
+    // A line longer than kLongestLine is cut to fit and says how long it was.
+    static constexpr std::size_t kLongestLine = 16 * 1024;
     static void line(std::string_view text);
+    // The start of a text that came from outside (a stored value, a message), for quoting in a
+    // line: at most `longest` bytes, with "..." and the full length when it was cut.
+    static std::string excerpt(std::string_view text, std::size_t longest = 80);
     static void addSink(LogSink& sink, Scope scope = Scope::AllThreads);
     static void removeSink(LogSink& sink);
 };

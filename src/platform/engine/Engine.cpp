@@ -321,8 +321,10 @@ void markSubtreeDestroyed(SceneObject& o, void (*mark)(Trackable&)) {
 }
 } // namespace
 
-struct TrackableAccess : Trackable {
-    static void mark(Trackable& t) { static_cast<TrackableAccess&>(t).markDestroyed(); }
+// A friend of Trackable: casting a component to a class it is not, to reach the protected
+// member, would be undefined (the sanitizers report it at every shutdown).
+struct TrackableAccess {
+    static void mark(Trackable& t) { t.markDestroyed(); }
 };
 
 void Engine::destroyNow(SceneObject& object) {

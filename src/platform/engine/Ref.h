@@ -19,6 +19,8 @@ protected:
     void markDestroyed() { *alive_ = false; }
 
 private:
+    friend struct TrackableAccess;   // the engine marks whole subtrees destroyed
+
     std::shared_ptr<bool> alive_;
 };
 

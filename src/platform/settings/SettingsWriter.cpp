@@ -20,6 +20,7 @@ SettingsWriter::~SettingsWriter() {
     }
     wake_.notify_all();
     thread_.join();
+    relayReports();
     if (!done) {
         std::size_t lost = 0;
         for (const auto& batch : queue_) lost += batch.size();
@@ -40,6 +41,21 @@ void SettingsWriter::submit(std::vector<SettingsChange> batch) {
 bool SettingsWriter::flush(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     return stored_.wait_for(lock, timeout, [this] { return idle(); });
+}
+
+void SettingsWriter::report(std::string line) {
+    std::lock_guard lock(mutex_);
+    reports_.push_back(std::move(line));
+}
+
+void SettingsWriter::relayReports() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(mutex_);
+        if (reports_.empty()) return;
+        lines.swap(reports_);
+    }
+    for (const std::string& line : lines) engine::Log::line(line);
 }
 
 void SettingsWriter::run() {
@@ -64,10 +80,10 @@ void SettingsWriter::run() {
         SettingsDatabase::Failure failure;
         const bool ok = database_->apply(changes, failure);
         if (ok && failures > 0)
-            engine::Log::line("Stored settings: the waiting changes are stored again after " + std::to_string(failures) +
+            report("Stored settings: the waiting changes are stored again after " + std::to_string(failures) +
                               " failed tries");
         if (!ok && failures == 0)
-            engine::Log::line("Stored settings: could not store " + std::to_string(changes.size()) +
+            report("Stored settings: could not store " + std::to_string(changes.size()) +
                               " changes (" + failure.message + "); they wait and are tried again");
 
         lock.lock();

@@ -28,6 +28,9 @@ public:
     void submit(std::vector<SettingsChange> batch);
     // Waits until everything submitted is stored, at most `timeout`; true when nothing is left.
     bool flush(std::chrono::milliseconds timeout);
+    // Logs, on the calling thread, what the writer has had to say since the last call (a write
+    // refused, stored again): log sinks may listen to the game's thread only.
+    void relayReports();
 
     static constexpr std::chrono::milliseconds kCloseWait{10000};
     // How long one attempt waits for a lock held elsewhere, and the longest pause between tries.
@@ -36,6 +39,7 @@ public:
 
 private:
     void run();
+    void report(std::string line);
     bool idle() const { return queue_.empty() && !writing_; }
 
     std::unique_ptr<SettingsDatabase> database_;
@@ -43,6 +47,7 @@ private:
     std::condition_variable wake_;     // work arrived, or closing
     std::condition_variable stored_;   // a batch went through
     std::deque<std::vector<SettingsChange>> queue_;
+    std::vector<std::string> reports_;
     bool writing_ = false;
     bool closing_ = false;
     bool abandon_ = false;

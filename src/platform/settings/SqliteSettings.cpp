@@ -206,6 +206,7 @@ void SqliteSettings::clear() {
 }
 
 void SqliteSettings::record(SettingsChange change) {
+    writer_->relayReports();
     batch_.push_back(std::move(change));
     if (batchDepth_ > 0) return;
     writer_->submit(std::move(batch_));
@@ -222,7 +223,11 @@ void SqliteSettings::endBatch() {
     }
 }
 
-bool SqliteSettings::flush(std::chrono::milliseconds timeout) { return writer_->flush(timeout); }
+bool SqliteSettings::flush(std::chrono::milliseconds timeout) {
+    const bool done = writer_->flush(timeout);
+    writer_->relayReports();
+    return done;
+}
 
 std::vector<StoredSettings::Entry> SqliteSettings::entries() const {
     std::vector<Entry> result;
