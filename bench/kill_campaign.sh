@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 SPINYARD_KILLS="${1:-200}" build/default/tests/test_scenarios \
     --gtest_filter='KillScenario.*' --gtest_output="xml:build/default/kill_campaign.xml"
-killed=$(grep -o 'killedInPlay="[0-9]*"' build/default/kill_campaign.xml | grep -o '[0-9]*')
+killed=$(grep -o 'killedInPlay" value="[0-9]*' build/default/kill_campaign.xml | grep -o '[0-9]*$')
 echo "kills: ${1:-200}, of them during play: $killed, seconds: $(( $(date +%s) - start ))"

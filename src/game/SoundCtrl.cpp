@@ -6,14 +6,20 @@
 
 #include "platform/audio/SoundLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LiveInstance.h"
 #include "platform/core/Log.h"
 
 void SoundCtrl::Play(engine::Engine& engine, std::string_view effect) {
-    if (engine::SceneObject* owner = engine.findObject(kObjectName))
-        if (auto* sounds = owner->getComponent<SoundCtrl>()) sounds->play(effect);
+    // Coins play several times a second on a full board: the controller is kept by the
+    // engine, not looked for by name through the whole scene each time.
+    if (SoundCtrl* sounds = engine::LiveInstance<SoundCtrl>::find(engine); sounds && sounds->isActiveAndEnabled())
+        sounds->play(effect);
 }
 
+void SoundCtrl::onDestroy() { engine::LiveInstance<SoundCtrl>::clear(*this); }
+
 void SoundCtrl::onCreate() {
+    engine::LiveInstance<SoundCtrl>::set(*this);
     for (std::size_t i = 0; i < kEffects.size(); ++i) {
         engine::SceneObject& holder = object().addChild(std::string(kEffects[i]));
         auto& source = holder.addComponent<audio::AudioSource>();

@@ -34,6 +34,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onDestroy() override;
     void onAppPause(bool paused) override;
 
 private:

@@ -64,6 +64,8 @@ void SimPlayer::playVisit(double until) {
     session_ = std::make_unique<app::GameSession>(options);
     sessionStart_ = closedAt_;
     engine::Engine& engine = session_->engine();
+    // Nobody looks: the frames lay out but build no draw list.
+    engine.setDrawListWanted(false);
     if (setup_.tables) ConfigurationFile::useTables(engine, setup_.tables);
     const auto at = lifeStart().secondsSinceEpoch() + std::llround(sessionStart_);
     engine.clock().set(engine::LocalDateTime::fromSecondsSinceEpoch(at), 0);

@@ -109,7 +109,7 @@ void Canvas::addToEngine() {
 }
 
 float Canvas::scaleFactor() const {
-    const Scaler* scaler = object().getComponent<Scaler>();
+    const Scaler* scaler = object().getMarkedComponent<Scaler>();
     return scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
 }
 

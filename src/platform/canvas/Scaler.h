@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Vec.h"
 #include "platform/engine/Component.h"
 
@@ -10,6 +12,10 @@ namespace canvas {
 // the canvas then spans more than the reference along the other axis.
 class Scaler : public engine::Component {
 public:
+    // The canvas reads its scaler every frame: it finds it by this mark.
+    static constexpr uint8_t kToolkitMark = 3;
+    Scaler() { setToolkitMark(kToolkitMark); }
+
     enum class Mode { ConstantScale, ScaleWithScreen };
 
     Mode mode() const { return mode_; }

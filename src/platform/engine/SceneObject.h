@@ -69,6 +69,15 @@ public:
         return nullptr;
     }
 
+    // getComponent for a class whose toolkit marks it (T::kToolkitMark): found by the mark
+    // instead of a cast, for the look-ups made every frame.
+    template <class T>
+    T* getMarkedComponent() const {
+        for (const auto& c : components_)
+            if (c->toolkitMark() == T::kToolkitMark && !c->destroyed_) return static_cast<T*>(c.get());
+        return nullptr;
+    }
+
     // The first T on this object or below it, depth-first; inactive objects only when asked.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {

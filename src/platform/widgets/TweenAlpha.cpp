@@ -10,7 +10,7 @@ TweenAlpha& TweenAlpha::begin(engine::SceneObject& object, float seconds, float 
 }
 
 void TweenAlpha::sample(float factor) {
-    if (Widget* widget = object().getComponent<Widget>()) widget->setAlpha(from + (to - from) * factor);
+    if (Widget* widget = object().getMarkedComponent<Widget>()) widget->setAlpha(from + (to - from) * factor);
 }
 
 } // namespace widgets
