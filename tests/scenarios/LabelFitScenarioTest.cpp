@@ -80,7 +80,9 @@ TEST(LabelFitScenario, CoinUpsOfNeighbouringPointsOnAFullBoardDoNotOverlap) {
         for (const auto& [x, extent] : row) {
             EXPECT_GE(extent.first, -360.0) << "on screen";
             EXPECT_LE(extent.second, 360.0) << "on screen";
-            if (left) EXPECT_LT(left->second, extent.first) << "row at " << y << ", point at " << x;
+            if (left) {
+                EXPECT_LT(left->second, extent.first) << "row at " << y << ", point at " << x;
+            }
             left = &extent;
         }
     }

@@ -46,7 +46,9 @@ TEST_P(LabelFit, ALineTooWideShrinksIntoTheBoxAndDrawsAtThatSize) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0]->fontSize, GetParam().drawnSize, 1e-3);
     EXPECT_NEAR(label.drawnFontSize(), GetParam().drawnSize, 1e-3);
-    if (!GetParam().wrap && GetParam().shrinkToFit) EXPECT_LE(label.drawnTextWidth(), 100.0f);
+    if (!GetParam().wrap && GetParam().shrinkToFit) {
+        EXPECT_LE(label.drawnTextWidth(), 100.0f);
+    }
     nlohmann::json fields;
     label.dumpFields(fields);
     EXPECT_EQ(fields.contains("textWidth"), !GetParam().wrap);
