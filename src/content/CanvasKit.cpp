@@ -1,6 +1,7 @@
 #include "content/CanvasKit.h"
 
 #include "content/art/SpriteNames.h"
+#include "game/SoundCtrl.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
@@ -80,7 +81,13 @@ Control& control(engine::SceneObject& parent, std::string name, std::string_view
 
 canvas::Button& button(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
                        engine::Vec2 position) {
-    return control<canvas::Button>(parent, std::move(name), caption, size, position);
+    return clickSound(control<canvas::Button>(parent, std::move(name), caption, size, position));
+}
+
+canvas::Button& clickSound(canvas::Button& button) {
+    engine::Engine& engine = button.engine();
+    button.onClick.add(button, [&engine] { SoundCtrl::Play(engine, "Click"); });
+    return button;
 }
 
 canvas::Toggle& toggle(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,

@@ -35,8 +35,11 @@ canvas::Image& cover(engine::SceneObject& parent, std::string name, render::Colo
 // A child text filling its parent's rectangle.
 canvas::Text& text(engine::SceneObject& parent, std::string name, std::string_view words, int fontSize,
                    render::Color color);
+// A gold button with a caption; its click plays the click sound, as the game's buttons do.
 canvas::Button& button(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
                        engine::Vec2 position);
+// Gives a button made elsewhere the click sound.
+canvas::Button& clickSound(canvas::Button& button);
 canvas::Toggle& toggle(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
                        engine::Vec2 position);
 

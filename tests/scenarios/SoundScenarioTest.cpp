@@ -96,3 +96,16 @@ TEST(SoundScenario, EffectsMixUnderTheMusic) {
         EXPECT_EQ(effect["components"]["AudioSource"]["ignoreListenerPause"], false) << "a pause panel silences it";
     }
 }
+
+// The shell's buttons in the game scene click like the game's: the gear is one of the game's
+// buttons, the settings view's close button one of the shell's.
+TEST(SoundScenario, ShellButtonsClickLikeTheGamesButtons) {
+    const ScriptResult r = runScript(kQuiet +
+                                     "load 1\nframes 5\ntap SettingBtn\nframes 2\ndump GameCtrl/SoundCtrl\n"
+                                     "tap SettingView/Card/CloseBtn\nframes 2\ndump GameCtrl/SoundCtrl\nquit\n");
+    ASSERT_EQ(r.status, 0);
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["dump"]["components"]["SoundCtrl"]["played"]["Click"], 1);
+    EXPECT_EQ(dumps[1]["dump"]["components"]["SoundCtrl"]["played"]["Click"], 2);
+}

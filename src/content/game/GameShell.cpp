@@ -129,7 +129,10 @@ void buildPausePanelManager(engine::Engine& engine) {
     }
     std::vector<canvas::Button*> buttons;
     root.getComponentsInChildren<canvas::Button>(buttons, true);
-    for (canvas::Button* b : buttons) b->object().getComponent<canvas::Image>()->setSprite(sprites::kButtonGreen);
+    for (canvas::Button* b : buttons) {
+        b->object().getComponent<canvas::Image>()->setSprite(sprites::kButtonGreen);
+        clickSound(*b);
+    }
 }
 
 } // namespace
