@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 struct SDL_Renderer;
 
 namespace render {
@@ -10,7 +8,7 @@ class SdlRenderer;
 
 namespace app {
 
-// Shows frames in the window: a frame whose draw list has last frame's signature is neither
+// Shows frames in the window: a frame whose draw list looks exactly like last frame's is neither
 // drawn nor presented, unless the window asks for a redraw (exposed, resized, restored).
 class WindowPresenter {
 public:
@@ -21,7 +19,6 @@ public:
 private:
     render::SdlRenderer& renderer_;
     SDL_Renderer* target_;
-    uint64_t lastSignature_ = 0;
     bool presentedOnce_ = false;
 };
 

@@ -59,6 +59,12 @@ void SdlRenderer::reportOnce(bool& reported, const char* what) {
     engine::Log::line(std::string("render: ") + what + ": " + SDL_GetError());
 }
 
+bool SdlRenderer::takeFrame(const DrawList& list) {
+    unchanged_ = layer_.unchangedPrefix(list);
+    frameTaken_ = true;
+    return !layer_.sameAsLast();
+}
+
 bool SdlRenderer::draw(const DrawList& list) {
     int width = 0, height = 0;
     if (!target_ || SDL_GetRendererOutputSize(target_, &width, &height) != 0) {
@@ -68,7 +74,9 @@ bool SdlRenderer::draw(const DrawList& list) {
     viewport_ = Viewport::fit(width, height);
     ++frame_;
 
-    const std::size_t unchanged = layer_.unchangedPrefix(list);
+    if (!frameTaken_) takeFrame(list);
+    frameTaken_ = false;
+    const std::size_t unchanged = unchanged_;
     std::size_t from = 0;
     if (viewport_.scale > 0 && canBake_) from = drawStaticLayer(list, unchanged, width, height);
     if (from == 0 && !drawBase()) return false;

@@ -33,6 +33,10 @@ public:
     // `target` must outlive this object; so must `fonts` and `sprites`.
     SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites);
 
+    // Takes this frame's list and tells whether it shows anything the last one taken did not. A
+    // window calls it first to skip frames that look exactly like the last; the draw() of the
+    // same list that may follow uses what it found.
+    bool takeFrame(const DrawList& list);
     // Clears the output (bars and design area) and draws the list. Does not present.
     // False when the output cannot be drawn to (reported once).
     bool draw(const DrawList& list);
@@ -73,6 +77,8 @@ private:
     SpriteTextures sprites_;
     TextTextures texts_;
     StaticLayer layer_;
+    std::size_t unchanged_ = 0;  // of the frame taken, for the draw that follows
+    bool frameTaken_ = false;
     bool canBake_ = false;  // the renderer can draw into a texture
     bool baking_ = false;
     Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;

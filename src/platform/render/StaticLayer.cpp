@@ -25,6 +25,8 @@ std::size_t StaticLayer::unchangedPrefix(const DrawList& list) {
     }
     // A shorter list leaves stale fingerprints behind: no later frame may match them.
     std::fill(fingerprints_.begin() + static_cast<std::ptrdiff_t>(commands.size()), fingerprints_.end(), 0);
+    sameAsLast_ = same && commands.size() == lastCount_;
+    lastCount_ = commands.size();
     return std::min(unchanged, endOutsideClips);
 }
 

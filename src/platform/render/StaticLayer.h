@@ -18,6 +18,8 @@ public:
     // Takes this frame's list: how many of its first commands are the same as last frame's,
     // cut back to where no clip is open.
     std::size_t unchangedPrefix(const DrawList& list);
+    // Whether the list last taken was the same as the one before it, every command.
+    bool sameAsLast() const { return sameAsLast_; }
 
     // Whether the layer can stand for the first commands of a frame whose unchanged run is
     // `unchanged` long, at this output size.
@@ -41,6 +43,8 @@ private:
     int width_ = 0, height_ = 0;
     Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
     std::size_t commands_ = 0;
+    std::size_t lastCount_ = 0;  // commands in the list last taken
+    bool sameAsLast_ = false;
 };
 
 } // namespace render

@@ -82,5 +82,23 @@ TEST(StaticLayer, TheUnchangedRunEndsOutsideClips) {
     EXPECT_EQ(layer.unchangedPrefix(list), 1u);
 }
 
+// The same pass tells the window whether the frame changed at all: any command, or the count.
+TEST(StaticLayer, TellsWhetherTheWholeFrameIsTheSame) {
+    DrawList list;
+    StaticLayer layer;
+    const auto take = [&](int quads, float x) {
+        list.clear();
+        for (int i = 0; i < quads; ++i) list.addQuad({i == quads - 1 ? x : 0, 0, 10, 10}, {1, 1, 1, 1});
+        layer.unchangedPrefix(list);
+        return layer.sameAsLast();
+    };
+    EXPECT_FALSE(take(3, 0));  // the first frame
+    EXPECT_TRUE(take(3, 0));
+    EXPECT_FALSE(take(3, 5));  // its last command moved
+    EXPECT_TRUE(take(3, 5));
+    EXPECT_FALSE(take(2, 0));  // shorter
+    EXPECT_FALSE(take(3, 5));  // longer again
+}
+
 } // namespace
 } // namespace render::testing
