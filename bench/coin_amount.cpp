@@ -67,6 +67,8 @@ struct PairKind {
 // Sums and products stay below 2^96 and scale 28, so neither side overflows or rounds;
 // RoundedProduct is the exception on purpose.
 constexpr PairKind sums{60, 0, 10, 60, 0, 10, 1};
+// Coefficients past 64 bits as large balances have, most of them: sums the inline road leaves.
+constexpr PairKind wideSums{86, 0, 3, 86, 0, 3, 5};
 constexpr PairKind products{47, 0, 8, 47, 0, 8, 2};
 // Scales of 14 and up keep every value below 2^128 / 10^28, so rounding never overflows.
 constexpr PairKind roundedProducts{64, 14, 28, 64, 14, 28, 3};
@@ -118,6 +120,12 @@ template <typename T>
 void Add(benchmark::State& state)
 {
     RunPairs<T>(state, sums, [](const T& a, const T& b) { return a + b; });
+}
+
+template <typename T>
+void WideAdd(benchmark::State& state)
+{
+    RunPairs<T>(state, wideSums, [](const T& a, const T& b) { return a + b; });
 }
 
 template <typename T>
@@ -209,6 +217,8 @@ BENCHMARK_TEMPLATE(LoopOnly, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(m
 BENCHMARK_TEMPLATE(LoopOnly, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
 BENCHMARK_TEMPLATE(Add, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
 BENCHMARK_TEMPLATE(Add, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(WideAdd, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
+BENCHMARK_TEMPLATE(WideAdd, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
 BENCHMARK_TEMPLATE(Subtract, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
 BENCHMARK_TEMPLATE(Subtract, Decimal128)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);
 BENCHMARK_TEMPLATE(Multiply, CoinAmount)->ArgName("pairs")->Arg(fewPairs)->Arg(manyPairs);

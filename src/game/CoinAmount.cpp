@@ -8,6 +8,7 @@
 namespace {
 
 __extension__ typedef unsigned __int128 uint128;
+__extension__ typedef __int128 int128;
 
 constexpr uint128 limit96 = uint128(1) << 96;
 
@@ -450,6 +451,92 @@ std::optional<CoinAmount> roundedSmallProduct(uint128 product, int scale, bool n
 }  // namespace
 
 // The exact sum in 192 bits, then rounded.
+namespace {
+
+// 10^|gap| for the operand of the smaller scale, by scaleA - scaleB + 9.
+struct AlignFactors {
+    uint64_t a, b;
+};
+constexpr int maxWideAlignShift = 9;  // 96-bit coefficients times at most 10^9 stay below 2^127
+constexpr std::array<AlignFactors, 2 * maxWideAlignShift + 1> alignFactors = [] {
+    std::array<AlignFactors, 2 * maxWideAlignShift + 1> factors{};
+    for (int gap = -maxWideAlignShift; gap <= maxWideAlignShift; ++gap) {
+        const auto power = static_cast<uint64_t>(powersOfTen[static_cast<std::size_t>(gap < 0 ? -gap : gap)]);
+        factors[static_cast<std::size_t>(gap + maxWideAlignShift)] = gap < 0 ? AlignFactors{power, 1} : AlignFactors{1, power};
+    }
+    return factors;
+}();
+
+}  // namespace
+
+CoinAmount CoinAmount::addWide(const CoinAmount& a, const CoinAmount& b, uint32_t flagsB) {
+    const int scaleB = static_cast<int>(flagsB & scaleMask);
+    const int gap = a.scale() - scaleB;
+    if (std::abs(gap) <= maxWideAlignShift) {
+        const AlignFactors& factors = alignFactors[static_cast<std::size_t>(gap + maxWideAlignShift)];
+        // |±a * factors.a ± b * factors.b| as a signed 128-bit sum, without a branch on the signs:
+        // large balances with random signs would mispredict every one.
+        uint64_t low = a.low_, high = 0, sign = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        // GCC keeps 128-bit temporaries here on the stack; by hand the sum is half the instructions.
+        uint64_t highA = 0, lowA = 0;
+        __asm__(
+            "movl %[highAIn], %k[highA]\n\t"
+            "movslq %[flagsA], %[sign]\n\t"
+            "mulq %[factorA]\n\t"
+            "imulq %[factorA], %[highA]\n\t"
+            "addq %%rdx, %[highA]\n\t"
+            "sarq $63, %[sign]\n\t"
+            "xorq %[sign], %%rax\n\t"
+            "xorq %[sign], %[highA]\n\t"
+            "subq %[sign], %%rax\n\t"
+            "sbbq %[sign], %[highA]\n\t"
+            "movq %%rax, %[lowA]\n\t"
+            "movl %[highBIn], %k[high]\n\t"
+            "movslq %[flagsB], %[sign]\n\t"
+            "movq %[lowB], %%rax\n\t"
+            "mulq %[factorB]\n\t"
+            "imulq %[factorB], %[high]\n\t"
+            "addq %%rdx, %[high]\n\t"
+            "sarq $63, %[sign]\n\t"
+            "xorq %[sign], %%rax\n\t"
+            "xorq %[sign], %[high]\n\t"
+            "subq %[sign], %%rax\n\t"
+            "sbbq %[sign], %[high]\n\t"
+            "addq %[lowA], %%rax\n\t"
+            "adcq %[highA], %[high]\n\t"
+            "movq %[high], %[sign]\n\t"
+            "sarq $63, %[sign]\n\t"
+            "xorq %[sign], %%rax\n\t"
+            "xorq %[sign], %[high]\n\t"
+            "subq %[sign], %%rax\n\t"
+            "sbbq %[sign], %[high]"
+            : "+a"(low), [sign] "=&r"(sign), [high] "=&r"(high), [highA] "=&r"(highA), [lowA] "=&r"(lowA)
+            : [factorA] "m"(factors.a), [factorB] "m"(factors.b), [highAIn] "m"(a.high_), [highBIn] "m"(b.high_),
+              [lowB] "m"(b.low_), [flagsA] "r"(a.flags_), [flagsB] "r"(flagsB)
+            : "rdx", "cc");
+#else
+        const auto signOf = [](uint32_t flags) { return uint128(0) - (flags >> 31); };
+        const uint128 maskA = signOf(a.flags_), maskB = signOf(flagsB);
+        const uint128 productA = a.coefficient() * factors.a, productB = b.coefficient() * factors.b;
+        const uint128 sum = ((productA ^ maskA) - maskA) + ((productB ^ maskB) - maskB);
+        const auto mask = static_cast<uint128>(static_cast<int128>(sum) >> 127);
+        const uint128 magnitude = (sum ^ mask) - mask;
+        low = static_cast<uint64_t>(magnitude);
+        high = static_cast<uint64_t>(magnitude >> 64);
+        sign = static_cast<uint64_t>(mask);
+#endif
+        if ((high >> 32) == 0) {
+            CoinAmount result;
+            result.low_ = low;
+            result.high_ = static_cast<uint32_t>(high);
+            result.flags_ = static_cast<uint32_t>(std::max(a.scale(), scaleB)) | (static_cast<uint32_t>(sign) & signBit);
+            return result;
+        }
+    }
+    return addRounded(a, b, (flagsB & signBit) != 0);
+}
+
 CoinAmount CoinAmount::addRounded(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
     const int scale = std::max(a.scale(), b.scale());
     const int shiftA = scale - a.scale(), shiftB = scale - b.scale();

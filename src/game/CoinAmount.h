@@ -104,17 +104,21 @@ private:
     static constexpr uint128 limit96 = uint128(1) << 96;
     static constexpr uint32_t signBit = 0x8000'0000u;
     static constexpr uint32_t scaleMask = 0xffu;
-    static constexpr int maxAlignShift = 18;  // 10^18 and any 64-bit coefficient stay below 2^127
-    // The factors that bring a and b to the larger of their scales, by scaleA - scaleB + maxScale.
-    struct AlignFactors {
-        uint64_t a, b;
+    static constexpr int maxAlignShift = 18;  // 10^18 times any 63-bit coefficient stays below 2^123
+    // ±10^|gap| for a and ±1 for b (or the other way round when b has the smaller scale), by
+    // (gap + 18) * 4 + a's sign * 2 + b's sign.
+    struct SignedFactors {
+        int64_t a, b;
     };
-    static constexpr std::array<AlignFactors, 2 * maxScale + 1> alignFactors = [] {
-        std::array<AlignFactors, 2 * maxScale + 1> factors{};
-        for (int gap = -maxScale; gap <= maxScale; ++gap) {
-            uint64_t power = 1;
-            for (int k = 0; k < (gap < 0 ? -gap : gap) && k < maxAlignShift; ++k) power *= 10;
-            factors[static_cast<std::size_t>(gap + maxScale)] = gap < 0 ? AlignFactors{power, 1} : AlignFactors{1, power};
+    static constexpr std::array<SignedFactors, (2 * maxAlignShift + 1) * 4> signedFactors = [] {
+        std::array<SignedFactors, (2 * maxAlignShift + 1) * 4> factors{};
+        for (int gap = -maxAlignShift; gap <= maxAlignShift; ++gap) {
+            int64_t power = 1;
+            for (int k = 0; k < (gap < 0 ? -gap : gap); ++k) power *= 10;
+            const int64_t forA = gap < 0 ? power : 1, forB = gap < 0 ? 1 : power;
+            for (int signs = 0; signs < 4; ++signs)
+                factors[static_cast<std::size_t>((gap + maxAlignShift) * 4 + signs)] =
+                    SignedFactors{(signs & 2) != 0 ? -forA : forA, (signs & 1) != 0 ? -forB : forB};
         }
         return factors;
     }();
@@ -134,58 +138,33 @@ private:
         return result;
     }
 
-    // |±a * factors.a ± b * factors.b| as low and high words, and the all-ones sign mask of the sum;
-    // the signs come from the top bits of a's flags and flagsB. Callers keep both products below
-    // 2^127, so the sum works as a signed 128-bit number.
-    [[gnu::always_inline]] static void alignedSum(const CoinAmount& a, const CoinAmount& b, uint32_t flagsB,
-                                                  const AlignFactors& factors, uint64_t& low, uint64_t& high,
-                                                  uint64_t& sign) {
+    // |a * factors.a + b * factors.b| of signed 64-bit numbers whose products stay far inside 128
+    // bits, as low and high words, and the all-ones sign mask of the sum.
+    [[gnu::always_inline]] static void signedSum(uint64_t a, uint64_t b, const SignedFactors& factors, uint64_t& low,
+                                                 uint64_t& high, uint64_t& sign) {
 #if defined(__x86_64__) && defined(__GNUC__)
-        // GCC keeps 128-bit temporaries here on the stack; by hand the sum is half the instructions.
-        uint64_t highA, lowA;
-        low = a.low_;
+        // GCC moves 128-bit temporaries through the stack here; by hand the sum is a third shorter.
         __asm__(
-            "movl %[highAIn], %k[highA]\n\t"
-            "movslq %[flagsA], %[sign]\n\t"
-            "mulq %[factorA]\n\t"
-            "imulq %[factorA], %[highA]\n\t"
-            "addq %%rdx, %[highA]\n\t"
-            "sarq $63, %[sign]\n\t"
-            "xorq %[sign], %%rax\n\t"
-            "xorq %[sign], %[highA]\n\t"
-            "subq %[sign], %%rax\n\t"
-            "sbbq %[sign], %[highA]\n\t"
-            "movq %%rax, %[lowA]\n\t"
-            "movl %[highBIn], %k[high]\n\t"
-            "movslq %[flagsB], %[sign]\n\t"
-            "movq %[lowB], %%rax\n\t"
-            "mulq %[factorB]\n\t"
-            "imulq %[factorB], %[high]\n\t"
-            "addq %%rdx, %[high]\n\t"
-            "sarq $63, %[sign]\n\t"
-            "xorq %[sign], %%rax\n\t"
-            "xorq %[sign], %[high]\n\t"
-            "subq %[sign], %%rax\n\t"
-            "sbbq %[sign], %[high]\n\t"
-            "addq %[lowA], %%rax\n\t"
-            "adcq %[highA], %[high]\n\t"
+            "imulq %[factorA]\n\t"
+            "movq %%rax, %[low]\n\t"
+            "movq %%rdx, %[high]\n\t"
+            "movq %[b], %%rax\n\t"
+            "imulq %[factorB]\n\t"
+            "addq %%rax, %[low]\n\t"
+            "adcq %%rdx, %[high]\n\t"
             "movq %[high], %[sign]\n\t"
             "sarq $63, %[sign]\n\t"
-            "xorq %[sign], %%rax\n\t"
+            "xorq %[sign], %[low]\n\t"
             "xorq %[sign], %[high]\n\t"
-            "subq %[sign], %%rax\n\t"
+            "subq %[sign], %[low]\n\t"
             "sbbq %[sign], %[high]"
-            : "+a"(low), [sign] "=&r"(sign), [high] "=&r"(high), [highA] "=&r"(highA), [lowA] "=&r"(lowA)
-            : [factorA] "m"(factors.a), [factorB] "m"(factors.b), [highAIn] "m"(a.high_), [highBIn] "m"(b.high_),
-              [lowB] "m"(b.low_), [flagsA] "r"(a.flags_), [flagsB] "r"(flagsB)
+            : "+a"(a), [low] "=&r"(low), [high] "=&r"(high), [sign] "=&r"(sign)
+            : [factorA] "m"(factors.a), [factorB] "m"(factors.b), [b] "rm"(b)
             : "rdx", "cc");
 #else
-        const auto signOf = [](uint32_t flags) { return uint128(0) - (flags >> 31); };
-        const uint128 maskA = signOf(a.flags_), maskB = signOf(flagsB);
-        const uint128 productA = a.coefficient() * factors.a, productB = b.coefficient() * factors.b;
-        const uint128 sum = ((productA ^ maskA) - maskA) + ((productB ^ maskB) - maskB);
-        const auto mask = static_cast<uint128>(static_cast<int128>(sum) >> 127);
-        const uint128 magnitude = (sum ^ mask) - mask;
+        const int128 sum = int128(static_cast<int64_t>(a)) * factors.a + int128(static_cast<int64_t>(b)) * factors.b;
+        const auto mask = static_cast<uint128>(sum >> 127);
+        const uint128 magnitude = (static_cast<uint128>(sum) ^ mask) - mask;
         low = static_cast<uint64_t>(magnitude);
         high = static_cast<uint64_t>(magnitude >> 64);
         sign = static_cast<uint64_t>(mask);
@@ -197,13 +176,15 @@ private:
         const uint32_t flagsA = a.flags_, flagsB = b.flags_ ^ bFlip;
         const int scaleA = static_cast<int>(flagsA & scaleMask), scaleB = static_cast<int>(flagsB & scaleMask);
         const int gap = scaleA - scaleB;
-        if (static_cast<unsigned>(gap + 9) <= 18 ||
-            (static_cast<unsigned>(gap + maxAlignShift) <= 2 * maxAlignShift && (a.high_ | b.high_) == 0)) {
-            // Both aligned (one factor is 1) stay below 2^127, so they add as signed numbers.
-            const AlignFactors& factors = alignFactors[maxScale + gap];
-            const auto scale = static_cast<uint32_t>(gap >= 0 ? scaleA : scaleB);
+        const auto scale = static_cast<uint32_t>(gap >= 0 ? scaleA : scaleB);
+        // The common case: both coefficients below 2^63, so each is a signed 64-bit number and
+        // one signed widening multiply by ±10^k aligns it and applies its sign at once.
+        if (static_cast<unsigned>(gap + maxAlignShift) <= 2 * maxAlignShift && (a.high_ | b.high_) == 0 &&
+            static_cast<int64_t>(a.low_ | b.low_) >= 0) {
+            const std::size_t signs = (flagsA >> 31) << 1 | flagsB >> 31;
+            const SignedFactors& factors = signedFactors[static_cast<std::size_t>(gap + maxAlignShift) * 4 + signs];
             uint64_t low = 0, high = 0, sign = 0;
-            alignedSum(a, b, flagsB, factors, low, high, sign);
+            signedSum(a.low_, b.low_, factors, low, high, sign);
             if ((high >> 32) == 0) {
                 CoinAmount result;
                 result.low_ = low;
@@ -212,8 +193,10 @@ private:
                 return result;
             }
         }
-        return addRounded(a, b, (flagsB & signBit) != 0);
+        return addWide(a, b, flagsB);
     }
+    // The sums the inline path leaves: wider coefficients, scales far apart, and rounding.
+    static CoinAmount addWide(const CoinAmount& a, const CoinAmount& b, uint32_t flagsB);
     static CoinAmount addRounded(const CoinAmount& a, const CoinAmount& b, bool bNegative);
     static CoinAmount multiplyRounded(const CoinAmount& a, const CoinAmount& b);
 

@@ -58,6 +58,8 @@ public:
             random >> (128 - 1 - Pick(96)),
             (uint128(1) << 32) - 1 - Pick(3),
             (uint128(1) << 32) + Pick(3),
+            (uint128(1) << 63) - 1 - Pick(3),
+            (uint128(1) << 63) + Pick(3),
             (uint128(1) << 64) - 1 - Pick(3),
             (uint128(1) << 64) + Pick(3),
             max - Pick(3),

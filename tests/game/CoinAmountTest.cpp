@@ -376,7 +376,9 @@ TEST(CoinAmount, TheWidestAmountsAtEveryScaleFitTheirTexts)
             ShortCoinText(widest, shortText);
             ASSERT_LE(shortText.length, CoinText::capacity);
             // Negative balances show in full; large positive ones with their suffix.
-            if (scale < 9 && !negative) EXPECT_EQ(shortText.view().back(), 'G') << shortText.str();
+            if (scale < 9 && !negative) {
+                EXPECT_EQ(shortText.view().back(), 'G') << shortText.str();
+            }
         }
     }
 }
