@@ -33,7 +33,7 @@ Held heldBy(const engine::SceneObject& object) {
     Held held;
     for (const auto& component : object.components()) {
         Element* element = Element::of(*component);
-        if (!element || !element->isAlive()) continue;
+        if (!element || element->isDestroyed()) continue;
         switch (element->elementKind()) {
         case Element::Kind::Canvas:
             if (!held.canvas) held.canvas = static_cast<Canvas*>(element);
@@ -160,22 +160,82 @@ void Canvas::onDisable() {
     registered_ = false;
 }
 
-void Canvas::appendDraw(render::DrawList& list) { drawObject(object(), rootLayout(), &list); }
+void Canvas::appendDraw(render::DrawList& list) { walk(&list); }
 
-void Canvas::layOut() { drawObject(object(), rootLayout(), nullptr); }
+void Canvas::layOut() { walk(nullptr); }
 
-// `parent` is the parent's layout, or for the canvas object its own. Without a list the
+void Canvas::walk(render::DrawList* list) {
+    ++pass_;
+    const bool placedAsBefore = ancestorsUnchanged();
+    drawObject(object(), rootLayout(), placedAsBefore, list);
+}
+
+// Compares the transforms above the canvas object with the last pass's, and keeps them.
+bool Canvas::ancestorsUnchanged() {
+    std::size_t depth = 0;
+    bool unchanged = true;
+    for (const engine::SceneObject* up = object().parent(); up; up = up->parent(), ++depth) {
+        const engine::Transform& t = up->transform();
+        const AncestorTransform now{up, t.localPosition(), t.localEulerAngles(), t.localScale()};
+        if (depth == ancestors_.size()) {
+            ancestors_.push_back(now);
+            unchanged = false;
+            continue;
+        }
+        AncestorTransform& seen = ancestors_[depth];
+        if (seen.object != now.object || !(seen.localPosition == now.localPosition) || !(seen.localEuler == now.localEuler) ||
+            !(seen.localScale == now.localScale)) {
+            seen = now;
+            unchanged = false;
+        }
+    }
+    if (depth != ancestors_.size()) {
+        ancestors_.resize(depth);
+        unchanged = false;
+    }
+    return unchanged;
+}
+
+// `parent` is the parent's layout, or for the canvas object its own; `parentUnchanged` says
+// that the parent's layout and world placement are those of the last pass. Without a list the
 // rectangles are only placed.
-void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList* list) const {
+void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, bool parentUnchanged,
+                        render::DrawList* list) const {
     // An object marked for destruction is gone for the player from the frame that marks it.
     if (object.isDestroyPending()) return;
     const Held held = heldBy(object);
     if (held.canvas && held.canvas != this) return;   // a canvas of its own draws it
-    const Layout layout = held.rect && !held.canvas ? held.rect->place(parent) : parent;
-    if (held.rect) placeTransform(object, layout);
+    Layout layout = parent;
+    bool unchanged = false;   // an object without a Rect is not followed: its children place afresh
+    if (const Rect* rect = held.rect) {
+        const engine::Transform& t = object.transform();
+        PlacementCache::Inputs inputs;
+        inputs.parentObject = object.parent();
+        inputs.parentLayout = parent;
+        inputs.anchorMin = rect->anchorMin;
+        inputs.anchorMax = rect->anchorMax;
+        inputs.pivot = rect->pivot;
+        inputs.sizeDelta = rect->sizeDelta;
+        inputs.anchoredPosition = rect->anchoredPosition;
+        inputs.localPosition = t.localPosition();
+        inputs.localEuler = t.localEulerAngles();
+        inputs.localScale = t.localScale();
+        PlacementCache& cache = rect->placementCache();
+        if (parentUnchanged && cache.holds(*this, pass_, inputs)) {
+            // The same values give the same layout, and the transform is still where it was left.
+            layout = cache.layout();
+            cache.renew(pass_);
+            unchanged = true;
+        } else {
+            if (!held.canvas) layout = rect->place(parent);
+            placeTransform(object, layout);
+            inputs.localPosition = t.localPosition();
+            cache.keep(*this, pass_, inputs, layout);
+        }
+    }
     if (list) drawGraphics(object, held, layout, *list);
     for (const auto& child : object.children())
-        if (child->activeSelf()) drawObject(*child, layout, list);
+        if (child->activeSelf()) drawObject(*child, layout, unchanged, list);
 }
 
 void Canvas::dumpFields(nlohmann::json& fields) const {

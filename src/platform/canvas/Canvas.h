@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/Element.h"
@@ -71,7 +72,17 @@ protected:
 
 private:
     void addToEngine();
-    void drawObject(engine::SceneObject& object, const Layout& parent, render::DrawList* list) const;
+    void walk(render::DrawList* list);
+    void drawObject(engine::SceneObject& object, const Layout& parent, bool parentUnchanged, render::DrawList* list) const;
+    bool ancestorsUnchanged();
+
+    // The transforms above the canvas object at the last pass, nearest first.
+    struct AncestorTransform {
+        const engine::SceneObject* object;
+        engine::Vec3 localPosition, localEuler, localScale;
+    };
+    std::vector<AncestorTransform> ancestors_;
+    uint64_t pass_ = 0;
 
     int sortingOrder_ = 0;
     bool registered_ = false;

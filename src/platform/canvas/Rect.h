@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/canvas/Element.h"
 #include "platform/canvas/Layout.h"
+#include "platform/canvas/PlacementCache.h"
 #include "platform/core/Vec.h"
 #include "platform/engine/PointerTarget.h"
 
@@ -42,7 +43,11 @@ public:
     int64_t hitOrder() const override;
     void dumpFields(nlohmann::json& fields) const override;
 
+    // The canvas's pass keeps its last placement of this object here.
+    PlacementCache& placementCache() const { return placement_; }
+
 private:
+    mutable PlacementCache placement_;
     engine::Vec2 parentSize() const;
 };
 

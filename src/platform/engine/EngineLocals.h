@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,25 +15,36 @@ public:
     EngineLocals() = default;
     EngineLocals(const EngineLocals&) = delete;
     EngineLocals& operator=(const EngineLocals&) = delete;
+    // The values go in the order they were made, as they always have.
+    ~EngineLocals() {
+        for (const std::size_t index : madeInOrder_) slots_[index].reset();
+    }
 
     // The value of type T, made from `args` when there is none yet.
     template <class T, class... Args>
     T& get(Args&&... args) {
         if (T* found = find<T>()) return *found;
-        slots_.push_back({key<T>(), std::make_unique<Holder<T>>(std::forward<Args>(args)...)});
-        return static_cast<Holder<T>&>(*slots_.back().value).value;
+        const std::size_t index = indexOf<T>();
+        if (slots_.size() <= index) slots_.resize(index + 1);
+        slots_[index] = std::make_unique<Holder<T>>(std::forward<Args>(args)...);
+        madeInOrder_.push_back(index);
+        return static_cast<Holder<T>&>(*slots_[index]).value;
     }
 
+    // Components look their controller up every frame: an index per type keeps this one load.
     template <class T>
     T* find() const {
-        for (const Slot& slot : slots_)
-            if (slot.key == key<T>()) return &static_cast<Holder<T>&>(*slot.value).value;
-        return nullptr;
+        const std::size_t index = indexOf<T>();
+        if (index >= slots_.size() || !slots_[index]) return nullptr;
+        return &static_cast<Holder<T>&>(*slots_[index]).value;
     }
 
     template <class T>
     void erase() {
-        std::erase_if(slots_, [](const Slot& slot) { return slot.key == key<T>(); });
+        const std::size_t index = indexOf<T>();
+        if (index >= slots_.size()) return;
+        slots_[index].reset();
+        std::erase(madeInOrder_, index);
     }
 
 private:
@@ -45,18 +57,17 @@ private:
         explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
         T value;
     };
-    struct Slot {
-        const void* key;
-        std::unique_ptr<HolderBase> value;
-    };
-    // One address per type, the same in every translation unit.
+    // One index per type for the whole program, the same in every translation unit and every
+    // engine; handed out in the order the types are first used.
+    static std::size_t nextIndex();
     template <class T>
-    static const void* key() {
-        static constexpr char tag = 0;
-        return &tag;
+    static std::size_t indexOf() {
+        static const std::size_t index = nextIndex();
+        return index;
     }
 
-    std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<HolderBase>> slots_;  // by type index
+    std::vector<std::size_t> madeInOrder_;
 };
 
 } // namespace engine

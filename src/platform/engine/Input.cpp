@@ -45,6 +45,7 @@ void Input::setKey(Key key, bool down) {
     if (key >= kKeyCount) return;
     if (!down && queuedKey_[key] == 1 && !held_[key]) tapKey_[key] = true;
     queuedKey_[key] = down ? 1 : -1;
+    keysQueued_ = true;
 }
 
 bool Input::getKey(std::string_view name) const {
@@ -59,8 +60,12 @@ bool Input::getKeyDown(std::string_view name) const {
 
 void Input::beginFrame() {
     pointerDowns_.clear();
+    // Most frames no key changed and none went down or up in the last: nothing to apply.
+    if (!keysQueued_ && !edgesShown_) return;
     pressed_.fill(false);
     released_.fill(false);
+    edgesShown_ = keysQueued_;
+    keysQueued_ = false;
     for (Key k = 0; k < kKeyCount; ++k) {
         if (tapKey_[k]) {
             // Pressed and let go between two frames: it still counts as pressed this frame.

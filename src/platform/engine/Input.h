@@ -57,6 +57,8 @@ private:
     std::array<bool, kKeyCount> released_{};
     std::array<int8_t, kKeyCount> queuedKey_{};   // -1 up, +1 down, 0 no change
     std::array<bool, kKeyCount> tapKey_{};        // went down and up before the frame saw it
+    bool keysQueued_ = false;                     // a key changed since the last frame
+    bool edgesShown_ = false;                     // pressed_ or released_ may hold a key this frame
     std::vector<PointerInput> queue_;
     std::vector<Vec2> pointerDowns_;
     bool pointerHeld_ = false;

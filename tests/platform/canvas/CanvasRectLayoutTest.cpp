@@ -131,6 +131,53 @@ TEST_F(CanvasRectLayoutTest, TheTransformFollowsTheRectangleOnEachFrame) {
     EXPECT_EQ(child.transform().position().xy(), (Vec2{180, 160}));
 }
 
+// The layout keeps what it placed and reuses it while nothing it reads has changed; each of
+// these changes must still bring the transforms to their rectangles at the next frame.
+struct ReplacementCase {
+    const char* name;
+    void (*change)(engine::SceneObject& holder, engine::SceneObject& panel, engine::SceneObject& other,
+                   engine::SceneObject& item);
+};
+
+TEST_F(CanvasRectLayoutTest, EveryChangeTheLayoutReadsMovesTheTransformsAgain) {
+    const ReplacementCase cases[] = {
+        {"the item's offset", [](auto&, auto&, auto&, auto& item) { item.template getComponent<canvas::Rect>()->anchoredPosition = {-30, 12}; }},
+        {"the item's anchors", [](auto&, auto&, auto&, auto& item) {
+             auto* rect = item.template getComponent<canvas::Rect>();
+             rect->anchorMin = rect->anchorMax = {0, 0};
+         }},
+        {"the parent's offset", [](auto&, auto& panel, auto&, auto&) { panel.template getComponent<canvas::Rect>()->anchoredPosition = {-50, -40}; }},
+        {"the parent's scale", [](auto&, auto& panel, auto&, auto&) { panel.transform().setLocalScale({2, 0.5f, 1}); }},
+        {"the parent's turn", [](auto&, auto& panel, auto&, auto&) { panel.transform().setLocalRotation(90); }},
+        {"an object above the canvas", [](auto& holder, auto&, auto&, auto&) {
+             holder.transform().setLocalScale({0.5f, 0.5f, 1});
+             holder.transform().setLocalPosition({70, -20, 0});
+         }},
+        {"the item moved by hand", [](auto&, auto&, auto&, auto& item) { item.transform().setLocalPosition({500, 500, 0}); }},
+        {"the item given to another parent", [](auto&, auto&, auto& other, auto& item) { item.setParent(&other, false); }},
+    };
+    for (const ReplacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine fresh;
+        engine::SceneObject& holder = fresh.createRoot("holder");
+        engine::SceneObject& shell = holder.addChild("shell");
+        shell.addComponent<canvas::Canvas>();
+        shell.addComponent<canvas::Rect>();
+        engine::SceneObject& panel = addPanel(shell, "panel", {400, 300}, {10, 20});
+        engine::SceneObject& other = addPanel(shell, "other", {100, 80}, {-200, -300});
+        engine::SceneObject& item = addPanel(panel, "item", {40, 20}, {60, 30});
+        for (int i = 0; i < 3; ++i) fresh.frame(1.0f / 60);
+        c.change(holder, panel, other, item);
+        fresh.frame(1.0f / 60);
+        for (const engine::SceneObject* o : {&panel, &other, &item}) {
+            const render::Box box = canvas::Canvas::layoutOf(*o)->box();
+            const Vec2 placed = o->transform().position().xy();
+            EXPECT_NEAR(placed.x, box.x, 1e-3f) << o->name();
+            EXPECT_NEAR(placed.y, box.y, 1e-3f) << o->name();
+        }
+    }
+}
+
 struct ScalerCase {
     const char* name;
     Vec2 reference;        // {0, 0}: none
