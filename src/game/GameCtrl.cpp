@@ -64,6 +64,7 @@ void GameCtrl::LoadData() {
     experience_ = storedWithin(store, kExperienceKey, 0, 0, INT_MAX);
     UpdateLevelBay();
     MaxID = storedWithin(store, kMaxIdKey, 0, 0, kHighestSpinnerLevel);
+    pendingFreeBox_ = storedWithin(store, kPendingFreeBoxKey, 0, 0, kHighestSpinnerLevel);
     const std::string coins = store.getString(kNumCoinKey, "");
     if (!coins.empty()) {
         if (const auto parsed = CoinAmount::parse(coins)) {
@@ -394,6 +395,9 @@ void GameCtrl::FreeGoods(int _id) {
     engine::Log::line(std::string("isGoodsAD") + (isGoodsAD ? "True" : "False"));
     GoodsCtrl* store = goodsCtrl.get();
     GoodsItem* row = store ? store->row(_id) : nullptr;
+    // Each reward settles a waiting box: it is delivered now, or kept again below.
+    settings::StoredSettings& stored = engine().settings();
+    if (stored.has(kPendingFreeBoxKey)) stored.remove(kPendingFreeBoxKey);
     if (row == nullptr) {
         engine::Log::line("FreeGoods: no store row for level " + std::to_string(_id));
         return;
@@ -409,6 +413,7 @@ void GameCtrl::FreeGoods(int _id) {
         // waits for the next point that frees.
         engine::Log::line("FreeGoods: the board is full; the level " + std::to_string(_id) + " box waits for a free point");
         pendingFreeBox_ = _id;
+        stored.setInt(kPendingFreeBoxKey, _id);
     }
 }
 

@@ -58,6 +58,9 @@ public:
     static constexpr const char* kNumCoinKey = "numCoin";
     // A stored balance that could not be read, kept as it was for support to recover.
     static constexpr const char* kUnreadableNumCoinKey = "numCoin_unreadable";
+    // The level of a free offer's box the player has earned while the board was full; it drops
+    // on the next free point, also after a restart.
+    static constexpr const char* kPendingFreeBoxKey = "pendingFreeBox";
     static constexpr int kFirstLevel = 7;
     static constexpr int kHighestSpinnerLevel = 39;
     // The board grows at levels up to this one (less tempoffid); later levels add no points.

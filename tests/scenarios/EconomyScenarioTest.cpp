@@ -359,6 +359,26 @@ TEST(Store, TheFreeOfferAsksForNoVideoWithAFullBoardAndKeepsARewardTheBoardFille
     EXPECT_TRUE(gameFields(dumps[1]["dump"])["isGoodsFreeBtnHaveOne"]) << "the offer re-arms 180 s after the delivery";
 }
 
+// A box the player has earned is progress: it waits in the store too, so leaving the game
+// before a point frees does not lose it.
+TEST(Store, ARewardWaitingForAFreePointOutlivesARestart) {
+    std::string board = "set-int MaxID 7\n";
+    for (int id = 1; id <= 6; ++id) board += "set-int Point_" + std::to_string(id) + " 2\n";
+    const ScriptResult r = runScript(kJustLeft + board + "load 1\ntap StoreBtn\ntap Goods_3/free\ntap CloseBtn\nwait 11\n" +
+                                     kReward + "frames 1\nsettings\nload 1\nframes 1\ndump GameCtrl\n" +
+                                     "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/Trash\nframes 1\ndump GameCtrl\nsettings\n");
+    const auto settings = r.withKey("settings");
+    ASSERT_EQ(settings.size(), 2u);
+    EXPECT_EQ(settings[0]["settings"]["pendingFreeBox"], 3) << "kept with the reward";
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(gameFields(dumps[0]["dump"])["pendingFreeBox"], 3) << "read back at the next start";
+    const json& point1 = dumpAt(dumps[1]["dump"], "LandingPoints/Point1");
+    ASSERT_NE(dumpChild(point1, "Box"), nullptr);
+    EXPECT_EQ((*dumpChild(point1, "Box"))["components"]["BoxItem"]["spinnerLevel"], 3);
+    EXPECT_FALSE(settings[1]["settings"].contains("pendingFreeBox")) << "gone once delivered";
+}
+
 TEST(Store, RowsBelowTheListsWindowTakeNoTapUntilScrolledIntoIt) {
     const ScriptResult r = runScript(kJustLeft + "set-int MaxID 14\nset-str numCoin \"100000000\"\nload 1\ntap StoreBtn\n"
                                                  "tap Goods_10/BuyBtn\nsettings\n"
