@@ -391,12 +391,12 @@ void GameCtrl::BuyGoods(int _id) {
 }
 
 void GameCtrl::FreeGoods(int _id) {
-    settings::WriteBatch batch(engine().settings());
+    settings::StoredSettings& stored = engine().settings();
+    settings::WriteBatch batch(stored);
     engine::Log::line(std::string("isGoodsAD") + (isGoodsAD ? "True" : "False"));
     GoodsCtrl* store = goodsCtrl.get();
     GoodsItem* row = store ? store->row(_id) : nullptr;
     // Each reward settles a waiting box: it is delivered now, or kept again below.
-    settings::StoredSettings& stored = engine().settings();
     if (stored.has(kPendingFreeBoxKey)) stored.remove(kPendingFreeBoxKey);
     if (row == nullptr) {
         engine::Log::line("FreeGoods: no store row for level " + std::to_string(_id));

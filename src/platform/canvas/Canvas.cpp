@@ -85,6 +85,23 @@ void placeTransform(engine::SceneObject& object, const Layout& layout) {
     if (now.x != box.x || now.y != box.y) t.setPosition({box.x, box.y, now.z});
 }
 
+// What placing `object` by `rect` inside `parent` reads.
+PlacementCache::Inputs placementInputs(const engine::SceneObject& object, const Rect& rect, const Layout& parent) {
+    const engine::Transform& t = object.transform();
+    PlacementCache::Inputs inputs;
+    inputs.parentObject = object.parent();
+    inputs.parentLayout = parent;
+    inputs.anchorMin = rect.anchorMin;
+    inputs.anchorMax = rect.anchorMax;
+    inputs.pivot = rect.pivot;
+    inputs.sizeDelta = rect.sizeDelta;
+    inputs.anchoredPosition = rect.anchoredPosition;
+    inputs.localPosition = t.localPosition();
+    inputs.localEuler = t.localEulerAngles();
+    inputs.localScale = t.localScale();
+    return inputs;
+}
+
 } // namespace
 
 Canvas::~Canvas() {
@@ -208,18 +225,7 @@ void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, bool 
     Layout layout = parent;
     bool unchanged = false;   // an object without a Rect is not followed: its children place afresh
     if (const Rect* rect = held.rect) {
-        const engine::Transform& t = object.transform();
-        PlacementCache::Inputs inputs;
-        inputs.parentObject = object.parent();
-        inputs.parentLayout = parent;
-        inputs.anchorMin = rect->anchorMin;
-        inputs.anchorMax = rect->anchorMax;
-        inputs.pivot = rect->pivot;
-        inputs.sizeDelta = rect->sizeDelta;
-        inputs.anchoredPosition = rect->anchoredPosition;
-        inputs.localPosition = t.localPosition();
-        inputs.localEuler = t.localEulerAngles();
-        inputs.localScale = t.localScale();
+        PlacementCache::Inputs inputs = placementInputs(object, *rect, parent);
         PlacementCache& cache = rect->placementCache();
         if (parentUnchanged && cache.holds(*this, pass_, inputs)) {
             // The same values give the same layout, and the transform is still where it was left.
@@ -229,7 +235,7 @@ void Canvas::drawObject(engine::SceneObject& object, const Layout& parent, bool 
         } else {
             if (!held.canvas) layout = rect->place(parent);
             placeTransform(object, layout);
-            inputs.localPosition = t.localPosition();
+            inputs.localPosition = object.transform().localPosition();
             cache.keep(*this, pass_, inputs, layout);
         }
     }

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/DrawList.h"
@@ -20,14 +23,19 @@ class ClipStack {
 public:
     ClipStack() { boxes_.reserve(16); }
 
-    // Walks `list`: `clip(box)` whenever the clip changes (first with the design area),
-    // `draw(command)` for every sprite, quad and text that is not clipped away entirely.
+    // Walks commands [from, to) of `list`: `clip(box)` whenever the clip changes (first with the
+    // design area), `draw(command)` for every sprite, quad and text that is not clipped away
+    // entirely. A walk that starts past the first command starts outside every clip.
     template <typename Clip, typename Draw>
-    void walk(const DrawList& list, const Viewport& viewport, Clip&& clip, Draw&& draw) {
+    void walk(const DrawList& list, const Viewport& viewport, Clip&& clip, Draw&& draw, std::size_t from = 0,
+              std::size_t to = SIZE_MAX) {
         boxes_.clear();
         boxes_.push_back(PixelBox::around(viewport.designArea()));
         clip(boxes_.back());
-        for (const DrawCommand& c : list.commands()) {
+        const auto& commands = list.commands();
+        to = std::min(to, commands.size());
+        for (std::size_t i = from; i < to; ++i) {
+            const DrawCommand& c = commands[i];
             if (c.kind == DrawCommand::Kind::PushClip) {
                 push(viewport.toPixels(c.box));
                 if (!boxes_.back().empty()) clip(boxes_.back());
@@ -37,7 +45,8 @@ public:
                 draw(c);
             }
         }
-        finish();
+        // A part of the list may leave clips open for the rest to close.
+        if (to == commands.size()) finish();
     }
 
 private:

@@ -23,21 +23,6 @@ SDL_Color toSdl(Color c) {
     return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
-int toPixels(float v) {
-    return static_cast<int>(std::lround(v));
-}
-
-SDL_Rect wholePixels(const PixelRect& r) {
-    const int x0 = toPixels(r.x), y0 = toPixels(r.y);
-    return {x0, y0, toPixels(r.x + r.width) - x0, toPixels(r.y + r.height) - y0};
-}
-
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 void setTint(SDL_Texture* texture, Color c) {
     const SDL_Color tint = toSdl(c);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -48,7 +33,6 @@ void setTint(SDL_Texture* texture, Color c) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites)
     : target_(target), catalogue_(sprites), sprites_(target, sprites), texts_(target, fonts) {
-    clips_.reserve(16);
     SDL_RendererInfo info{};
     canBake_ = target_ && SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
@@ -98,7 +82,8 @@ bool SdlRenderer::drawBase() {
         return false;
     }
     if (viewport_.scale <= 0) return true;
-    const SDL_Rect area = wholePixels(viewport_.designArea());
+    const PixelBox design = PixelBox::around(viewport_.designArea());
+    const SDL_Rect area{design.x, design.y, design.width, design.height};
     const SDL_Color back = toSdl(background_);
     SDL_SetRenderDrawColor(target_, back.r, back.g, back.b, back.a);
     SDL_RenderFillRect(target_, &area);
@@ -141,31 +126,18 @@ std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t uncha
 
 void SdlRenderer::drawCommands(const DrawList& list, std::size_t from, std::size_t to) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-    clips_.clear();
-    clips_.push_back(wholePixels(viewport_.designArea()));
-    applyClip();
-    const auto& commands = list.commands();
-    to = std::min(to, commands.size());
-    for (std::size_t i = from; i < to; ++i) {
-        const DrawCommand& c = commands[i];
-        switch (c.kind) {
-        case DrawCommand::Kind::PushClip: pushClip(c.box); break;
-        case DrawCommand::Kind::PopClip: popClip(); break;
-        case DrawCommand::Kind::Sprite:
-            if (!clipEmpty_) drawSprite(c);
-            break;
-        case DrawCommand::Kind::Quad:
-            if (!clipEmpty_) drawQuad(c);
-            break;
-        case DrawCommand::Kind::Text:
-            if (!clipEmpty_) drawText(list, c);
-            break;
-        }
-    }
-    if (clips_.size() > 1 && to == commands.size()) {
-        if (!reportedClip_) engine::Log::line("render: a clip was pushed and never popped");
-        reportedClip_ = true;
-    }
+    clips_.walk(
+        list, viewport_,
+        [this](const PixelBox& box) {
+            const SDL_Rect clip{box.x, box.y, box.width, box.height};
+            SDL_RenderSetClipRect(target_, &clip);
+        },
+        [&](const DrawCommand& c) {
+            if (c.kind == DrawCommand::Kind::Sprite) drawSprite(c);
+            if (c.kind == DrawCommand::Kind::Quad) drawQuad(c);
+            if (c.kind == DrawCommand::Kind::Text) drawText(list, c);
+        },
+        from, to);
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, float rotation,
@@ -231,27 +203,6 @@ void SdlRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     const SDL_Rect source{0, 0, lines.width, lines.height};
     const SDL_FRect dest{x, y, w, h};
     copy(lines.texture.get(), source, dest, c.rotation, SDL_FPoint{box.x + box.width / 2 - x, box.y + box.height / 2 - y});
-}
-
-void SdlRenderer::pushClip(const Box& box) {
-    clips_.push_back(intersect(clips_.back(), wholePixels(viewport_.toPixels(box))));
-    applyClip();
-}
-
-void SdlRenderer::popClip() {
-    if (clips_.size() <= 1) {
-        if (!reportedClip_) engine::Log::line("render: a clip was popped that was never pushed");
-        reportedClip_ = true;
-        return;
-    }
-    clips_.pop_back();
-    applyClip();
-}
-
-void SdlRenderer::applyClip() {
-    const SDL_Rect& clip = clips_.back();
-    clipEmpty_ = clip.w <= 0 || clip.h <= 0;
-    if (!clipEmpty_) SDL_RenderSetClipRect(target_, &clip);
 }
 
 void SdlRenderer::releaseTextures() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/render/ClipStack.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteCatalogue.h"
@@ -66,9 +67,6 @@ private:
     void drawSprite(const DrawCommand& c);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawList& list, const DrawCommand& c);
-    void pushClip(const Box& box);
-    void popClip();
-    void applyClip();
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, float rotation, SDL_FPoint pivot);
     void reportOnce(bool& reported, const char* what);
 
@@ -84,12 +82,11 @@ private:
     Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
     std::vector<TextTextures::Entry*> bakedTexts_;  // the texts drawn into the layer
     Viewport viewport_;
-    std::vector<SDL_Rect> clips_;  // [0] is the design area
+    ClipStack clips_;
     uint64_t frame_ = 0;
-    bool clipEmpty_ = false;
     Color background_{0.10f, 0.11f, 0.14f, 1};
     Color letterbox_{0.03f, 0.03f, 0.04f, 1};
-    bool reportedOutput_ = false, reportedDraw_ = false, reportedClip_ = false;
+    bool reportedOutput_ = false, reportedDraw_ = false;
 };
 
 } // namespace render
