@@ -37,9 +37,7 @@ void Selectable::onPointerDown(const engine::PointerEvent&) {
 void Selectable::onPointerMove(const engine::PointerEvent& event) {
     if (!pressed_) return;
     const engine::HitTarget* hit = engine().topmostAt(event.world);
-    bool over = false;
-    for (const engine::SceneObject* o = hit ? &hit->hitObject() : nullptr; o && !over; o = o->parent())
-        over = o == &object();
+    const bool over = hit && hit->hitObject().isUnder(object());
     if (over == pointerOver_) return;
     pointerOver_ = over;
     updateTint();

@@ -7,15 +7,6 @@
 #include "platform/engine/TreeChanges.h"
 
 namespace engine {
-namespace {
-
-bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
-    for (const SceneObject* o = object; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
-
-} // namespace
 
 void PointerRouter::addHitTarget(HitTarget& target) {
     if (std::find(hitTargets_.begin(), hitTargets_.end(), &target) == hitTargets_.end()) hitTargets_.push_back(&target);
@@ -28,7 +19,7 @@ HitTarget* PointerRouter::topmostAt(Vec2 world, const SceneObject* excluded) con
     for (HitTarget* t : hitTargets_) {
         const SceneObject& o = t->hitObject();
         if (!o.activeInHierarchy()) continue;
-        if (excluded && isUnder(&o, excluded)) continue;
+        if (excluded && o.isUnder(*excluded)) continue;
         if (!t->hits(world)) continue;
         if (!best || t->hitOrder() >= best->hitOrder()) best = t;
     }

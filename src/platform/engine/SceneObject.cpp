@@ -11,6 +11,12 @@ SceneObject::SceneObject(Engine& engine, std::string name)
 
 SceneObject::~SceneObject() = default;
 
+bool SceneObject::isUnder(const SceneObject& ancestor) const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;

@@ -36,6 +36,8 @@ public:
     const Transform& transform() const { return transform_; }
 
     SceneObject* parent() const { return parent_; }
+    // This object or one below `ancestor`.
+    bool isUnder(const SceneObject& ancestor) const;
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
     SceneObject& childAt(std::size_t index) const { return *children_[index]; }

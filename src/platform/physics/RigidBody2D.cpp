@@ -66,12 +66,6 @@ Contact contactOf(const Collider2D& body, const Collider2D& other) {
     return boxes(a, b);
 }
 
-bool isUnder(const engine::SceneObject* object, const engine::SceneObject* ancestor) {
-    for (const engine::SceneObject* o = object; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
-
 } // namespace
 
 void RigidBody2D::onEnable() { touching_.clear(); }
@@ -101,7 +95,7 @@ void RigidBody2D::step(float dt) {
     touchingNow_.clear();
     for (Collider2D* other : colliders_) {
         const engine::SceneObject& o = other->object();
-        if (!other->isActiveAndEnabled() || isUnder(&o, &object()) || o.getComponent<RigidBody2D>()) continue;
+        if (!other->isActiveAndEnabled() || o.isUnder(object()) || o.getComponent<RigidBody2D>()) continue;
         const Contact c = contactOf(*own, *other);
         if (c.depth <= -kTouchSlack) continue;
         if (c.depth > 0) {

@@ -45,9 +45,7 @@ void Button::onDisable() {
 
 bool Button::isUnder(engine::Vec2 world) const {
     const engine::HitTarget* hit = engine().topmostAt(world);
-    for (const engine::SceneObject* o = hit ? &hit->hitObject() : nullptr; o; o = o->parent())
-        if (o == &object()) return true;
-    return false;
+    return hit && hit->hitObject().isUnder(object());
 }
 
 void Button::setShaded(bool shaded) {
@@ -55,8 +53,8 @@ void Button::setShaded(bool shaded) {
     shaded_ = shaded;
     std::size_t i = 0;
     for (const auto& component : object().components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
-        if (!widget) continue;
+        if (component->toolkitMark() != Widget::kToolkitMark) continue;
+        auto* widget = static_cast<Widget*>(component.get());
         render::Color c = widget->color();
         if (shaded) {
             restColors_.push_back(c);
