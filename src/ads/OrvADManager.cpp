@@ -5,9 +5,7 @@
 #include "ads/ShowADManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/engine/LiveInstance.h"
-#include "platform/host/HostBridge.h"
 #include "platform/settings/StoredSettings.h"
 #include "shell/HostCalls.h"
 

@@ -6,7 +6,6 @@
 #include "ads/Orv_KuoZhan.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/engine/LiveInstance.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/canvas/Toggle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/engine/LiveInstance.h"
 
 namespace {

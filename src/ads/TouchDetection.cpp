@@ -5,7 +5,6 @@
 #include "ads/ShowADManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/engine/LiveInstance.h"
 #include "platform/physics/Camera.h"
 #include "platform/physics/Physics.h"

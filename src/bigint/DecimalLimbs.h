@@ -19,7 +19,6 @@ public:
     // `digits` holds only "0" to "9" and at most capacity * 9 of them.
     explicit DecimalLimbs(const std::string& digits);
 
-    std::size_t size() const { return count; }
     bool isZero() const { return count == 0; }
     // The digit string without leading zeros; "0" for zero.
     std::string toString() const;

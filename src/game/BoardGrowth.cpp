@@ -64,4 +64,3 @@ const BoardGrowth::Step* BoardGrowth::stepFor(int64_t scheduleNumber) {
     return nullptr;
 }
 
-std::span<const BoardGrowth::Step> BoardGrowth::schedule() { return kSchedule; }

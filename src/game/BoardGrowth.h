@@ -37,5 +37,4 @@ public:
 
     // The row covering the schedule number, or none.
     static const Step* stepFor(int64_t scheduleNumber);
-    static std::span<const Step> schedule();
 };

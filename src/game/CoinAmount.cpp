@@ -450,7 +450,6 @@ std::optional<CoinAmount> roundedSmallProduct(uint128 product, int scale, bool n
 
 }  // namespace
 
-// The exact sum in 192 bits, then rounded.
 namespace {
 
 // 10^|gap| for the operand of the smaller scale, by scaleA - scaleB + 9.
@@ -537,6 +536,7 @@ CoinAmount CoinAmount::addWide(const CoinAmount& a, const CoinAmount& b, uint32_
     return addRounded(a, b, (flagsB & signBit) != 0);
 }
 
+// The exact sum in 192 bits, then rounded.
 CoinAmount CoinAmount::addRounded(const CoinAmount& a, const CoinAmount& b, bool bNegative) {
     const int scale = std::max(a.scale(), b.scale());
     const int shiftA = scale - a.scale(), shiftB = scale - b.scale();

@@ -129,20 +129,12 @@ void ConfigurationFile::useTables(engine::Engine& engine, std::shared_ptr<const 
 
 const CoinAmount& ConfigurationFile::outputOf(const engine::Engine& engine, int level) {
     const Tables* own = tablesOf(engine);
-    if (own == nullptr) return outputOf(level);
-    return checkedEntry(own->output, level, 1, static_cast<int>(tableSize) - 1, "spinner level");
+    return checkedEntry(own ? own->output : threeSecondOutputDecimal, level, 1, static_cast<int>(tableSize) - 1,
+                        "spinner level");
 }
 
 const CoinAmount& ConfigurationFile::basePriceOf(const engine::Engine& engine, int row) {
     const Tables* own = tablesOf(engine);
-    if (own == nullptr) return basePriceOf(row);
-    return checkedEntry(own->basePrice, row - 1, 0, static_cast<int>(tableSize) - 1, "store row");
-}
-
-const CoinAmount& ConfigurationFile::outputOf(int level) {
-    return checkedEntry(threeSecondOutputDecimal, level, 1, static_cast<int>(tableSize) - 1, "spinner level");
-}
-
-const CoinAmount& ConfigurationFile::basePriceOf(int row) {
-    return checkedEntry(priceBasicDecimal, row - 1, 0, static_cast<int>(tableSize) - 1, "store row");
+    return checkedEntry(own ? own->basePrice : priceBasicDecimal, row - 1, 0, static_cast<int>(tableSize) - 1,
+                        "store row");
 }

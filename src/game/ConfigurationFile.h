@@ -22,12 +22,6 @@ public:
     // Entry n - 1: base price of store row n, in thousands of coins. Entry 0 is never read.
     static const std::array<CoinAmount, tableSize> priceBasicDecimal;
 
-    // The output of a spinner of `level` (1 to 39), and the base price of store row `row` (1 to 40).
-    // Every read of the tables goes through these: an index outside them gets one log line and the
-    // nearest entry, never a read past the end.
-    static const CoinAmount& outputOf(int level);
-    static const CoinAmount& basePriceOf(int row);
-
     // Another pair of tables for one engine (a designer's trial in the balance simulator),
     // laid out as the built-in ones. Many engines may share one; it never changes.
     struct Tables {
@@ -36,7 +30,10 @@ public:
     };
     static Tables builtIn();
     static void useTables(engine::Engine& engine, std::shared_ptr<const Tables> tables);
-    // The same reads from the engine's tables: its own pair when it was given one, else the built-in.
+    // The output of a spinner of `level` (1 to 39), and the base price of store row `row` (1 to 40),
+    // from the engine's own pair of tables when it was given one, else the built-in. Every read of
+    // the tables goes through these: an index outside them gets one log line and the nearest
+    // entry, never a read past the end.
     static const CoinAmount& outputOf(const engine::Engine& engine, int level);
     static const CoinAmount& basePriceOf(const engine::Engine& engine, int row);
 };

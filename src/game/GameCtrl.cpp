@@ -18,7 +18,6 @@
 #include "game/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/engine/LiveInstance.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/settings/WriteBatch.h"

@@ -4,6 +4,7 @@
 
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
+#include "game/TutorialSteps.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenPosition.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr std::size_t kThirdPoint = 2;
-const CoinAmount kStoreHintBalance(1000);
 
 } // namespace
 
@@ -33,11 +33,7 @@ void HandCtrl::ShowHand() {
         DestroySelf();
         break;
     case TutorialStep::Dropper:
-        // The dropper: the picture is shown too, or a player at this step would see no hand.
-        if (engine::SceneObject* dropper = game->object().child("boxCtrl")) {
-            showPicture(true);
-            moveTo(*dropper);
-        }
+        if (engine::SceneObject* dropper = game->object().child("boxCtrl")) moveTo(*dropper);
         break;
     case TutorialStep::FirstBox:
         pointAtBox(*game);
@@ -108,7 +104,7 @@ void HandCtrl::slideBetweenLevelOnes(GameCtrl& game) {
 
 void HandCtrl::pointAtStore(GameCtrl& game) {
     if (engine::SceneObject* first = game.helpPanel(1)) first->setActive(false);
-    if (!(game.numCoin > kStoreHintBalance)) return;
+    if (!(game.numCoin > TutorialSteps::kStoreStepBalance)) return;
     if (engine::SceneObject* store = engine().findWithTag("StoreBtn")) moveTo(*store);
 }
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::size_t kSecondBoxPosition = 2;
-const CoinAmount kStoreStepBalance(1000);
 
 bool holdsABox(const GameCtrl& game) {
     for (const auto& ref : game.pointsCtrl)

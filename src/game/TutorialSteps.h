@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 
+#include "game/CoinAmount.h"
 #include "game/TutorialStep.h"
 
 namespace settings {
@@ -16,6 +17,8 @@ class TutorialSteps {
 public:
     // The step a new player starts in: the first box, with the first panel shown.
     static constexpr TutorialStep kFirstStartStep = TutorialStep::FirstBox;
+    // The store step needs a balance above this; the hand points at the store from then on.
+    static constexpr CoinAmount kStoreStepBalance{1000};
 
     // The stored step; a first start (neither a step nor a level stored) enters the
     // tutorial and stores that at once, so quitting at once still comes back to it.

@@ -125,10 +125,7 @@ void Orv_PausePanelManager::onDestroy() {
 
 void Orv_PausePanelManager::ShowTip() {
     m_TimeScale = engine().time().timeScale();
-    if (!callbackPending()) {
-        if (canvas::Text* text = TipPanelText.get()) text->text = 健康提示;
-        if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
-    }
+    if (!callbackPending()) showTipPanel(健康提示);
     callLater(static_cast<float>(TipDelay), &Orv_PausePanelManager::timedTip);
 }
 
@@ -138,21 +135,14 @@ void Orv_PausePanelManager::ShowTip(const std::string& info) {
         engine::Log::line(*preSceneObjectName);
         return;
     }
-    if (canvas::Text* text = TipPanelText.get()) text->text = info;
-    if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
+    showTipPanel(info);
 }
 
 void Orv_PausePanelManager::ShowTip(const std::string& info, int Delay) {
-    m_TimeScale = engine().time().timeScale();
     if (engine::SceneObject* tip = TipPanel.get())
         if (canvas::Button* ok = tip->getComponentInChildren<canvas::Button>(true))
             startSequence("ButtonCountDown", ButtonCountDown(engine::Ref<canvas::Button>(ok), Delay));
-    if (callbackPending()) {
-        engine::Log::line(*preSceneObjectName);
-        return;
-    }
-    if (canvas::Text* text = TipPanelText.get()) text->text = info;
-    if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
+    ShowTip(info);
 }
 
 void Orv_PausePanelManager::ShowTip(engine::SceneObject& _sceneobject, const std::string& _method,
@@ -167,6 +157,10 @@ void Orv_PausePanelManager::ShowTip(engine::SceneObject& _sceneobject, const std
     _sceneobject.setName(n + Orv_TYPE);
     MethodName = _method;
     CallBackValue = _value;
+    showTipPanel(info);
+}
+
+void Orv_PausePanelManager::showTipPanel(const std::string& info) {
     if (canvas::Text* text = TipPanelText.get()) text->text = info;
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(true);
 }

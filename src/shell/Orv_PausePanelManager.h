@@ -53,6 +53,7 @@ private:
     void timedTip() { ShowTip(); }
     void hostTip(const std::string& info) { ShowTip(info); }
     void confirmTip();
+    void showTipPanel(const std::string& info);
     void closePause();
     engine::Routine ButtonCountDown(engine::Ref<canvas::Button> btn, int DelayTime);
     bool callbackPending() const { return preSceneObjectName.has_value(); }

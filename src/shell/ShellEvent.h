@@ -24,11 +24,6 @@ public:
     void unsubscribe(const engine::Trackable& owner) {
         std::erase_if(entries_, [&owner](const Entry& e) { return e.owner == &owner; });
     }
-    std::size_t subscriberCount() const {
-        std::size_t live = 0;
-        for (const Entry& e : entries_) live += *e.alive ? 1 : 0;
-        return live;
-    }
 
     // Handlers subscribed while this runs wait for the next raise.
     void raise(Args... args) {

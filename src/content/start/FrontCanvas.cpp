@@ -65,8 +65,6 @@ void buildMusicManager(engine::Engine& engine) {
     auto& music = engine.createRoot("Orv_BGM Manager").addComponent<Orv_BgmManager>();
     music._backGroundMusic = audio::SoundLibrary::clip(audio::SoundLibrary::backgroundMusic);
     music.setUp();
-    // Quieter than the effects: it plays under the whole game.
-    if (audio::AudioSource* source = music._aud.get()) source->setVolume(0.6f);
 }
 
 } // namespace content
