@@ -21,6 +21,7 @@
 #include "ScriptHarness.h"
 #include "game/CoinAmount.h"
 #include "platform/settings/SqliteSettings.h"
+#include "platform/settings/TempFolder.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -28,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using Board = std::map<std::string, int>;
+using settings::testing::TempFolder;
 
 // The stored keys that make up the board: every point of a level-7 board and the one store row bought.
 const std::vector<std::string> kBoardKeys = {"Point_1", "Point_2", "Point_3", "Point_4", "Point_5",
@@ -151,20 +153,6 @@ Board boardOf(const settings::StoredSettings& store) {
 }
 
 std::string shown(const Board& board) { return json(board).dump(); }
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "spinyard-kill-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 } // namespace
 
