@@ -29,23 +29,14 @@ render::TextVAlign vertical(Text::Alignment a) {
 } // namespace
 
 float Text::textWidth() const {
-    if (measuredSize_ != fontSize || measuredBold_ != bold || measuredText_ != text) {
-        measuredText_ = text;
-        measuredSize_ = fontSize;
-        measuredBold_ = bold;
-        const auto size = static_cast<float>(fontSize);
-        measuredWidth_ = isAttached() ? engine().textMetrics().width(text, size, bold)
-                                      : render::TextMetrics().width(text, size, bold);
-    }
-    return measuredWidth_;
+    const render::TextMetrics estimate;
+    return fitted_.width(isAttached() ? engine().textMetrics() : estimate, text, static_cast<float>(fontSize), bold);
 }
 
 float Text::drawnFontSize(float boxWidth) const {
     const auto size = static_cast<float>(fontSize);
     if (horizontalOverflow != HorizontalOverflow::Shrink || text.empty()) return size;
-    const float measured = textWidth();
-    const float room = boxWidth * 0.98f;   // as the game's labels leave it
-    return measured > room && measured > 0 ? size * room / measured : size;
+    return render::FittedText::fittedSize(size, textWidth(), boxWidth);
 }
 
 void Text::draw(render::DrawList& list, const Layout& layout, const Outline* outline) const {

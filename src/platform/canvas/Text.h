@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/canvas/Graphic.h"
+#include "platform/core/FittedText.h"
 
 namespace canvas {
 
@@ -42,11 +43,7 @@ protected:
                      render::Color color) const override;
 
 private:
-    // Measured again only when the text or its style changed.
-    mutable std::string measuredText_;
-    mutable int measuredSize_ = -1;
-    mutable bool measuredBold_ = false;
-    mutable float measuredWidth_ = 0;
+    mutable render::FittedText fitted_;
 };
 
 } // namespace canvas

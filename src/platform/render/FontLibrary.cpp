@@ -155,9 +155,9 @@ TTF_Font* FontLibrary::font(int pixelSize, bool bold, int outline) {
 
 int FontLibrary::textWidth(TTF_Font* font, std::string_view text) {
     if (!font || text.empty()) return 0;
-    const std::string terminated(text);  // SDL_ttf wants a C string
+    terminated_.assign(text);
     int w = 0, h = 0;
-    return TTF_SizeUTF8(font, terminated.c_str(), &w, &h) == 0 ? w : 0;
+    return TTF_SizeUTF8(font, terminated_.c_str(), &w, &h) == 0 ? w : 0;
 }
 
 } // namespace render

@@ -54,7 +54,7 @@ public:
     std::size_t openFaces() const { return (regular_.font ? 1 : 0) + (bold_.font ? 1 : 0); }
 
     // The width in pixels of one line of text in `font` (0 for no font or a text it refuses).
-    static int textWidth(TTF_Font* font, std::string_view text);
+    int textWidth(TTF_Font* font, std::string_view text);
 
 private:
     // An open face and what it is set to now; changing a setting empties SDL_ttf's glyph cache,
@@ -75,6 +75,7 @@ private:
     FontFaces faces_;
     OpenFace regular_;
     OpenFace bold_;  // empty when the bold face is the regular one, emboldened
+    std::string terminated_;  // SDL_ttf wants a C string; kept for the next measure
 };
 
 } // namespace render

@@ -17,9 +17,7 @@ float FontTextMetrics::width(std::string_view text, float fontSize, bool bold) c
     while (from <= text.size()) {
         std::size_t end = text.find('\n', from);
         if (end == std::string_view::npos) end = text.size();
-        line_.assign(text.substr(from, end - from));
-        int w = 0, h = 0;
-        if (!line_.empty() && TTF_SizeUTF8(font, line_.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        widest = std::max(widest, fonts->textWidth(font, text.substr(from, end - from)));
         from = end + 1;
     }
     // Measured at a whole pixel size; scaled to the size asked for.

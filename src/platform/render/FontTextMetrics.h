@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "platform/core/TextMetrics.h"
 
@@ -19,7 +19,6 @@ public:
 
 private:
     std::function<FontLibrary*()> fonts_;
-    mutable std::string line_;   // the font library wants terminated text; reused
 };
 
 } // namespace render

@@ -31,7 +31,7 @@ void TextTextures::make(const Key& key, Entry& entry) {
     const std::string* text = &key.text;
     if (key.style.wrapWidth > 0) {
         if (TTF_Font* plain = fonts_.font(key.style.pixelSize, key.style.bold)) {
-            broken = LineBreaker([plain](std::string_view line) { return FontLibrary::textWidth(plain, line); })
+            broken = LineBreaker([this, plain](std::string_view line) { return fonts_.textWidth(plain, line); })
                          .wrap(key.text, key.style.wrapWidth);
             text = &broken;
         }

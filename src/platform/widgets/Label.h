@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/FittedText.h"
 #include "platform/widgets/Widget.h"
 
 namespace widgets {
@@ -32,14 +33,12 @@ public:
 
 private:
     // Measures again only when the text or its style changed since the last time.
-    void measure() const;
+    // The text's width at fontSize_.
+    float measuredWidth() const;
 
     std::string text_;
     float fontSize_ = 30;
-    mutable std::string measuredText_;
-    mutable float measuredFontSize_ = 0;
-    mutable bool measuredBold_ = false;
-    mutable float measuredWidth_ = 0;   // at fontSize_
+    mutable render::FittedText fitted_;
 };
 
 } // namespace widgets

@@ -25,7 +25,7 @@ protected:
     }
     // The breaker measuring with the test font, as the window's texts do.
     LineBreaker breaker() const {
-        return LineBreaker([font = font](std::string_view line) { return FontLibrary::textWidth(font, line); });
+        return LineBreaker([font = font](std::string_view line) { return systemFonts().textWidth(font, line); });
     }
     TTF_Font* font = nullptr;
 };
