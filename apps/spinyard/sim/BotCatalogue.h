@@ -7,7 +7,8 @@
 
 namespace sim {
 
-// Every bot by name. A new bot is its own file and one line in the table.
+// Every bot by name. A new bot is one line in the table, and its own file unless it only
+// plays greedily in visits of fixed length and period.
 class BotCatalogue {
 public:
     // The bot of that name, or nullptr.

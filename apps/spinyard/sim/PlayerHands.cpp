@@ -48,7 +48,8 @@ bool shown(const engine::SceneObject* object) { return object != nullptr && obje
 } // namespace
 
 PlayerHands::PlayerHands(app::GameSession& session, PlayerTally& tally, float frameSeconds)
-    : session_(session), tally_(tally), pointer_(session.engine(), [&session, frameSeconds] { session.frame(frameSeconds); }) {
+    : session_(session), tally_(tally), frameSeconds_(frameSeconds),
+      pointer_(session.engine(), [&session, frameSeconds] { session.frame(frameSeconds); }) {
     spinners_.reserve(32);
 }
 
@@ -71,7 +72,7 @@ void PlayerHands::watchRequestedVideos() {
         if (call.method != "ShowVideo" || call.args.size() != 3) continue;
         ++tally_.videos;
         engine().postHostMessage({call.args[0], call.args[1], call.args[2]});
-        session_.frame(1.0f / 60);
+        session_.frame(frameSeconds_);
     }
 }
 

@@ -64,6 +64,7 @@ private:
 
     app::GameSession& session_;
     PlayerTally& tally_;
+    float frameSeconds_;   // the length of every frame it runs, a video's as well as the pointer's
     app::PointerDriver pointer_;
     std::vector<SpinnerItem*> spinners_;
 };

@@ -45,15 +45,18 @@ int resolvedJobs(const SimOptions& options) {
     return std::clamp(jobs, 1, std::max(1, options.players));
 }
 
-} // namespace
+// The `--tables` file's tables, or none for the built-in ones; a bad file throws its reason.
+std::shared_ptr<const ConfigurationFile::Tables> tablesOf(const SimOptions& options) {
+    if (!options.tables) return nullptr;
+    std::string why;
+    auto tables = TablesCsv::read(*options.tables, why);
+    if (!tables) throw std::runtime_error(why);
+    return tables;
+}
 
-std::vector<PlayerRecord> SimRun::play(const SimOptions& options, std::ostream* progress) {
-    std::shared_ptr<const ConfigurationFile::Tables> tables;
-    if (options.tables) {
-        std::string why;
-        tables = TablesCsv::read(*options.tables, why);
-        if (!tables) throw std::runtime_error(why);
-    }
+// Plays every player on the given tables.
+std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_ptr<const ConfigurationFile::Tables>& tables,
+                                   std::ostream* progress) {
     std::vector<PlayerRecord> records(static_cast<std::size_t>(std::max(0, options.players)));
     std::atomic<int> next{0};
     std::atomic<int> finished{0};
@@ -93,6 +96,12 @@ std::vector<PlayerRecord> SimRun::play(const SimOptions& options, std::ostream* 
     return records;
 }
 
+} // namespace
+
+std::vector<PlayerRecord> SimRun::play(const SimOptions& options, std::ostream* progress) {
+    return playAll(options, tablesOf(options), progress);
+}
+
 int SimRun::run(const SimOptions& options, std::ostream& errors) {
     if (!options.bot.empty() && !BotCatalogue::make(options.bot)) {
         errors << "sim: no bot named \"" << options.bot << "\"\n";
@@ -108,18 +117,16 @@ int SimRun::run(const SimOptions& options, std::ostream& errors) {
         errors << "sim: cannot make the folder " << options.out.string() << " (" << failed.message() << ")\n";
         return 1;
     }
+    std::shared_ptr<const ConfigurationFile::Tables> tables;
     std::vector<PlayerRecord> records;
     try {
-        records = play(options, options.progress ? &errors : nullptr);
+        tables = tablesOf(options);
+        records = playAll(options, tables, options.progress ? &errors : nullptr);
     } catch (const std::exception& e) {
         errors << "sim: " << e.what() << '\n';
         return 2;
     }
-    ConfigurationFile::Tables used = ConfigurationFile::builtIn();
-    if (options.tables) {
-        std::string why;
-        used = *TablesCsv::read(*options.tables, why);
-    }
+    const ConfigurationFile::Tables used = tables ? *tables : ConfigurationFile::builtIn();
     const auto summary = RunSummary::of(records);
     const bool written = TimelineCsv::write(records, options.out / TimelineCsv::kFileName) &&
                          RunSummary::write(summary, options.out / RunSummary::kFileName) &&
