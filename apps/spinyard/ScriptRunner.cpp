@@ -107,7 +107,7 @@ void ScriptRunner::emit(const nlohmann::ordered_json& line) { out_ << dumpLine(l
 int ScriptRunner::run(std::istream& script) {
     bool hadError = false;
     std::string line;
-    for (int number = 1; !failedToStart_; ++number) {
+    for (int number = 1;; ++number) {
         const ScriptLineRead read = readScriptLine(script, line);
         if (read == ScriptLineRead::end) break;
         if (read == ScriptLineRead::tooLong) {
@@ -127,7 +127,6 @@ int ScriptRunner::run(std::istream& script) {
             emit({{"error", "line " + std::to_string(number) + ": " + e.what()}});
         }
     }
-    if (failedToStart_) return 1;
     if (session_ && !session_->engine().isShutDown()) session_->engine().shutdown();
     hostCalls_.reset();
     return hadError ? 2 : 0;
@@ -144,10 +143,6 @@ GameSession& ScriptRunner::ensureSession() {
                 emit({{"t", now()}, {"host", std::string(method)},
                       {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
             });
-        if (!session_->ready()) {
-            failedToStart_ = true;
-            throw ScriptError("the stored settings could not be opened");
-        }
         // Nothing looks at the frames but `shot`, which draws the frame it is given.
         session_->engine().setDrawListWanted(static_cast<bool>(options_.afterFrame));
     }

@@ -39,8 +39,8 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Runs every line, on the thread that made the runner. Returns 0, 2 when a line was bad
-    // (the run went on), 1 when the game could not start at all.
+    // Runs every line, on the thread that made the runner. Returns 0, or 2 when a line was bad
+    // (the run went on).
     int run(std::istream& script);
 
     // For the window-less tools built on the runner.
@@ -93,7 +93,6 @@ private:
     std::unique_ptr<render::Snapshot> snapshot_;
     bool loaded_ = false;
     bool quit_ = false;
-    bool failedToStart_ = false;
     engine::Vec2 lastPointer_;
 };
 
