@@ -251,7 +251,6 @@ void ScriptRunner::frames(int64_t count) {
 }
 
 void ScriptRunner::load(const Words& words) {
-    expectArguments(words, 1, 1);
     const int index = parseNumber<int>(words[1], "scene number");
     engine::Engine& engine = session_->engine();
     if (engine.scenes().find(index) == nullptr) throw ScriptError("no scene " + words[1] + " in the build list");
@@ -288,7 +287,6 @@ void ScriptRunner::pointerTo(engine::PointerInput::Type type, engine::Vec2 scree
 void ScriptRunner::pressOn(const std::string& path) { pointerTo(engine::PointerInput::Type::Down, screenCentreOf(path)); }
 
 void ScriptRunner::drag(const Words& words) {
-    expectArguments(words, 2, 2);
     const engine::SceneObject& to = resolve(words[2]);
     PointerDriver pointer(session_->engine(), [this] { frames(1); });
     pointer.drag(resolve(words[1]), to);
@@ -296,7 +294,6 @@ void ScriptRunner::drag(const Words& words) {
 }
 
 void ScriptRunner::clock(const Words& words) {
-    expectArguments(words, 1, 1);
     engine::Engine& engine = session_->engine();
     const std::string& value = words[1];
     if (!value.empty() && (value[0] == '+' || value[0] == '-')) {
@@ -313,7 +310,6 @@ void ScriptRunner::clock(const Words& words) {
 }
 
 void ScriptRunner::message(const Words& words) {
-    expectArguments(words, 2, 3);
     // Delivered as host answers are: on the main thread at the start of the next frame.
     session_->engine().postHostMessage({words[1], words[2], words.size() > 3 ? words[3] : std::string()});
     frames(1);
