@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ObjectDump.h"
-#include "ObjectPosition.h"
 #include "PointerDriver.h"
 #include "ScriptLine.h"
 #include "platform/analytics/MemoryUsageReports.h"
@@ -78,6 +77,7 @@ ScriptRunner::~ScriptRunner() {
     // The session closes (owners save) while its log lines can still be shown.
     snapshot_.reset();
     hostCalls_.reset();
+    pointer_.reset();
     session_.reset();
     logCapture_.reset();
 }
@@ -135,6 +135,7 @@ int ScriptRunner::run(std::istream& script) {
 GameSession& ScriptRunner::ensureSession() {
     if (!session_) {
         session_ = std::make_unique<GameSession>(options_.session);
+        pointer_ = std::make_unique<PointerDriver>(session_->engine(), [this] { frames(1); });
         // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
         textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });
         session_->engine().setTextMetrics(textMetrics_.get());
@@ -183,14 +184,9 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
              if (!(seconds >= 0) || seconds > kLongestWait) throw ScriptError("bad number of seconds \"" + w[1] + "\"");
              r.frames(std::llround(seconds / r.options_.frameSeconds));
          }},
-        {"tap", 1, 1, When::InGame,
-         [](ScriptRunner& r, const Words& w) {
-             r.pressOn(w[1]);
-             r.pointerTo(engine::PointerInput::Type::Up, r.lastPointer_);
-         }},
-        {"press", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pressOn(w[1]); }},
-        {"up", 0, 0, When::InGame,
-         [](ScriptRunner& r, const Words&) { r.pointerTo(engine::PointerInput::Type::Up, r.lastPointer_); }},
+        {"tap", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pointer_->tap(r.resolve(w[1])); }},
+        {"press", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pointer_->press(r.resolve(w[1])); }},
+        {"up", 0, 0, When::InGame, [](ScriptRunner& r, const Words&) { r.pointer_->up(); }},
         {"drag", 2, 2, When::InGame, [](ScriptRunner& r, const Words& w) { r.drag(w); }},
         {"key", 1, 1, When::InGame,
          [](ScriptRunner& r, const Words& w) {
@@ -274,23 +270,10 @@ engine::SceneObject& ScriptRunner::resolve(const std::string& path) {
     return *object;
 }
 
-engine::Vec2 ScriptRunner::screenCentreOf(const std::string& path) {
-    return engine::Engine::worldToScreen(designPositionOf(resolve(path)));
-}
-
-void ScriptRunner::pointerTo(engine::PointerInput::Type type, engine::Vec2 screen) {
-    lastPointer_ = screen;
-    session_->engine().input().queuePointer({type, screen});
-    frames(1);
-}
-
-void ScriptRunner::pressOn(const std::string& path) { pointerTo(engine::PointerInput::Type::Down, screenCentreOf(path)); }
-
 void ScriptRunner::drag(const Words& words) {
+    // The target first: with two unknown names, its error is the one reported.
     const engine::SceneObject& to = resolve(words[2]);
-    PointerDriver pointer(session_->engine(), [this] { frames(1); });
-    pointer.drag(resolve(words[1]), to);
-    lastPointer_ = pointer.last();
+    pointer_->drag(resolve(words[1]), to);
 }
 
 void ScriptRunner::clock(const Words& words) {
