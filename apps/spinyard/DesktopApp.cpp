@@ -89,7 +89,6 @@ int DesktopApp::run() {
     const render::FontTextMetrics textMetrics([&fonts] { return &fonts; });
 
     GameSession session(options_.session);
-    if (!session.ready()) return 1;
     engine::Engine& engine = session.engine();
     engine.setTextMetrics(&textMetrics);
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged

@@ -7,7 +7,6 @@
 #include "platform/host/ScriptHost.h"
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
-#include "platform/settings/WriteBatch.h"
 #include "platform/core/Log.h"
 #include "shell/UsageReporter.h"
 
@@ -54,19 +53,12 @@ void GameSession::frame(float realSeconds) {
 }
 
 void GameSession::setAppPaused(bool paused) {
-    {
-        // Every owner saves at a pause: one transaction for all of them.
-        settings::WriteBatch batch(*active_);
-        engine_.setAppPaused(paused);
-    }
+    engine_.setAppPaused(paused);
     audio_->setSuspended(paused);
 }
 
 GameSession::~GameSession() {
-    if (!engine_.isShutDown()) {
-        settings::WriteBatch batch(*active_);
-        engine_.shutdown();
-    }
+    engine_.shutdown();
     engine_.setUsageReports(nullptr);
     // The dev host draws through the engine: it goes first.
     engine_.setHostProvider(nullptr);

@@ -47,8 +47,6 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Always true: a store that cannot be opened is logged and replaced by one in memory.
-    bool ready() const { return active_ != nullptr; }
     engine::Engine& engine() { return engine_; }
     settings::StoredSettings& store() { return *active_; }
     // The metered output of a headless run, or nullptr with another one.

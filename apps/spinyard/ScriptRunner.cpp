@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ObjectDump.h"
-#include "ObjectPosition.h"
 #include "PointerDriver.h"
 #include "ScriptLine.h"
 #include "platform/analytics/MemoryUsageReports.h"
@@ -78,6 +77,7 @@ ScriptRunner::~ScriptRunner() {
     // The session closes (owners save) while its log lines can still be shown.
     snapshot_.reset();
     hostCalls_.reset();
+    pointer_.reset();
     session_.reset();
     logCapture_.reset();
 }
@@ -107,7 +107,7 @@ void ScriptRunner::emit(const nlohmann::ordered_json& line) { out_ << dumpLine(l
 int ScriptRunner::run(std::istream& script) {
     bool hadError = false;
     std::string line;
-    for (int number = 1; !failedToStart_; ++number) {
+    for (int number = 1;; ++number) {
         const ScriptLineRead read = readScriptLine(script, line);
         if (read == ScriptLineRead::end) break;
         if (read == ScriptLineRead::tooLong) {
@@ -127,7 +127,6 @@ int ScriptRunner::run(std::istream& script) {
             emit({{"error", "line " + std::to_string(number) + ": " + e.what()}});
         }
     }
-    if (failedToStart_) return 1;
     if (session_ && !session_->engine().isShutDown()) session_->engine().shutdown();
     hostCalls_.reset();
     return hadError ? 2 : 0;
@@ -136,6 +135,7 @@ int ScriptRunner::run(std::istream& script) {
 GameSession& ScriptRunner::ensureSession() {
     if (!session_) {
         session_ = std::make_unique<GameSession>(options_.session);
+        pointer_ = std::make_unique<PointerDriver>(session_->engine(), [this] { frames(1); });
         // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
         textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });
         session_->engine().setTextMetrics(textMetrics_.get());
@@ -144,10 +144,6 @@ GameSession& ScriptRunner::ensureSession() {
                 emit({{"t", now()}, {"host", std::string(method)},
                       {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
             });
-        if (!session_->ready()) {
-            failedToStart_ = true;
-            throw ScriptError("the stored settings could not be opened");
-        }
         // Nothing looks at the frames but `shot`, which draws the frame it is given.
         session_->engine().setDrawListWanted(static_cast<bool>(options_.afterFrame));
     }
@@ -188,14 +184,9 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
              if (!(seconds >= 0) || seconds > kLongestWait) throw ScriptError("bad number of seconds \"" + w[1] + "\"");
              r.frames(std::llround(seconds / r.options_.frameSeconds));
          }},
-        {"tap", 1, 1, When::InGame,
-         [](ScriptRunner& r, const Words& w) {
-             r.pressOn(w[1]);
-             r.pointerTo(engine::PointerInput::Type::Up, r.lastPointer_);
-         }},
-        {"press", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pressOn(w[1]); }},
-        {"up", 0, 0, When::InGame,
-         [](ScriptRunner& r, const Words&) { r.pointerTo(engine::PointerInput::Type::Up, r.lastPointer_); }},
+        {"tap", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pointer_->tap(r.resolve(w[1])); }},
+        {"press", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pointer_->press(r.resolve(w[1])); }},
+        {"up", 0, 0, When::InGame, [](ScriptRunner& r, const Words&) { r.pointer_->up(); }},
         {"drag", 2, 2, When::InGame, [](ScriptRunner& r, const Words& w) { r.drag(w); }},
         {"key", 1, 1, When::InGame,
          [](ScriptRunner& r, const Words& w) {
@@ -256,7 +247,6 @@ void ScriptRunner::frames(int64_t count) {
 }
 
 void ScriptRunner::load(const Words& words) {
-    expectArguments(words, 1, 1);
     const int index = parseNumber<int>(words[1], "scene number");
     engine::Engine& engine = session_->engine();
     if (engine.scenes().find(index) == nullptr) throw ScriptError("no scene " + words[1] + " in the build list");
@@ -280,28 +270,13 @@ engine::SceneObject& ScriptRunner::resolve(const std::string& path) {
     return *object;
 }
 
-engine::Vec2 ScriptRunner::screenCentreOf(const std::string& path) {
-    return engine::Engine::worldToScreen(designPositionOf(resolve(path)));
-}
-
-void ScriptRunner::pointerTo(engine::PointerInput::Type type, engine::Vec2 screen) {
-    lastPointer_ = screen;
-    session_->engine().input().queuePointer({type, screen});
-    frames(1);
-}
-
-void ScriptRunner::pressOn(const std::string& path) { pointerTo(engine::PointerInput::Type::Down, screenCentreOf(path)); }
-
 void ScriptRunner::drag(const Words& words) {
-    expectArguments(words, 2, 2);
+    // The target first: with two unknown names, its error is the one reported.
     const engine::SceneObject& to = resolve(words[2]);
-    PointerDriver pointer(session_->engine(), [this] { frames(1); });
-    pointer.drag(resolve(words[1]), to);
-    lastPointer_ = pointer.last();
+    pointer_->drag(resolve(words[1]), to);
 }
 
 void ScriptRunner::clock(const Words& words) {
-    expectArguments(words, 1, 1);
     engine::Engine& engine = session_->engine();
     const std::string& value = words[1];
     if (!value.empty() && (value[0] == '+' || value[0] == '-')) {
@@ -318,7 +293,6 @@ void ScriptRunner::clock(const Words& words) {
 }
 
 void ScriptRunner::message(const Words& words) {
-    expectArguments(words, 2, 3);
     // Delivered as host answers are: on the main thread at the start of the next frame.
     session_->engine().postHostMessage({words[1], words[2], words.size() > 3 ? words[3] : std::string()});
     frames(1);

@@ -21,6 +21,8 @@ class Snapshot;
 
 namespace app {
 
+class PointerDriver;
+
 // Runs the game headless at a fixed frame step from a script of commands, one a line, and
 // prints what happens as JSON lines: log lines, host calls, dumps, stored settings, errors.
 // The commands and the output are a public interface: QA scripts are written against them.
@@ -39,8 +41,8 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Runs every line, on the thread that made the runner. Returns 0, 2 when a line was bad
-    // (the run went on), 1 when the game could not start at all.
+    // Runs every line, on the thread that made the runner. Returns 0, or 2 when a line was bad
+    // (the run went on).
     int run(std::istream& script);
 
     // For the window-less tools built on the runner.
@@ -56,10 +58,6 @@ private:
     void execute(const Words& words);
     GameSession& ensureSession();
     void frames(int64_t count);
-    engine::Vec2 screenCentreOf(const std::string& path);
-    // Queues one pointer event there and runs the frame that delivers it.
-    void pointerTo(engine::PointerInput::Type type, engine::Vec2 screen);
-    void pressOn(const std::string& path);
     engine::SceneObject& resolve(const std::string& path);
     void emit(const nlohmann::ordered_json& line);
     double now() const;
@@ -81,6 +79,8 @@ private:
     Options options_;
     std::ostream& out_;
     std::unique_ptr<GameSession> session_;
+    // The script's finger, made with the session; it runs frames as the runner does.
+    std::unique_ptr<PointerDriver> pointer_;
     // Prints the session's host calls while the script runs.
     std::unique_ptr<host::HostBridge::ScopedObserver> hostCalls_;
     std::unique_ptr<LogCapture> logCapture_;
@@ -93,8 +93,6 @@ private:
     std::unique_ptr<render::Snapshot> snapshot_;
     bool loaded_ = false;
     bool quit_ = false;
-    bool failedToStart_ = false;
-    engine::Vec2 lastPointer_;
 };
 
 // A bad script line: reported as {"error": ...} and the run goes on.

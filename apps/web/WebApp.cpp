@@ -15,7 +15,6 @@
 #include "platform/host/WebHost.h"
 #include "platform/settings/TextStoreSettings.h"
 #include "platform/settings/WebStorage.h"
-#include "platform/settings/WriteBatch.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "shell/UsageReporter.h"
 
@@ -117,10 +116,7 @@ void WebApp::setHidden(bool hidden) {
     if (closed_ || hidden == hidden_) return;
     hidden_ = hidden;
     // Components hear of it (owners save, as one batch), sound holds still, frames stop.
-    {
-        settings::WriteBatch batch(*store_);
-        engine_.setAppPaused(hidden);
-    }
+    engine_.setAppPaused(hidden);
     audio_->setSuspended(hidden);
     if (hidden) {
         emscripten_pause_main_loop();
@@ -135,10 +131,7 @@ void WebApp::close() {
     closed_ = true;
     emscripten_cancel_main_loop();
     // As a quit: everything unloads, the owners save.
-    if (store_ && !engine_.isShutDown()) {
-        settings::WriteBatch batch(*store_);
-        engine_.shutdown();
-    }
+    engine_.shutdown();
     engine_.setHostProvider(nullptr);
     devHost_.reset();
     audio_.reset();

@@ -3,9 +3,9 @@
 #include "platform/engine/Scheduler.h"
 
 #include "platform/settings/MemorySettings.h"
+#include "platform/settings/WriteBatch.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/core/Log.h"
 
@@ -49,7 +49,9 @@ Engine::Engine() {
     destroyQueue_.reserve(32);
 }
 
-Engine::~Engine() { shutdown(); }
+// Without a batch: the attached store may be gone before the engine, and a batch would
+// reach it even when nothing is left to save.
+Engine::~Engine() { unloadEverything(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -360,6 +362,8 @@ void Engine::destroyComponentNow(Component& component) {
 // ---------------------------------------------------------------- app state
 
 void Engine::setAppPaused(bool paused) {
+    // Every owner saves at a pause: one batch of the store for all of them.
+    settings::WriteBatch batch(settings());
     appPaused_ = paused;
     std::vector<Ref<Component>> live;
     struct Collect {
@@ -375,6 +379,13 @@ void Engine::setAppPaused(bool paused) {
 }
 
 void Engine::shutdown() {
+    if (shutDown_) return;
+    // Every owner saves as it is disabled: one batch of the store for all of them.
+    settings::WriteBatch batch(settings());
+    unloadEverything();
+}
+
+void Engine::unloadEverything() {
     if (shutDown_) return;
     shutDown_ = true;
     treeChanges_.note(TreeChanges::Kind::Free);

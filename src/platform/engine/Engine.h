@@ -131,9 +131,11 @@ public:
     // --- the frame ---
     void frame(float realSeconds);
     // While the app is paused (in the background) frames run nothing until it is resumed.
+    // What the owners save as they hear of it is stored as one batch.
     void setAppPaused(bool paused);
     bool appPaused() const { return appPaused_; }
-    // Closes the app as a user would: every component disabled, then destroyed (owners save).
+    // Closes the app as a user would: every component disabled, then destroyed (owners save,
+    // as one batch).
     void shutdown();
     bool isShutDown() const { return shutDown_; }
 
@@ -237,6 +239,8 @@ private:
     void runFrameCallbacks();
     void collectFrameComponents(SceneObject& object);
     void destroyPending();
+    // shutdown() without the batch.
+    void unloadEverything();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& component);
     void callOnDestroy(SceneObject& object);
