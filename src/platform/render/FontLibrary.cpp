@@ -115,8 +115,9 @@ bool FontLibrary::loadFiles(const FontFaces& faces, std::string* error) {
         if (!open->font)
             return fail("render: cannot open font \"" + face->file.string() + "\": " + TTF_GetError(), error);
         // A font without Chinese would draw the game's texts as empty boxes.
+        TTF_Font* font = open->font.get();   // clang 14 cannot capture a structured binding
         if (!std::all_of(std::begin(kRequiredGlyphs), std::end(kRequiredGlyphs),
-                         [&](FcChar32 c) { return TTF_GlyphIsProvided32(open->font.get(), c) != 0; }))
+                         [font](FcChar32 c) { return TTF_GlyphIsProvided32(font, c) != 0; }))
             return fail("render: font \"" + face->file.string() + "\" has no Chinese glyphs (install fonts-noto-cjk)",
                         error);
     }
