@@ -6,7 +6,7 @@
 # Desktop-only backends, by file name (wherever the layers put them).
 set(spinyard_desktop_only
     Sdl[A-Za-z]* Sqlite[A-Za-z]* SettingsDatabase SettingsWriter FontLibrary TextTextures SpriteTextures
-    Snapshot PngWriter PngReader StaticLayer FontTextMetrics AudioOutput JsonLinesUsageReports)
+    Snapshot PngWriter PngReader StaticLayer FontTextMetrics AudioOutput JsonLinesUsageReports UserFolders)
 list(JOIN spinyard_desktop_only "|" desktop_only_names)
 
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/apps/web/*.cpp")

@@ -59,7 +59,7 @@ int DesktopApp::run() {
     StderrLog log;
     // The sounds are read back (or made, the first time) while the window and the fonts come up;
     // joined when run() returns.
-    if (options_.session.dataFolder) audio::SoundLibrary::keepClipsIn(*options_.session.dataFolder / "sounds");
+    if (options_.soundCacheFolder) audio::SoundLibrary::keepClipsIn(*options_.soundCacheFolder);
     std::jthread sounds([] { audio::SoundLibrary::prepareAll(); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::line(std::string("the window cannot open: ") + SDL_GetError());

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 
 #include "GameSession.h"
@@ -20,6 +21,8 @@ public:
         int startScene = 0;
         // Closes by itself after this many seconds (smoke tests).
         std::optional<double> closeAfterSeconds;
+        // Made sounds are kept here and read back on later starts; none: made every start.
+        std::optional<std::filesystem::path> soundCacheFolder;
     };
 
     explicit DesktopApp(Options options) : options_(std::move(options)) {}

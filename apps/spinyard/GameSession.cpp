@@ -13,6 +13,7 @@
 namespace app {
 
 GameSession::GameSession(const Options& options) {
+    if (options.contentFolder) engine_.assets().setFolder(*options.contentFolder / "assets");
     if (options.store == nullptr && options.dataFolder) store_ = settings::SqliteSettings::open(*options.dataFolder);
     if (options.store == nullptr && !store_) {
         // The store said why in its own line; the file is left untouched for a later start.

@@ -30,6 +30,8 @@ public:
     enum class HostKind { None, Script, Dev };
     struct Options {
         uint64_t seed = 0x5eed;
+        // The content folder found at run time (ContentFolder); none: the engine's own default.
+        std::optional<std::filesystem::path> contentFolder;
         // No folder, or one whose store cannot be opened: a memory store that goes with the session.
         std::optional<std::filesystem::path> dataFolder;
         HostKind host = HostKind::None;

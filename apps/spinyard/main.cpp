@@ -7,9 +7,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "BuildVersion.h"
+#include "ContentFolder.h"
 #include "DesktopApp.h"
 #include "ScriptRunner.h"
 #include "sim/SimRun.h"
+#include "platform/core/UserFolders.h"
 #include "platform/settings/SqliteSettings.h"
 
 namespace {
@@ -35,6 +38,7 @@ int runScript(const std::string& file, app::ScriptRunner::Options options) {
 int main(int argc, char** argv) {
     CLI::App cli{"Spinyard: an idle merge game"};
     cli.require_subcommand(0, 1);
+    cli.set_version_flag("--version", std::string("spinyard ") + app::kBuildVersion);
 
     CLI::App* script = cli.add_subcommand("script", "run the game headless from a script of commands");
     std::string file;
@@ -71,9 +75,16 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(cli, argc, argv);
 
+    const app::ContentFolder::Search content = app::ContentFolder::find(app::ContentFolder::runningProgram(argv[0]));
+    if (!content.found) {
+        std::cerr << app::ContentFolder::notFoundLine(content) << '\n';
+        return 1;
+    }
+
     if (script->parsed()) {
         app::ScriptRunner::Options options;
         options.session.seed = seed;
+        options.session.contentFolder = content.found;
         if (!dataDir.empty()) options.session.dataFolder = dataDir;
         options.session.host = *app::GameSession::parseHostKind(hostName);
         options.frameSeconds = dt;
@@ -82,12 +93,16 @@ int main(int argc, char** argv) {
 
     if (simulate->parsed()) {
         simOptions.out = simOut;
+        simOptions.contentFolder = content.found;
         if (!simTables.empty()) simOptions.tables = simTables;
         if (!compareDirs.empty()) return sim::SimRun::compare(compareDirs[0], compareDirs[1], simOptions.out, std::cerr);
         return sim::SimRun::run(simOptions, std::cerr);
     }
 
     app::DesktopApp::Options options;
+    options.session.contentFolder = content.found;
+    // The sounds are made again at will: a cache, not the player's data.
+    options.soundCacheFolder = engine::UserFolders::cacheHome() / "spinyard" / "sounds";
     options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
     if (closeAfter > 0) options.closeAfterSeconds = closeAfter;
     options.startScene = startScene;

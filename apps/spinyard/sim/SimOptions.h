@@ -16,6 +16,7 @@ struct SimOptions {
     std::filesystem::path out = "sim-out";
     std::optional<std::filesystem::path> tables;
     bool progress = true;
+    std::optional<std::filesystem::path> contentFolder;   // none: the engine's own default
 };
 
 } // namespace sim

@@ -61,6 +61,7 @@ void SimPlayer::playVisit(double until) {
     options.seed = mix(setup_.seed ^ mix(static_cast<uint64_t>(setup_.player)) ^ mix(static_cast<uint64_t>(closedAt_)));
     options.host = app::GameSession::HostKind::Script;
     options.store = &store_;
+    options.contentFolder = setup_.contentFolder;
     session_ = std::make_unique<app::GameSession>(options);
     sessionStart_ = closedAt_;
     engine::Engine& engine = session_->engine();

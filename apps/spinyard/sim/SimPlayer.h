@@ -1,7 +1,9 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "PlayerRecord.h"
 #include "game/ConfigurationFile.h"
@@ -29,6 +31,7 @@ public:
         std::shared_ptr<const ConfigurationFile::Tables> tables;   // none: the built-in ones
         // Counts simulated minutes for a progress display; may be null.
         std::atomic<int64_t>* minutesDone = nullptr;
+        std::optional<std::filesystem::path> contentFolder;
     };
     static constexpr float kFrameSeconds = 1.0f / 60;
     // Frames between two decisions of the bot.

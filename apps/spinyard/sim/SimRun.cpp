@@ -67,7 +67,7 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
     const auto worker = [&] {
         for (int p = next++; p < options.players; p = next++) {
             try {
-                SimPlayer::Setup setup{p, options.seed, options.hours, tables, &minutes};
+                SimPlayer::Setup setup{p, options.seed, options.hours, tables, &minutes, options.contentFolder};
                 SimPlayer player(setup, BotCatalogue::make(botOf(options, p)));
                 records[static_cast<std::size_t>(p)] = player.run();
             } catch (...) {

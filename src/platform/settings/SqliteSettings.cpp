@@ -1,12 +1,11 @@
 #include "platform/settings/SqliteSettings.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/UserFolders.h"
 #include "platform/settings/SettingsDatabase.h"
 #include "platform/settings/SettingsWriter.h"
 
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -91,18 +90,7 @@ std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 } // namespace
 
-fs::path SqliteSettings::defaultFolder() {
-    // Relative XDG paths are invalid by the base-directory rules and are ignored.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return fs::path(xdg) / "spinyard";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    fs::path base = home && *home ? fs::path(home) : fs::current_path();
-    return base / ".local" / "share" / "spinyard";
-}
+fs::path SqliteSettings::defaultFolder() { return engine::UserFolders::dataHome() / "spinyard"; }
 
 // Reads every row of a file that opened; nullptr with one log line when it cannot be read.
 std::unique_ptr<SqliteSettings> SqliteSettings::opened(std::unique_ptr<SettingsDatabase> database, const fs::path& file) {
