@@ -11,10 +11,14 @@ list(JOIN spinyard_desktop_only "|" desktop_only_names)
 
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/apps/web/*.cpp")
 list(FILTER web_sources EXCLUDE REGEX "/(${desktop_only_names})\\.cpp$")
-# The app helpers the page shares with the script runner (object dumps, positions, frame signatures).
-foreach(shared ObjectDump ObjectPosition DrawListSignature)
+# The app helpers the page shares with the window and the script runner (object dumps, positions,
+# frame signatures, the session recorder and the build id).
+foreach(shared ObjectDump ObjectPosition DrawListSignature ScriptLine)
     list(APPEND web_sources "${CMAKE_SOURCE_DIR}/apps/spinyard/${shared}.cpp")
 endforeach()
+include("${CMAKE_SOURCE_DIR}/cmake/BuildId.cmake")
+spinyard_build_id_source(build_id_source)
+list(APPEND web_sources "${build_id_source}")
 
 # nlohmann-json is header-only: take Debian's copy without the rest of the host's include tree.
 set(web_includes "${CMAKE_BINARY_DIR}/host-headers")

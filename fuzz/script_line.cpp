@@ -14,14 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!words) return 0;
     std::size_t bytes = 0;
     std::string again;
-    bool quotable = true;
     for (const std::string& word : *words) {
         bytes += word.size();
-        if (word.find('"') != std::string::npos) quotable = false;
-        again += " \"" + word + "\"";
+        again += ' ' + app::quoteScriptWord(word);
     }
     if (bytes > line.size()) __builtin_trap();
-    if (!quotable) return 0;
     const auto split = app::splitScriptLine(again);
     if (!split || *split != *words) __builtin_trap();
     return 0;

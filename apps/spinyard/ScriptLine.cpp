@@ -7,6 +7,26 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Appends the quoted part that opens at `at` to `word` and moves `at` past its closing quote.
+// Inside quotes \" is a quote, \\ a backslash and \n a new line; any other backslash is itself.
+bool readQuoted(std::string_view line, std::size_t& at, std::string& word) {
+    for (std::size_t i = at + 1; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            at = i + 1;
+            return true;
+        }
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (c == '\\' && (next == '"' || next == '\\' || next == 'n')) {
+            word.push_back(next == 'n' ? '\n' : next);
+            ++i;
+        } else {
+            word.push_back(c);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> splitScriptLine(std::string_view line) {
@@ -22,10 +42,7 @@ std::optional<std::vector<std::string>> splitScriptLine(std::string_view line) {
         // A word runs to the next blank outside quotes; quoted parts may hold blanks and "#".
         while (i < line.size() && !isBlank(line[i])) {
             if (line[i] == '"') {
-                const std::size_t close = line.find('"', i + 1);
-                if (close == std::string_view::npos) return std::nullopt;
-                word.append(line.substr(i + 1, close - i - 1));
-                i = close + 1;
+                if (!readQuoted(line, i, word)) return std::nullopt;
             } else {
                 word.push_back(line[i++]);
             }
@@ -33,6 +50,18 @@ std::optional<std::vector<std::string>> splitScriptLine(std::string_view line) {
         words.push_back(std::move(word));
     }
     return words;
+}
+
+std::string quoteScriptWord(std::string_view word) {
+    std::string quoted = "\"";
+    for (const char c : word) {
+        if (c == '"' || c == '\\') quoted.push_back('\\');
+        if (c == '\n')
+            quoted += "\\n";
+        else
+            quoted.push_back(c);
+    }
+    return quoted + '"';
 }
 
 ScriptLineRead readScriptLine(std::istream& in, std::string& line) {

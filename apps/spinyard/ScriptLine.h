@@ -9,9 +9,12 @@
 namespace app {
 
 // One line of a script split into words: blanks separate, "double quotes" hold a value with
-// blanks (the quotes themselves are dropped), "#" outside quotes starts a comment.
-// Nothing when a quote is left open.
+// blanks (the quotes themselves are dropped), "#" outside quotes starts a comment. Inside
+// quotes \" stands for a quote, \\ for a backslash and \n for a new line, so any stored text
+// can be written on one line. Nothing when a quote is left open.
 std::optional<std::vector<std::string>> splitScriptLine(std::string_view line);
+// The word in quotes, escaped so that splitScriptLine gives it back exactly.
+std::string quoteScriptWord(std::string_view word);
 
 // No command needs more: a longer line is a wrong file (a binary, /dev/zero), not a script.
 inline constexpr std::size_t kLongestScriptLine = 64 * 1024;

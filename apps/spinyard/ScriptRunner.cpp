@@ -13,6 +13,7 @@
 #include "ObjectDump.h"
 #include "PointerDriver.h"
 #include "ScriptLine.h"
+#include "ScriptNumber.h"
 #include "platform/analytics/MemoryUsageReports.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
@@ -31,16 +32,6 @@ constexpr int64_t kMaxLoadFrames = 100000;
 // `wait` and `frames` run at most this much game time; `clock` steps at most about a century.
 constexpr int64_t kLongestWait = 10000000;
 constexpr int64_t kLongestClockStep = int64_t{100} * 365 * 24 * 3600;
-
-template <class T>
-T parseNumber(const std::string& word, const char* what) {
-    T value{};
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || word.empty())
-        throw ScriptError("bad " + std::string(what) + " \"" + word + "\"");
-    return value;
-}
 
 void expectArguments(const std::vector<std::string>& words, std::size_t least, std::size_t most) {
     const std::size_t given = words.size() - 1;
@@ -206,6 +197,12 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
              r.session_->engine().shutdown();
              r.quit_ = true;
          }},
+        {"frame", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.frameOf(w); }},
+        {"pointer", 3, 3, When::InGame, [](ScriptRunner& r, const Words& w) { r.pointerAt(w); }},
+        {"answer", 2, 3, When::InGame, [](ScriptRunner& r, const Words& w) { r.answer(w); }},
+        {"open", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.open(w); }},
+        {"host", 1, 1, When::BeforeGame, [](ScriptRunner& r, const Words& w) { r.chooseHost(w); }},
+        {"build", 1, 1, When::BeforeGame, [](ScriptRunner& r, const Words& w) { r.checkBuild(w); }},
         {"dump", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.emit({{"dump", dumpObject(r.resolve(w[1]))}}); }},
         {"settings", 0, 0, When::AlsoAfterQuit, [](ScriptRunner& r, const Words&) { r.dumpSettings(); }},
         {"reports", 0, 0, When::AlsoAfterQuit, [](ScriptRunner& r, const Words&) { r.dumpUsageReports(); }},
@@ -238,10 +235,10 @@ void ScriptRunner::execute(const Words& words) {
     command->run(*this, words);
 }
 
-void ScriptRunner::frames(int64_t count) {
+void ScriptRunner::frames(int64_t count, float seconds) {
     engine::Engine& engine = session_->engine();
     for (int64_t i = 0; i < count && !engine.isShutDown(); ++i) {
-        session_->frame(options_.frameSeconds);
+        session_->frame(seconds);
         if (options_.afterFrame) options_.afterFrame(engine);
     }
 }

@@ -57,7 +57,8 @@ private:
     static const Command* findCommand(std::string_view name);
     void execute(const Words& words);
     GameSession& ensureSession();
-    void frames(int64_t count);
+    void frames(int64_t count) { frames(count, options_.frameSeconds); }
+    void frames(int64_t count, float seconds);
     engine::SceneObject& resolve(const std::string& path);
     void emit(const nlohmann::ordered_json& line);
     double now() const;
@@ -72,6 +73,13 @@ private:
     void keys(const Words& words, bool down);
     void heldKeys(const Words& words, bool down);
     void dumpSettings();
+    // What a recording replays with (ScriptRunnerReplay.cpp).
+    void frameOf(const Words& words);
+    void pointerAt(const Words& words);
+    void answer(const Words& words);
+    void open(const Words& words);
+    void chooseHost(const Words& words);
+    void checkBuild(const Words& words);
     void dumpUsageReports();
     static bool isReadAfterQuit(const std::string& command);
     void shot(const std::string& file);

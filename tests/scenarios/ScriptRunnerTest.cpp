@@ -108,6 +108,9 @@ TEST(ScriptLine, SplitsOnBlanksAndKeepsQuotedValuesWhole) {
         {"set-str k \"a # b\" # comment", {"set-str", "k", "a # b"}},
         {"# only a comment", {}},
         {"", {}},
+        // Inside quotes a backslash escapes a quote, a backslash or a new line, and is itself otherwise.
+        {R"(set-str k "say \"hi\"\nC:\\dir\x")", {"set-str", "k", "say \"hi\"\nC:\\dir\\x"}},
+        {R"(set-str k C:\dir)", {"set-str", "k", "C:\\dir"}},
     };
     for (const auto& c : cases) {
         const auto words = app::splitScriptLine(c.line);
@@ -115,6 +118,13 @@ TEST(ScriptLine, SplitsOnBlanksAndKeepsQuotedValuesWhole) {
         EXPECT_EQ(*words, c.words) << c.line;
     }
     EXPECT_FALSE(app::splitScriptLine("set-str k \"open"));
+    EXPECT_FALSE(app::splitScriptLine(R"(set-str k "open\")"));
+    // Any text, quoted, splits back to itself.
+    for (const std::string& text : {std::string("plain"), std::string("a \"b\" \\ c\nd # e"), std::string("\\"), std::string()}) {
+        const auto words = app::splitScriptLine("set-str k " + app::quoteScriptWord(text));
+        ASSERT_TRUE(words && words->size() == 3) << text;
+        EXPECT_EQ((*words)[2], text);
+    }
 }
 
 TEST(ScriptRunner, AShotIsAPictureOfTheFrameAtTheDesignSize) {
