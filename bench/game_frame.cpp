@@ -3,16 +3,22 @@
 // microseconds, with the heap allocations per frame in steady state as a counter; "OneHour"
 // runs an hour of game time headless at 60 frames a second and reports wall seconds, with a
 // draw list every frame (drawn:1, as under a window) and without (drawn:0, as the script
-// runner and the simulator run).
+// runner and the simulator run). "ScriptHour" is the same hour as `spinyard script` runs it from a
+// script (sound:0 without a `sound` line, so nothing is mixed; sound:1 with one at the end).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "AllocationCounter.h"
 #include "platform/settings/StoredSettings.h"
 #include "spinyard/GameSession.h"
+#include "spinyard/ScriptLine.h"
+#include "spinyard/ScriptRunner.h"
 
 namespace {
 
@@ -59,6 +65,33 @@ void OneHour(benchmark::State& state) {
     }
 }
 BENCHMARK(OneHour)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Takes the runner's JSON lines and throws them away.
+class Discard final : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+void ScriptHour(benchmark::State& state) {
+    std::string script = "set-int level 24\nset-int MaxID 24\nset-int isHelp 0\n";
+    for (int id = 1; id <= 24; ++id) script += "set-int Point_" + std::to_string(id) + " " + std::to_string(id) + "\n";
+    script += "load 1\nwait 3600\n";
+    if (state.range(0) != 0) script += "sound\n";
+    for (auto _ : state) {
+        std::istringstream scan(script);
+        app::ScriptRunner::Options options;
+        options.session.audio = app::scriptAsksForSound(scan) ? audio::AudioOutput::Kind::metered
+                                                              : audio::AudioOutput::Kind::silent;
+        Discard discard;
+        std::ostream out(&discard);
+        std::istringstream lines(script);
+        const auto start = std::chrono::steady_clock::now();
+        app::ScriptRunner(std::move(options), out).run(lines);
+        state.counters["wall_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+}
+BENCHMARK(ScriptHour)->ArgName("sound")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -76,4 +76,13 @@ ScriptLineRead readScriptLine(std::istream& in, std::string& line) {
     return line.empty() ? ScriptLineRead::end : ScriptLineRead::line;
 }
 
+bool scriptAsksForSound(std::istream& in) {
+    std::string line;
+    for (ScriptLineRead read; (read = readScriptLine(in, line)) == ScriptLineRead::line;) {
+        const auto words = splitScriptLine(line);
+        if (words && !words->empty() && words->front() == "sound") return true;
+    }
+    return false;
+}
+
 } // namespace app

@@ -23,4 +23,9 @@ enum class ScriptLineRead { line, tooLong, end };
 // tooLong once a line runs past that, with the rest of it left unread.
 ScriptLineRead readScriptLine(std::istream& in, std::string& line);
 
+// Whether any line of the script is a `sound` command: only then is the game's sound mixed
+// for real (a headless hour otherwise spends most of its time mixing what nobody reads).
+// Reads `in` to its end, or to a line too long to be a script's.
+bool scriptAsksForSound(std::istream& in);
+
 } // namespace app

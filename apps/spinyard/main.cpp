@@ -10,6 +10,7 @@
 #include "BuildVersion.h"
 #include "ContentFolder.h"
 #include "DesktopApp.h"
+#include "ScriptLine.h"
 #include "ScriptRunner.h"
 #include "sim/SimRun.h"
 #include "platform/core/UserFolders.h"
@@ -17,20 +18,30 @@
 
 namespace {
 
-int runScript(const std::string& file, app::ScriptRunner::Options options) {
-    app::ScriptRunner runner(std::move(options), std::cout);
-    if (file == "-") return runner.run(std::cin);
+// The sound is mixed for real when asked (`--sound`), when the script has a `sound` line, and
+// for a script on standard input, which cannot be read ahead.
+int runScript(const std::string& file, app::ScriptRunner::Options options, bool sound) {
+    const auto soundFor = [&](bool asked) {
+        options.session.audio = asked ? audio::AudioOutput::Kind::metered : audio::AudioOutput::Kind::silent;
+    };
+    if (file == "-") {
+        soundFor(true);
+        return app::ScriptRunner(std::move(options), std::cout).run(std::cin);
+    }
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored)) {
         std::cout << R"({"error":"the script is a folder, not a file"})" << '\n';
         return 2;
     }
-    std::ifstream script(file);
+    std::ifstream script(file, std::ios::binary);
     if (!script) {
         std::cout << R"({"error":"cannot read the script file"})" << '\n';
         return 1;
     }
-    return runner.run(script);
+    soundFor(sound || app::scriptAsksForSound(script));
+    script.clear();
+    script.seekg(0);
+    return app::ScriptRunner(std::move(options), std::cout).run(script);
 }
 
 } // namespace
@@ -51,6 +62,8 @@ int main(int argc, char** argv) {
     script->add_option("--data-dir", dataDir, "keep the stored settings in this folder (default: in memory)");
     script->add_option("--host", hostName, "host backend")->check(CLI::IsMember({"none", "script", "dev"}));
     script->add_option("--dt", dt, "seconds of one frame")->check(CLI::Range(1e-4f, 1.0f));
+    bool scriptSound = false;
+    script->add_flag("--sound", scriptSound, "mix the sound even without a `sound` line");
 
     CLI::App* simulate = cli.add_subcommand("sim", "bot players on the headless game; timeline, summary and report");
     sim::SimOptions simOptions;
@@ -88,7 +101,7 @@ int main(int argc, char** argv) {
         if (!dataDir.empty()) options.session.dataFolder = dataDir;
         options.session.host = *app::GameSession::parseHostKind(hostName);
         options.frameSeconds = dt;
-        return runScript(file, std::move(options));
+        return runScript(file, std::move(options), scriptSound);
     }
 
     if (simulate->parsed()) {
