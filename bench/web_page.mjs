@@ -1,7 +1,13 @@
 // Figures of the web page: node bench/web_page.mjs (after ./run web --build-only and, for the
 // native figure beside the browser's, the default build's bench_game_frame).
 //   size       the .wasm and the whole page's download, as served and compressed
-//   start      navigation to the first drawn frame in headless Chromium (median of 7)
+//   start      navigation to the first drawn frame in headless Chromium (median of 7), also
+//              with the CPU throttled 4x through the DevTools protocol (a slow phone)
+//   idle       the main thread's busy share (the DevTools protocol's TaskDuration) over 5 s
+//              without input on a full board, once the page has gone idle (10 s without
+//              input), on a phone (390 x 844 at ratio 3) and a tablet (820 x 1180 at ratio 2)
+//   drag       frames over 20 ms (gaps between animation frames) while a finger drags the
+//              store list in 14 steps on the phone
 //   frame      one frame of the full game scene (24 spinners) drawn in the browser (painted
 //              by Chromium's software rasteriser here: no GPU),
 //              beside the native GameFrame figure (update and draw list, no drawing)
@@ -29,18 +35,58 @@ console.log(`size  whole page        ${kib(raw).padStart(11)}   gzip ${kib(gzip)
 
 const session = await launch();
 try {
-  const starts = [];
-  for (let i = 0; i < 7; ++i) {
-    const game = await GamePage.open(session, { scene: 0 });
-    // performance.now() counts from the navigation's start.
-    starts.push(await game.page.evaluate(() => window.spinyard.firstFrameAt));
-    await game.context.close();
+  for (const throttle of [1, 4]) {
+    const starts = [];
+    for (let i = 0; i < 7; ++i) {
+      const game = await GamePage.open(session, { scene: 0, cpuThrottling: throttle });
+      // performance.now() counts from the navigation's start.
+      starts.push(await game.page.evaluate(() => window.spinyard.firstFrameAt));
+      await game.context.close();
+    }
+    console.log(`start navigation to first frame${throttle > 1 ? `, CPU ${throttle}x slower` : ''}: ` +
+                `median ${median(starts).toFixed(0)} ms ` +
+                `(min ${Math.min(...starts).toFixed(0)}, max ${Math.max(...starts).toFixed(0)}, 7 loads)`);
   }
-  console.log(`start navigation to first frame: median ${median(starts).toFixed(0)} ms ` +
-              `(min ${Math.min(...starts).toFixed(0)}, max ${Math.max(...starts).toFixed(0)}, 7 loads)`);
 
   const board = { isHelp: storedInt(5), level: storedInt(24), MaxID: storedInt(24) };
   for (let id = 1; id <= 24; ++id) board['Point_' + id] = storedInt(id);
+  const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  const tablet = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  for (const [name, context] of [['phone 390 x 844 ratio 3', phone], ['tablet 820 x 1180 ratio 2', tablet]]) {
+    const game = await GamePage.open(session, { settings: board, context });
+    await game.page.waitForTimeout(10500);   // no input for 10 s: the page has gone idle
+    const share = await game.mainThreadBusy(5000);
+    const size = await game.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+    console.log(`idle  ${name} (canvas ${size.join(' x ')}), full board: main thread busy ${(share * 100).toFixed(1)} % of 5 s`);
+    await game.context.close();
+  }
+
+  {
+    const game = await GamePage.open(session, { settings: board, context: phone });
+    const store = await game.pointOf('StoreBtn');
+    await game.page.touchscreen.tap(store.x, store.y);
+    await game.until(async () => (await game.dump('StoreWindow'))?.active, 'the store open');
+    await game.page.waitForTimeout(600);   // its opening tween over
+    const row = await game.pointOf('StoreWindow/GoodsList/GoodsScrollView/Goods_6');
+    await game.page.evaluate(() => {
+      window.frameTimes = [];
+      const record = (time) => {
+        window.frameTimes.push(time);
+        if (window.frameTimes.length < 1000) requestAnimationFrame(record);
+      };
+      requestAnimationFrame(record);
+    });
+    await game.touchDragBy(row, 0, -300, 14);
+    const gaps = await game.page.evaluate(() => {
+      const times = window.frameTimes;
+      window.frameTimes = [];
+      return times.slice(1).map((t, i) => t - times[i]);
+    });
+    const long = gaps.filter((gap) => gap > 20);
+    console.log(`drag  store list, 14 steps on the phone: ${long.length} of ${gaps.length} frames over 20 ms ` +
+                `(longest ${Math.max(...gaps).toFixed(1)} ms)`);
+    await game.context.close();
+  }
   const game = await GamePage.open(session, { settings: board });
   // Each frame is drawn to the end: reading back a pixel makes the browser paint what the
   // frame recorded (a 2D canvas otherwise defers, and may drop frames drawn over unseen).

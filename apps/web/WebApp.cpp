@@ -10,6 +10,8 @@
 #include "spinyard/ObjectDump.h"
 #include "spinyard/ObjectPosition.h"
 #include "content/Content.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/GameHold.h"
 #include "platform/audio/WebAudioOutput.h"
 #include "platform/host/DevHost.h"
 #include "platform/host/WebHost.h"
@@ -29,6 +31,15 @@ namespace {
 // A frame after a long gap (a debugger, a stalled tab) counts as this much; the engine
 // clamps too, but the sound's clock should not leap either.
 constexpr double kLongestFrameMs = 250;
+// Without input for this long only the idle motion runs: half the frames show it as well
+// and cost the battery half as much.
+constexpr double kIdleAfterMs = 10000;
+constexpr double kIdleFrameMs = 1000.0 / 30.0;
+// Animation frames come a little early or late; a frame this much early still counts.
+constexpr double kFrameSlackMs = 4;
+// The holds the publisher's page takes through spinyard.setPaused / setMuted.
+constexpr const char* kPublisherPause = "PublisherPaused";
+constexpr const char* kPublisherMute = "PublisherMuted";
 
 } // namespace
 
@@ -67,6 +78,7 @@ bool WebApp::start() {
 
     spinyard_page_started(this);
     lastFrameMs_ = emscripten_get_now();
+    lastInputMs_ = lastFrameMs_;
     // 0 frames a second: the browser's animation frames, which stop by themselves while
     // the page is hidden.
     emscripten_set_main_loop_arg(&WebApp::tickThunk, this, 0, false);
@@ -80,6 +92,7 @@ void WebApp::tickThunk(void* self) {
 void WebApp::tick() {
     if (closed_ || hidden_) return;
     const double now = emscripten_get_now();
+    if (now - lastInputMs_ > kIdleAfterMs && now - lastFrameMs_ < kIdleFrameMs - kFrameSlackMs) return;
     const double elapsedMs = std::min(now - lastFrameMs_, kLongestFrameMs);
     lastFrameMs_ = now;
     const auto seconds = static_cast<float>(elapsedMs / 1000.0);
@@ -108,6 +121,7 @@ void WebApp::pointer(int type, float canvasX, float canvasY) {
         engine::Log::line("web: a pointer event of unknown type " + std::to_string(type) + " is ignored");
         return;
     }
+    lastInputMs_ = emscripten_get_now();
     const render::Point design = renderer_->viewport().toDesign({canvasX, canvasY});
     engine_.input().queuePointer({static_cast<Type>(type), engine::Engine::worldToScreen({design.x, design.y})});
 }
@@ -124,6 +138,20 @@ void WebApp::setHidden(bool hidden) {
         lastFrameMs_ = emscripten_get_now();   // the hidden time is no frame time
         emscripten_resume_main_loop();
     }
+}
+
+void WebApp::setPaused(bool paused) {
+    if (closed_) return;
+    audio::holdGame(engine_, kPublisherPause, paused);
+}
+
+void WebApp::setMuted(bool muted) {
+    if (closed_) return;
+    audio::AudioMixer& mixer = audio::AudioMixer::of(engine_);
+    if (muted)
+        mixer.holdSilence(kPublisherMute);
+    else
+        mixer.releaseSilence(kPublisherMute);
 }
 
 void WebApp::close() {

@@ -49,6 +49,10 @@ public:
     // From the page.
     void pointer(int type, float canvasX, float canvasY);
     void setHidden(bool hidden);
+    // The publisher's controls: a pause stops game time and sound (frames still show the
+    // game); a mute silences the sound. Each holds on its own, beside the game's own holds.
+    void setPaused(bool paused);
+    void setMuted(bool muted);
     void close();
     void hostMessage(std::string object, std::string method, std::string value);
     // The object's subtree as the script runner dumps it, or "null".
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<audio::WebAudioOutput> audio_;
     std::unique_ptr<render::WebRenderer> renderer_;
     double lastFrameMs_ = 0;
+    double lastInputMs_ = 0;   // the player's last touch, click or key
     uint64_t lastSignature_ = 0;
     bool drawnOnce_ = false;
     bool hidden_ = false;

@@ -15,6 +15,14 @@ EMSCRIPTEN_KEEPALIVE void spinyard_set_hidden(app::WebApp* app, int hidden) {
     app->setHidden(hidden != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void spinyard_set_paused(app::WebApp* app, int paused) {
+    app->setPaused(paused != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void spinyard_set_muted(app::WebApp* app, int muted) {
+    app->setMuted(muted != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void spinyard_close(app::WebApp* app) {
     app->close();
 }

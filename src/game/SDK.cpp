@@ -6,6 +6,8 @@
 
 #include "ads/OrvADManager.h"
 #include "game/GameCtrl.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/GameHold.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -49,7 +51,7 @@ void SDK::OnAdComplete() {
 
 void SDK::OnAdClose() {
     // Ends only what an ad took; a pause panel or a loading keeps its own hold.
-    engine().time().scale().release(kVideoHold);
+    audio::holdGame(engine(), kVideoHold, false);
     logHandler("OnAdClose");
     CloseAllView(engine());
 }
@@ -58,16 +60,12 @@ void SDK::OnAdRewardSuccess() { logHandler("OnAdRewardSuccess"); }
 void SDK::OnPreloadAdSuccess() { logHandler("OnPreloadAdSuccess"); }
 void SDK::OnPreloadAdFailed() { logHandler("OnPreloadAdFailed"); }
 void SDK::OnVideoAdLoaded() { logHandler("OnVideoAdLoaded"); }
-void SDK::onRewardedVideoShownEvent() { engine().time().scale().hold(kVideoHold); }
-void SDK::onRewardedVideoClosedEvent() { engine().time().scale().release(kVideoHold); }
+void SDK::onRewardedVideoShownEvent() { audio::holdGame(engine(), kVideoHold, true); }
+void SDK::onRewardedVideoClosedEvent() { audio::holdGame(engine(), kVideoHold, false); }
 
 void SDK::OnHideGamo(const std::string& isGameShown) {
     const bool shown = isGameShown == "true" || isGameShown == "True" || isGameShown == "1";
-    engine::TimeScale& scale = engine().time().scale();
-    if (shown)
-        scale.release(kHiddenHold);
-    else
-        scale.hold(kHiddenHold);
+    audio::holdGame(engine(), kHiddenHold, !shown);
 }
 
 std::span<const engine::MessageEntry> SDK::messages() const {
@@ -92,4 +90,5 @@ void SDK::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
     fields["timeScale"] = engine().time().timeScale();
     fields["timeHolds"] = engine().time().scale().holders();
+    fields["silenceHolds"] = audio::AudioMixer::of(engine()).silenceHolders();
 }

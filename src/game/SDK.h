@@ -6,8 +6,9 @@
 // the host messages about them (its object is named "SDK" in the scenes).
 class SDK : public engine::Component {
 public:
-    // The holds on the game's time scale that these handlers take: a rewarded video from
-    // its shown event until its closed event or the ad's close, and the host's hiding of the game.
+    // The holds on the game's time scale and its sound that these handlers take: a rewarded
+    // video from its shown event until its closed event or the ad's close, and the host's
+    // hiding of the game.
     static constexpr const char* kVideoHold = "RewardedVideo";
     static constexpr const char* kHiddenHold = "HostHidden";
 
@@ -33,7 +34,7 @@ public:
     void InitCallback() {}
 
     std::span<const engine::MessageEntry> messages() const override;
-    // The game's time scale and who holds it.
+    // The game's time scale and who holds it and the sound.
     void dumpFields(nlohmann::json& fields) const override;
 
 private:

@@ -109,3 +109,30 @@ TEST(SoundScenario, ShellButtonsClickLikeTheGamesButtons) {
     EXPECT_EQ(dumps[0]["dump"]["components"]["SoundCtrl"]["played"]["Click"], 1);
     EXPECT_EQ(dumps[1]["dump"]["components"]["SoundCtrl"]["played"]["Click"], 2);
 }
+
+// While the host shows a rewarded video (shown event to closed event) or hides the game, the
+// game is not heard; the music is heard again the moment either ends.
+TEST(SoundScenario, ARewardedVideoAndAHiddenGameAreSilent) {
+    struct Case {
+        const char* what;
+        std::string start, end;
+    };
+    const std::vector<Case> cases{
+        {"a rewarded video", "message SDK onRewardedVideoShownEvent \"\"\n", "message SDK onRewardedVideoClosedEvent \"\"\n"},
+        {"a video ended by the ad's close", "message SDK onRewardedVideoShownEvent \"\"\n", "message SDK OnAdClose \"\"\n"},
+        {"the host hiding the game", "message SDK OnHideGamo \"false\"\n", "message SDK OnHideGamo \"true\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScriptResult r = runScript(kJustLeft +
+                                         "load 0\nframes 10\ntap StartBtn\nwait 3\ntap ContinueBtn\nwait 1\nsound\n" +
+                                         c.start + "wait 2\nsound\ndump SDK\n" + c.end + "wait 1\nsound\nquit\n");
+        ASSERT_EQ(r.status, 0);
+        const auto levels = soundLevels(r);
+        ASSERT_EQ(levels.size(), 3u);
+        EXPECT_GT(levels[0]["peak"].get<double>(), 0.05) << "the music before";
+        EXPECT_EQ(levels[1]["peak"], 0.0) << "silent meanwhile";
+        EXPECT_GT(levels[2]["peak"].get<double>(), 0.05) << "the music after";
+        EXPECT_FALSE(r.lastDump()["components"]["SDK"]["silenceHolds"].empty());
+    }
+}

@@ -153,7 +153,7 @@ browserTest('a phone-sized touch screen plays a tap and a drag', async () => {
   });
   await settled(game);
   const size = await game.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
-  assert.deepEqual(size, [1170, 2532], 'the canvas has the screen\'s pixels');
+  assert.deepEqual(size, [780, 1688], 'the canvas has two pixels to a CSS pixel, not the screen\'s three');
 
   const box = await game.pointOf(points + 'Point1/Box');
   await game.page.touchscreen.tap(box.x, box.y);
@@ -184,6 +184,66 @@ browserTest('the first touch starts the sound and a hidden page silences it', as
   assert.equal((await sound()).pulls, pulls, 'nothing is mixed while hidden');
   await game.setHidden(false);
   await game.until(async () => (await sound()).pulls > pulls, 'the sound going on once shown');
+});
+
+// The publisher's page holds the game through window.spinyard while its own ad plays.
+browserTest('the publisher mutes and pauses the game', async () => {
+  const game = await GamePage.open(session, { scene: 0, settings: played });
+  const sound = () => game.page.evaluate(() => window.spinyard.sound());
+  const heard = async () => (await sound()).peak > 0.02;
+  // Silence is several buffers in a row without a sample.
+  const silent = async () => {
+    const first = await sound();
+    await game.until(async () => (await sound()).pulls > first.pulls + 3, 'buffers played');
+    return (await sound()).peak === 0;
+  };
+  // Into the game as a player goes, the first touch starting the sound: the music.
+  const tap = async (path) => {
+    await game.until(async () => (await game.dump(path))?.active, path);
+    const at = await game.pointOf(path);
+    await game.page.mouse.click(at.x, at.y);
+  };
+  await tap('StartBtn');
+  await tap('ContinueBtn');
+  await game.until(heard, 'the music playing');
+
+  await game.page.evaluate(() => window.spinyard.setMuted(true));
+  await game.until(silent, 'the muted page silent');
+  await game.page.evaluate(() => window.spinyard.setMuted(false));
+  await game.until(heard, 'the music again once unmuted');
+
+  const sdk = async () => (await game.fields('SDK', 'SDK'));
+  await game.page.evaluate(() => window.spinyard.setPaused(true));
+  await game.until(silent, 'the paused page silent');
+  assert.equal((await sdk()).timeScale, 0, 'game time stops');
+  await game.page.evaluate(() => window.spinyard.setPaused(false));
+  await game.until(heard, 'the music again once resumed');
+  assert.deepEqual((await sdk()).timeHolds, [], 'the pause lets go of game time');
+  assert.deepEqual(game.errors, []);
+});
+
+// iOS suspends a page's audio context on its own (a call, the screen locked); the next touch
+// brings the sound back.
+browserTest('a suspended sound resumes at the next touch', async () => {
+  const keepContexts = () => {
+    const Original = window.AudioContext;
+    window.madeContexts = [];
+    window.AudioContext = class extends Original {
+      constructor(...args) {
+        super(...args);
+        window.madeContexts.push(this);
+      }
+    };
+  };
+  const game = await GamePage.open(session, { scene: 0, before: keepContexts });
+  const state = async () => (await game.page.evaluate(() => window.spinyard.sound())).state;
+  await game.page.mouse.click(20, 20);
+  await game.until(async () => (await state()) === 'running', 'the sound started');
+  await game.page.evaluate(() => window.madeContexts[0].suspend());
+  await game.until(async () => (await state()) === 'suspended', 'the browser suspending the sound');
+  await game.page.mouse.click(20, 20);
+  await game.until(async () => (await state()) === 'running', 'the sound running again');
+  assert.equal(await game.page.evaluate(() => window.madeContexts.length), 1, 'the same context, not a new one');
 });
 
 browserTest('a page that defines a host object answers the game through it', async () => {

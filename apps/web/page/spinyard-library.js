@@ -293,7 +293,14 @@ mergeInto(LibraryManager.library, {
   spinyard_audio_open: function(handle, sampleRate, channels) {
     SY.audioHandle = handle;
     const start = () => {
-      if (SY.audio || !SY.audioHandle) return;
+      // A context the browser suspended on its own (iOS does, after a call or a while in
+      // the background) comes back at the player's next touch.
+      if (SY.audio) {
+        if (SY.audio.context.state !== 'running' && SY.audio.context.state !== 'closed' && !SY.audioSuspended)
+          SY.audio.context.resume();
+        return;
+      }
+      if (!SY.audioHandle) return;
       const AudioContext = window.AudioContext || window.webkitAudioContext;
       if (!AudioContext) return;
       let context;

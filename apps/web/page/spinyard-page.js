@@ -1,4 +1,6 @@
-// The page around the game: sizes the canvas to the screen at the device's pixel ratio,
+// The page around the game: sizes the canvas to the screen (at most 2 canvas pixels to a CSS
+// pixel: a phone's 3x screen shows no more of the game's art, and painting 2.25 times the
+// pixels costs the battery; ?dpr=N sets the ratio),
 // turns touches and the mouse into one pointer, pauses the game while the page is hidden,
 // closes it when the page goes, and shows a loading indicator until the first frame (or a
 // clear message when the browser cannot run the game).
@@ -9,6 +11,8 @@
 //   spinyard.firstFrameAt                      performance.now() of the first drawn frame
 //   spinyard.dump(path), spinyard.pointOf(path) an object's subtree, its centre on the page
 //   spinyard.sound()                           the sound's state, buffers played, last peak
+//   spinyard.setPaused(bool)                   the publisher's pause: game time and sound stop
+//   spinyard.setMuted(bool)                    the publisher's mute: the game is not heard
 (function () {
   'use strict';
   const canvas = document.getElementById('game');
@@ -40,9 +44,16 @@
     }
   }
 
-  // The canvas has as many pixels as the screen shows for it.
+  const kMostPixelRatio = 2;
+  function pixelRatio() {
+    const asked = Number(new URLSearchParams(location.search).get('dpr'));
+    if (asked > 0 && asked <= 8) return asked;
+    return Math.min(window.devicePixelRatio || 1, kMostPixelRatio);
+  }
+
+  // The canvas has as many pixels as the screen shows for it, up to the ratio above.
   function fitCanvas() {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = pixelRatio();
     const rect = canvas.getBoundingClientRect();
     const width = Math.max(1, Math.round(rect.width * ratio));
     const height = Math.max(1, Math.round(rect.height * ratio));
@@ -127,6 +138,12 @@
     dump(path) {
       if (!app) return null;
       return JSON.parse(Module.ccall('spinyard_dump', 'string', ['number', 'string'], [app, path]));
+    },
+    setPaused(paused) {
+      if (app) Module._spinyard_set_paused(app, paused ? 1 : 0);
+    },
+    setMuted(muted) {
+      if (app) Module._spinyard_set_muted(app, muted ? 1 : 0);
     },
     sound() {
       return Module.soundState ? Module.soundState() : { state: 'not started', pulls: 0, peak: 0 };

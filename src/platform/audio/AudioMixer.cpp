@@ -197,6 +197,27 @@ bool AudioMixer::globalPause() const {
     return globalPause_;
 }
 
+void AudioMixer::holdSilence(std::string_view holder) {
+    std::lock_guard lock(mutex_);
+    if (std::find(silenceHolders_.begin(), silenceHolders_.end(), holder) == silenceHolders_.end())
+        silenceHolders_.emplace_back(holder);
+}
+
+void AudioMixer::releaseSilence(std::string_view holder) {
+    std::lock_guard lock(mutex_);
+    std::erase(silenceHolders_, holder);
+}
+
+bool AudioMixer::silenced() const {
+    std::lock_guard lock(mutex_);
+    return !silenceHolders_.empty();
+}
+
+std::vector<std::string> AudioMixer::silenceHolders() const {
+    std::lock_guard lock(mutex_);
+    return silenceHolders_;
+}
+
 int AudioMixer::voicesInUse() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
@@ -207,6 +228,10 @@ void AudioMixer::mix(float* out, std::size_t frames) {
     std::fill(out, out + frames * channels, 0.0f);
     {
         std::lock_guard lock(mutex_);
+        if (!silenceHolders_.empty()) {
+            skipLocked(frames);
+            return;
+        }
         for (Voice& voice : voices_) {
             const bool sounding = voice.inUse && voice.playing && !voice.paused && voice.clip;
             if (sounding && (!globalPause_ || voice.ignoresGlobalPause)) mixVoice(voice, out, frames);
@@ -217,9 +242,16 @@ void AudioMixer::mix(float* out, std::size_t frames) {
 
 void AudioMixer::skip(std::size_t frames) {
     std::lock_guard lock(mutex_);
+    skipLocked(frames);
+}
+
+void AudioMixer::skipLocked(std::size_t frames) {
+    const bool silenced = !silenceHolders_.empty();
     for (Voice& voice : voices_) {
         const bool sounding = voice.inUse && voice.playing && !voice.paused && voice.clip;
-        if (sounding && (!globalPause_ || voice.ignoresGlobalPause)) skipVoice(voice, frames);
+        if (!sounding || (globalPause_ && !voice.ignoresGlobalPause)) continue;
+        skipVoice(voice, frames);
+        if (silenced) voice.gain = 0;   // fades in when the silence ends, without a click
     }
 }
 

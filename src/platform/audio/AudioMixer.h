@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -68,6 +70,15 @@ public:
     void setGlobalPause(bool paused);
     bool globalPause() const;
 
+    // Named holds on the output (a publisher's mute, a video on screen, a hidden game):
+    // while any is held nothing is heard, yet every voice moves on as if heard, so the
+    // music is where it should be when the last hold goes. Each holder releases only its
+    // own; a second hold by the same holder counts once.
+    void holdSilence(std::string_view holder);
+    void releaseSilence(std::string_view holder);
+    bool silenced() const;
+    std::vector<std::string> silenceHolders() const;
+
     // Writes `frames` stereo frames (2 * frames floats) of the sum of all sounding voices,
     // limited to -1..1. Allocates nothing.
     void mix(float* out, std::size_t frames);
@@ -102,6 +113,7 @@ private:
     const Voice* find(VoiceId id) const;
     static void mixVoice(Voice& voice, float* out, std::size_t frames);
     static void skipVoice(Voice& voice, std::size_t frames);
+    void skipLocked(std::size_t frames);
 
     // One plain mutex guards every voice. The game's thread holds it only for a few field
     // writes (a replaced clip is freed after unlocking), so the device thread never waits
@@ -111,6 +123,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     bool globalPause_ = false;
+    std::vector<std::string> silenceHolders_;
 };
 
 } // namespace audio

@@ -145,6 +145,31 @@ TEST_F(AudioMixerTest, GlobalPauseSilencesAllButVoicesThatIgnoreIt) {
     EXPECT_EQ(mixer.position(held), 10u);
 }
 
+TEST_F(AudioMixerTest, SilenceHoldsMuteTheMixWhileVoicesMoveOnAndEachHolderReleasesItsOwn) {
+    const VoiceId music = voiceWith(steadyClip(1000, 0.5f), true);
+    mixer.setIgnoresGlobalPause(music, true);
+    mixer.play(music);
+
+    mixer.holdSilence("Video");
+    mixer.holdSilence("Video");   // counted once
+    mixer.holdSilence("Muted");
+    EXPECT_EQ(mixLeft(mixer, 10), std::vector<float>(10, 0.0f));
+    EXPECT_EQ(mixer.position(music), 10u) << "the music moves on unheard";
+
+    mixer.releaseSilence("Video");
+    mixer.releaseSilence("Other");   // not a holder: changes nothing
+    EXPECT_TRUE(mixer.silenced());
+    EXPECT_EQ(mixer.silenceHolders(), std::vector<std::string>{"Muted"});
+    EXPECT_EQ(mixLeft(mixer, 10), std::vector<float>(10, 0.0f));
+
+    mixer.releaseSilence("Muted");
+    EXPECT_FALSE(mixer.silenced());
+    const std::vector<float> heard = mixLeft(mixer, 1000);
+    EXPECT_GT(heard[0], 0.0f);
+    EXPECT_LT(heard[0], 0.01f) << "fades in rather than clicking";
+    EXPECT_FLOAT_EQ(heard[999], 0.5f);
+}
+
 TEST_F(AudioMixerTest, VolumeChangeWhilePlayingGlidesWithoutAJump) {
     const VoiceId id = voiceWith(steadyClip(2000, 1.0f));
     mixer.play(id);

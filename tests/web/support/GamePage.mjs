@@ -37,7 +37,9 @@ export class GamePage {
   // settings: {key: stored text} written before the first load only (a reload or a new tab
   // keeps what the game saved). context: playwright context options (viewport, touch...). before: a script
   // the page runs before the game (a publisher's host object).
-  static async open(session, { scene = 1, seed = 7, settings = {}, context = {}, before = null } = {}) {
+  // cpuThrottling: the CPU that many times slower (the DevTools protocol's throttling), from
+  // before the page loads.
+  static async open(session, { scene = 1, seed = 7, settings = {}, context = {}, before = null, cpuThrottling = 1 } = {}) {
     const browserContext = await session.browser.newContext({
       viewport: { width: 360, height: 640 },
       deviceScaleFactor: 2,
@@ -57,11 +59,15 @@ export class GamePage {
       for (const [key, text] of Object.entries(preset)) localStorage.setItem('spinyard:' + key, text);
     }, settings);
     if (before) await browserContext.addInitScript(before);
-    return GamePage.load(browserContext, `${session.server.url}?scene=${scene}&seed=${seed}`);
+    return GamePage.load(browserContext, `${session.server.url}?scene=${scene}&seed=${seed}`, cpuThrottling);
   }
 
-  static async load(browserContext, url) {
+  static async load(browserContext, url, cpuThrottling = 1) {
     const page = await browserContext.newPage();
+    if (cpuThrottling > 1) {
+      const cdp = await browserContext.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuThrottling });
+    }
     const game = new GamePage(page, browserContext, url);
     page.on('console', (message) => game.log.push(message.text()));
     page.on('pageerror', (error) => game.errors.push(error.message));
@@ -153,18 +159,37 @@ export class GamePage {
   // The same with one finger, through the browser's touch input.
   async touchDrag(fromPath, toPath) {
     const from = await this.pointOf(fromPath), to = await this.pointOf(toPath);
+    await this.touchDragBy(from, to.x - from.x, to.y - from.y, 10, 2);
+  }
+
+  // A finger dragging from `from` (page CSS pixels) by (dx, dy) in `steps` moves, one an
+  // animation frame; it rests `rest` frames after touching and before lifting (0: lifted
+  // while moving, a flick).
+  async touchDragBy(from, dx, dy, steps, rest = 0) {
     const cdp = await this.context.newCDPSession(this.page);
     const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
                                            { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
     await touch('touchStart', from.x, from.y);
-    await this.frames();
-    for (let i = 1; i <= 10; ++i) {
-      await touch('touchMove', from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+    await this.frames(Math.max(1, rest));
+    for (let i = 1; i <= steps; ++i) {
+      await touch('touchMove', from.x + dx * i / steps, from.y + dy * i / steps);
       await this.frames(1);
     }
-    await this.frames();
+    if (rest > 0) await this.frames(rest);
     await touch('touchEnd');
     await cdp.detach();
+  }
+
+  // The share of `ms` the page's main thread was busy (the DevTools protocol's TaskDuration).
+  async mainThreadBusy(ms) {
+    const cdp = await this.context.newCDPSession(this.page);
+    await cdp.send('Performance.enable');
+    const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const before = await taskSeconds(), start = Date.now();
+    await this.page.waitForTimeout(ms);
+    const busy = (await taskSeconds()) - before, wall = (Date.now() - start) / 1000;
+    await cdp.detach();
+    return busy / wall;
   }
 
   // The page as the browser shows it or hides it (another tab, the phone's home screen).
