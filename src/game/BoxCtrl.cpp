@@ -10,6 +10,7 @@
 #include "game/FloatText.h"
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
+#include "game/StoredBox.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -111,14 +112,16 @@ void BoxCtrl::placeBox(const char* templateName, int level, PointItem& point) {
     if (BoxItem* box = copy->getComponent<BoxItem>()) box->Init(level, point);
 }
 
-void BoxCtrl::CreateBox(int _sl, PointItem& _point) { placeBox("Box", _sl, _point); }
+void BoxCtrl::CreateBox(int _sl, PointItem& _point) { placeBox(StoredBox::kBoxTemplate, _sl, _point); }
 
 void BoxCtrl::CreateGiftBox(int _sl, PointItem& _point) {
     const GameCtrl* game = GameCtrl::find(_point.engine());
     int level = std::max(_sl, game ? game->MaxID - 9 : _sl);
     if (level < 2) level = 1;
-    placeBox("GiftBox", level, _point);
+    placeBox(StoredBox::kGiftBoxTemplate, level, _point);
 }
+
+void BoxCtrl::PlaceStoredBox(const StoredBox& box, PointItem& point) { placeBox(box.templateName(), box.level, point); }
 
 void BoxCtrl::dumpFields(nlohmann::json& fields) const {
     fields["CreateNumber"] = CreateNumber;

@@ -11,6 +11,7 @@ class Sprite;
 }
 
 class PointItem;
+struct StoredBox;
 
 // The box dropper: fills over timeSize seconds and drops a level-1 box on a random free
 // point each time it is full, a gift box every eleventh fill; taps speed it up.
@@ -31,6 +32,9 @@ public:
     void SubTime();
     static void CreateBox(int _sl, PointItem& _point);
     static void CreateGiftBox(int _sl, PointItem& _point);
+    // Brings back a box the point kept across a restart, as it was: a gift's level was
+    // raised when it was first made and is not raised again.
+    static void PlaceStoredBox(const StoredBox& box, PointItem& point);
 
     void dumpFields(nlohmann::json& fields) const override;
 

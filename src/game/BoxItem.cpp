@@ -6,6 +6,7 @@
 #include "game/PointItem.h"
 #include "game/SoundCtrl.h"
 #include "game/SpinnerItem.h"
+#include "game/StoredBox.h"
 #include "game/TutorialSteps.h"
 #include "platform/settings/WriteBatch.h"
 #include "platform/engine/Engine.h"
@@ -32,6 +33,7 @@ void BoxItem::Init(int _sl, PointItem& _point) {
     transform().setLocalPosition({0, kFallHeight, 0});
     widgets::TweenPosition::begin(object(), kFallSeconds, {0, 0, 0});
     point = &_point;
+    _point.box = this;
     _point.SetPointState(PointItem::kBox);
     callLater(kFallSeconds, &BoxItem::Landed);
 }
@@ -55,6 +57,8 @@ void BoxItem::OpenBox(engine::SceneObject&) {
         game->SaveData();
     }
 }
+
+StoredBox BoxItem::stored() const { return StoredBox{object().tag() == "Gift", spinnerLevel}; }
 
 engine::Routine BoxItem::OpenBoxAnim() {
     auto* sprite = object().getComponent<widgets::Sprite>();

@@ -3,6 +3,7 @@
 #include "platform/engine/Ref.h"
 
 class PointItem;
+struct StoredBox;
 
 // A box on a point: it falls in, and a tap opens it into a spinner of its level.
 class BoxItem : public engine::Component {
@@ -12,6 +13,8 @@ public:
 
     void Init(int _sl, PointItem& _point);
     void OpenBox(engine::SceneObject& go);
+    // What the point keeps of this box across a restart.
+    StoredBox stored() const;
 
     void dumpFields(nlohmann::json& fields) const override;
 

@@ -89,6 +89,10 @@ void GameCtrl::SaveData() {
     store.setInt(kExperienceKey, experience_);
     store.setInt(kMaxIdKey, MaxID);
     store.setString(kNumCoinKey, numCoin.toString());
+    if (boostLeft_ > 0)
+        store.setInt(kBoostLeftKey, static_cast<int>(std::lround(boostLeft_ * 1000)));
+    else if (store.has(kBoostLeftKey))
+        store.remove(kBoostLeftKey);
 }
 
 void GameCtrl::AddCoin(const CoinAmount& n) {
@@ -171,6 +175,7 @@ void GameCtrl::onStart() {
     if (GoodsCtrl* store = goodsCtrl.get()) store->Init();
     engine::Log::line("ShowHandisHelp" + std::to_string(storedNumber(isHelp)));
     TutorialSteps::AtGameStart(*this);
+    resumeStoredBoost();
 }
 
 void GameCtrl::onDisable() { SaveData(); }
@@ -456,36 +461,66 @@ void GameCtrl::Addition() {
 
 void GameCtrl::ADCallBack() {
     SDK::DoubleAdditionAD(engine());
-    addition = 2;
     if (engine::SceneObject* effect = engine().instantiate("DoubleGoldView", &object())) engine().destroy(*effect, 1);
-    if (engine::SceneObject* button = videoButton()) {
-        if (engine::SceneObject* cover = button->child("zhezhao")) cover->setActive(true);
-        if (auto* idle = button->getComponent<widgets::TweenScale>()) idle->setEnabled(false);
+    runBoost(AdditionTime);
+    // The reward is the player's from now on, also when the game is killed before its next save.
+    SaveData();
+}
+
+void GameCtrl::resumeStoredBoost() {
+    settings::StoredSettings& store = engine().settings();
+    if (!store.has(kBoostLeftKey)) return;
+    const int stored = store.getInt(kBoostLeftKey, 0);
+    const int longest = static_cast<int>(std::lround(AdditionTime * 1000));
+    if (stored <= 0 || stored > longest) {
+        engine::Log::line("stored " + std::string(kBoostLeftKey) + " = " + std::to_string(stored) + " is no boost time left; " +
+                          (stored > longest ? "the boost runs one boost's length" : "no boost runs"));
+        if (stored <= 0) {
+            store.remove(kBoostLeftKey);
+            return;
+        }
     }
-    startSequence("ShowAdditionTime", ShowAdditionTime());
+    runBoost(static_cast<float>(std::min(stored, longest)) / 1000.0f);
+}
+
+void GameCtrl::runBoost(float seconds) {
+    addition = 2;
+    // A second reward while one runs starts the time again; one countdown ends it.
+    boostLeft_ = seconds;
+    showBoostCover(true);
+    if (!boostCounting_) {
+        boostCounting_ = true;
+        startSequence("ShowAdditionTime", ShowAdditionTime());
+    }
+}
+
+void GameCtrl::showBoostCover(bool shown) {
+    engine::SceneObject* button = videoButton();
+    if (button == nullptr) return;
+    if (engine::SceneObject* cover = button->child("zhezhao")) cover->setActive(shown);
+    if (auto* idle = button->getComponent<widgets::TweenScale>()) idle->setEnabled(!shown);
 }
 
 engine::Routine GameCtrl::ShowAdditionTime() {
-    float t = 0;
     engine::Ref<widgets::Label> countdown;
     if (engine::SceneObject* button = videoButton())
         if (engine::SceneObject* text = button->child("zhezhao/Label")) countdown = text->getComponent<widgets::Label>();
     int shown = -1;   // the text changes once a second: written only then
     while (true) {
-        t += engine().time().deltaTime();
-        const int s = static_cast<int>(AdditionTime - t);
+        boostLeft_ -= engine().time().deltaTime();
+        const int s = std::max(0, static_cast<int>(boostLeft_));
         if (widgets::Label* label = countdown.get(); label && s != shown) {
             shown = s;
             char text[32];
-            std::snprintf(text, sizeof text, "%d:%d", s / 60, s % 60);
+            std::snprintf(text, sizeof text, "%d:%02d", s / 60, s % 60);
             label->setText(text);
         }
-        if (t >= AdditionTime) {
+        if (boostLeft_ <= 0) {
+            boostLeft_ = 0;
+            boostCounting_ = false;
             addition = 1;
-            if (engine::SceneObject* button = videoButton()) {
-                if (engine::SceneObject* cover = button->child("zhezhao")) cover->setActive(false);
-                if (auto* idle = button->getComponent<widgets::TweenScale>()) idle->setEnabled(true);
-            }
+            showBoostCover(false);
+            if (engine().settings().has(kBoostLeftKey)) engine().settings().remove(kBoostLeftKey);
             co_return;
         }
         co_await engine::nextFrame();
@@ -505,4 +540,5 @@ void GameCtrl::dumpFields(nlohmann::json& fields) const {
     fields["isGoodsFreeBtnHaveOne"] = isGoodsFreeBtnHaveOne;
     fields["pointsCtrl"] = pointsCtrl.size();
     fields["pendingFreeBox"] = pendingFreeBox_;
+    fields["boostSecondsLeft"] = boostLeft_;
 }

@@ -61,6 +61,8 @@ public:
     // The level of a free offer's box the player has earned while the board was full; it drops
     // on the next free point, also after a restart.
     static constexpr const char* kPendingFreeBoxKey = "pendingFreeBox";
+    // Milliseconds of a running boost still to come: a restart resumes the boost from there.
+    static constexpr const char* kBoostLeftKey = "boostLeftMs";
     static constexpr int kFirstLevel = 7;
     static constexpr int kHighestSpinnerLevel = 39;
     // The board grows at levels up to this one (less tempoffid); later levels add no points.
@@ -116,6 +118,8 @@ public:
     // The earnings boost: a rewarded video doubles every payment for AdditionTime seconds.
     void Addition();
     void ADCallBack();
+    // Seconds of the running boost still to come; 0 while none runs.
+    float boostSecondsLeft() const { return boostLeft_; }
     // Experience a player level needs (single precision, as the bar computes it).
     static float ExperienceNeed(int level);
 
@@ -143,6 +147,11 @@ private:
     engine::Routine RandomSpinner();
     engine::Routine ShowAdditionTime();
     engine::SceneObject* videoButton() const;
+    // Doubles the payments for `seconds` and shows the cover counting them down.
+    void runBoost(float seconds);
+    void showBoostCover(bool shown);
+    // A boost that was running when the game was last closed goes on from where it stood.
+    void resumeStoredBoost();
     void hideStore();
     PointItem& makePoint(int id);
     void showBoardPosition(std::size_t position);
@@ -167,4 +176,6 @@ private:
     bool boardBuilt_ = false;
     std::vector<PointItem*> freePoints_;   // reused: the dropper asks every frame
     int pendingFreeBox_ = 0;               // level of a free offer's box still to drop; 0: none
+    float boostLeft_ = 0;                  // seconds of the running boost still to come
+    bool boostCounting_ = false;           // the countdown sequence runs
 };

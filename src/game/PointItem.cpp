@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/BoxCtrl.h"
+#include "game/BoxItem.h"
 #include "game/GameCtrl.h"
 #include "game/SpinnerItem.h"
+#include "game/StoredBox.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/settings/StoredSettings.h"
@@ -23,7 +25,7 @@ void PointItem::Init(int _id) {
 }
 
 void PointItem::UpdateShow() {
-    if (isHaveItem == kBox) BoxCtrl::CreateBox(1, *this);
+    if (isHaveItem == kBox) restoreBox();
     if (isHaveItem > 0) {
         engine::SceneObject* copy = engine().instantiate("Spinner", &object());
         if (copy == nullptr) return;
@@ -32,6 +34,19 @@ void PointItem::UpdateShow() {
         made->SetSpinner(isHaveItem);
         made->SetPoint(*this);
     }
+}
+
+void PointItem::restoreBox() {
+    settings::StoredSettings& stored = engine().settings();
+    StoredBox kept;
+    if (stored.has(BoxKey(ID))) {
+        const std::string text = stored.getString(BoxKey(ID), "");
+        if (const auto parsed = StoredBox::parse(text))
+            kept = *parsed;
+        else
+            engine::Log::line("stored " + BoxKey(ID) + " \"" + engine::Log::excerpt(text) + "\" is no box; a level-1 box comes back");
+    }
+    BoxCtrl::PlaceStoredBox(kept, *this);
 }
 
 void PointItem::SetPointState(int _state) {
@@ -59,7 +74,13 @@ void PointItem::onAppPause(bool) { store(); }
 
 void PointItem::store() const {
     // A point that never got its number has nothing of the player's to keep.
-    if (ID > 0) engine().settings().setInt(StoredKey(ID), isHaveItem);
+    if (ID <= 0) return;
+    settings::StoredSettings& stored = engine().settings();
+    stored.setInt(StoredKey(ID), isHaveItem);
+    if (const BoxItem* held = box.get(); held && isHaveItem == kBox)
+        stored.setString(BoxKey(ID), held->stored().toString());
+    else if (isHaveItem != kBox && stored.has(BoxKey(ID)))
+        stored.remove(BoxKey(ID));
 }
 
 void PointItem::dumpFields(nlohmann::json& fields) const {

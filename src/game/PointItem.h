@@ -4,10 +4,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+class BoxItem;
 class SpinnerItem;
 
 // One slot of the board: empty (-1), holding a box (0) or a spinner of level n (n >= 1).
-// It keeps its state under "Point_" + ID, so the board comes back as it was.
+// It keeps its state under "Point_" + ID, and a box's kind and level under "PointBox_" + ID,
+// so the board comes back as it was.
 class PointItem : public engine::Component {
 public:
     static constexpr int kEmpty = -1;
@@ -22,6 +24,7 @@ public:
     int width = kSlotWidth;
     int height = kSlotHeight;
     engine::Ref<SpinnerItem> spinner;
+    engine::Ref<BoxItem> box;   // the box on the point while its state is kBox
 
     void Init(int _id);
     void UpdateShow();
@@ -33,6 +36,7 @@ public:
     void setSpriteSize(int spriteWidth, int spriteHeight);
 
     static std::string StoredKey(int id) { return "Point_" + std::to_string(id); }
+    static std::string BoxKey(int id) { return "PointBox_" + std::to_string(id); }
     void dumpFields(nlohmann::json& fields) const override;
 
 protected:
@@ -41,4 +45,7 @@ protected:
 
 private:
     void store() const;
+    // The box this point held when the game was last closed; a level-1 box for files from
+    // before boxes kept their level, or for a text no game wrote (one log line).
+    void restoreBox();
 };

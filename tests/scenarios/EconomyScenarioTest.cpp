@@ -619,10 +619,30 @@ TEST(Boost, ARewardedVideoDoublesEveryPaymentForFiveMinutes) {
     EXPECT_EQ(text(dumpAt(cover(4), "Label")), "4:56");
 
     EXPECT_EQ(field(5, "addition"), 2.0);
-    EXPECT_EQ(text(dumpAt(cover(5), "Label")), "0:1");
+    EXPECT_EQ(text(dumpAt(cover(5), "Label")), "0:01");
     EXPECT_EQ(field(6, "addition"), 1.0);
     EXPECT_FALSE(cover(6)["active"]);
     EXPECT_TRUE(idle(6));
+}
+
+TEST(Boost, TheCountdownReadsMinutesAndTwoDigitSeconds) {
+    struct Case {
+        int secondsLeft;
+        const char* shown;
+    };
+    std::string script = kJustLeft + "load 1\ntap VideoBtn\n" + kReward;
+    const Case cases[] = {{299, "4:59"}, {248, "4:08"}, {125, "2:05"}, {60, "1:00"}, {9, "0:09"}, {0, "0:00"}};
+    double waited = 0;
+    for (const Case& c : cases) {
+        // Half a second into that second of the countdown.
+        const double at = 300 - c.secondsLeft - 0.5;
+        script += "wait " + std::to_string(at - waited) + "\ndump GameCtrl/VideoBtn/zhezhao/Label\n";
+        waited = at;
+    }
+    const ScriptResult r = runScript(script);
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), std::size(cases));
+    for (std::size_t i = 0; i < dumps.size(); ++i) EXPECT_EQ(text(dumps[i]["dump"]), cases[i].shown) << cases[i].secondsLeft;
 }
 
 TEST(Boost, TheCountdownStandsStillWhileGameTimeIsStopped) {

@@ -214,7 +214,7 @@ void buildVideoButton(engine::SceneObject& button) {
     cover.addComponent<physics::BoxCollider2D>().size = {120, 120};
     widgets::ClickListener::get(cover);
     engine::SceneObject& left = child(cover, "Label");
-    auto& time = label(left, "0:0", 34, kWhite, 13, 110, 50);
+    auto& time = label(left, "0:00", 34, kWhite, 13, 110, 50);
     time.bold = true;
     time.outline = true;
     cover.setActive(false);
