@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "platform/render/FontTextMetrics.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteCatalogue.h"
+#include "platform/settings/FolderLock.h"
 
 namespace app {
 namespace {
@@ -53,10 +55,31 @@ private:
     char buffer_[64] = {};
 };
 
+// Tells the player in a box (or, where SDL cannot show one, in the log) that another game has the folder.
+void refuseSecondGame(const std::string& why) {
+    const std::string text = "Spinyard is already running on this data folder (" + why + "); this one does not start.";
+    engine::Log::line(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Spinyard", text.c_str(), nullptr) != 0)
+        engine::Log::line(std::string("the message box cannot open: ") + SDL_GetError());
+}
+
+// Asks before anything is written to the folder (the sound cache lives there too); the session
+// takes the lock for good.
+bool folderFree(const std::optional<std::filesystem::path>& folder) {
+    if (!folder) return true;
+    settings::FolderLock::Refusal refusal;
+    std::string why;
+    if (settings::FolderLock::take(*folder, refusal, why) || refusal != settings::FolderLock::Refusal::heldElsewhere)
+        return true;
+    refuseSecondGame(why);
+    return false;
+}
+
 } // namespace
 
 int DesktopApp::run() {
     StderrLog log;
+    if (!folderFree(options_.session.dataFolder)) return 1;
     // The sounds are read back (or made, the first time) while the window and the fonts come up;
     // joined when run() returns.
     if (options_.soundCacheFolder) audio::SoundLibrary::keepClipsIn(*options_.soundCacheFolder);
@@ -88,7 +111,14 @@ int DesktopApp::run() {
     // Labels fit their texts by the very fonts the window draws with.
     const render::FontTextMetrics textMetrics([&fonts] { return &fonts; });
 
-    GameSession session(options_.session);
+    std::optional<GameSession> running;
+    try {
+        running.emplace(options_.session);
+    } catch (const GameSession::FolderInUse& e) {   // another game took the folder since the check
+        refuseSecondGame(e.what());
+        return 1;
+    }
+    GameSession& session = *running;
     engine::Engine& engine = session.engine();
     engine.setTextMetrics(&textMetrics);
     if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged

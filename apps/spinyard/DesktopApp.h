@@ -26,7 +26,7 @@ public:
     };
 
     explicit DesktopApp(Options options) : options_(std::move(options)) {}
-    // 0 on a clean close; 1 when the window, the font or the store could not be had.
+    // 0 on a clean close; 1 when the window or the font could not be had, or another game holds the data folder.
     int run();
 
 private:

@@ -14,7 +14,15 @@ namespace app {
 
 GameSession::GameSession(const Options& options) {
     if (options.contentFolder) engine_.assets().setFolder(*options.contentFolder / "assets");
-    if (options.store == nullptr && options.dataFolder) store_ = settings::SqliteSettings::open(*options.dataFolder);
+    if (options.store == nullptr && options.dataFolder) {
+        settings::FolderLock::Refusal refusal;
+        std::string why;
+        folderLock_ = settings::FolderLock::take(*options.dataFolder, refusal, why);
+        if (refusal == settings::FolderLock::Refusal::heldElsewhere) throw FolderInUse(why);
+        // A folder that cannot hold the lock file cannot be written either; the store says what it does.
+        if (!folderLock_) engine::Log::line("Stored settings: " + why);
+        store_ = settings::SqliteSettings::open(*options.dataFolder);
+    }
     if (options.store == nullptr && !store_) {
         // The store said why in its own line; the file is left untouched for a later start.
         if (options.dataFolder) engine::Log::line("Stored settings: this session plays without saving its progress");

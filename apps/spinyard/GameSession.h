@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/MeteredAudioOutput.h"
 #include "platform/engine/Engine.h"
+#include "platform/settings/FolderLock.h"
 
 namespace settings {
 class StoredSettings;
@@ -44,6 +46,12 @@ public:
         settings::StoredSettings* store = nullptr;
     };
 
+    // Another game holds the data folder: this one must not start (it would mix the two boards).
+    struct FolderInUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Throws FolderInUse, having written nothing, when another game holds the data folder.
     explicit GameSession(const Options& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -68,6 +76,7 @@ public:
 
 private:
     engine::Engine engine_;
+    std::optional<settings::FolderLock> folderLock_;   // released after the store has closed
     std::unique_ptr<settings::StoredSettings> store_;
     settings::StoredSettings* active_ = nullptr;   // store_, or the store the options gave
     std::unique_ptr<host::ScriptHost> scriptHost_;

@@ -113,6 +113,10 @@ int ScriptRunner::run(std::istream& script) {
         try {
             if (!words) throw ScriptError("a quote is left open");
             if (!words->empty()) execute(*words);
+        } catch (const GameSession::FolderInUse& e) {
+            // The other game keeps the folder; this run writes nothing and ends.
+            emit({{"error", std::string(e.what()) + "; this run ends without touching it"}});
+            return 1;
         } catch (const std::exception& e) {
             hadError = true;
             emit({{"error", "line " + std::to_string(number) + ": " + e.what()}});

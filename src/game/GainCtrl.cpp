@@ -36,7 +36,16 @@ void GainCtrl::onAppPause(bool paused) {
     if (paused) storeLeaveTime();
 }
 
-void GainCtrl::storeLeaveTime() { engine().settings().setString(kLeaveTimeKey, engine().clock().now().toString()); }
+void GainCtrl::storeLeaveTime() {
+    if (!awayRead_) return;
+    settings::StoredSettings& store = engine().settings();
+    const engine::LocalDateTime now = engine().clock().now();
+    // A stored moment later than now means the clock went back: keeping it counts the time
+    // until the clock passes it again as play, not as time away.
+    const auto stored = engine::LocalDateTime::parse(store.getString(kLeaveTimeKey, ""));
+    if (stored && stored->secondsSinceEpoch() > now.secondsSinceEpoch()) return;
+    store.setString(kLeaveTimeKey, now.toString());
+}
 
 engine::SceneObject* GainCtrl::window() const { return object().child("GainWindow"); }
 
@@ -57,6 +66,7 @@ int64_t GainCtrl::secondsAway() {
 
 void GainCtrl::ShowGain() {
     const double away = static_cast<double>(secondsAway());
+    awayRead_ = true;
     leaveSecond = away > kLongestAbsence ? kLongestAbsence : away;
     CalculateGainCoin();
     GameCtrl* game = GameCtrl::find(engine());

@@ -14,7 +14,9 @@ class Label;
 // Offline earnings: at each start of the game the board pays a tenth of its output for the
 // time since the player left (at most three hours), shown in "GainWindow", and time away
 // drops boxes, one per ten seconds, at most twelve. The moment of leaving is stored under
-// "leaveTime" at every pause and when the game closes.
+// "leaveTime" at every pause, when the game closes and with every periodic save of the
+// balance (so a crash does not pay the time played as time away). It never moves back: a
+// clock set back and forth again pays no time away twice.
 class GainCtrl : public engine::Component {
 public:
     CoinAmount GainCoin;
@@ -41,6 +43,9 @@ public:
     void AddGainCoinAddition();
     void CloseGain();
     void Init();
+    // Stores now as the moment of leaving, unless the stored one is later. Nothing before the
+    // time away has been read (it would pay none).
+    void storeLeaveTime();
 
     void dumpFields(nlohmann::json& fields) const override;
 
@@ -51,11 +56,11 @@ protected:
     void onAppPause(bool paused) override;
 
 private:
-    void storeLeaveTime();
     // Seconds since leaving as stored; 0 when the stored moment is unreadable or in the future.
     int64_t secondsAway();
     void giveBoxes();
     engine::SceneObject* window() const;
     // The earnings are paid at most once, whichever way they are taken first.
     bool taken_ = false;
+    bool awayRead_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "ads/OrvADManager.h"
 #include "game/BoxCtrl.h"
+#include "game/GainCtrl.h"
 #include "game/GoodsCtrl.h"
 #include "game/GoodsItem.h"
 #include "game/PointItem.h"
@@ -424,11 +425,15 @@ void GameCtrl::FreeGoods(int _id) {
 void GameCtrl::onFrame() {
     if (pendingFreeBox_ != 0 && HasFreePoint()) FreeGoods(std::exchange(pendingFreeBox_, 0));
     // Earnings change the balance every few seconds without any action of the player: a crash
-    // or a power cut then costs at most this much of them.
+    // or a power cut then costs at most this much of them. The moment goes with the balance, so
+    // the time played up to it is never paid again as time away.
     sinceSave_ += engine().time().deltaTime();
     if (sinceSave_ >= kEarningsSaveSeconds) {
         sinceSave_ = 0;
+        settings::WriteBatch batch(engine().settings());
         SaveData();
+        if (engine::SceneObject* gain = object().child("Gain"))
+            if (auto* offline = gain->getComponent<GainCtrl>()) offline->storeLeaveTime();
     }
 }
 

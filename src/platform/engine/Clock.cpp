@@ -47,6 +47,9 @@ int daysInMonth(int year, int month) {
 } // namespace
 
 std::string LocalDateTime::toString() const {
+    // The text has four digits for the year, and parse reads back only what it writes.
+    if (year > 9999) return "9999-12-31 23:59:59";
+    if (year < 0) return "0000-01-01 00:00:00";
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
     return buffer;

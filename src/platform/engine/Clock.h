@@ -10,7 +10,8 @@ namespace engine {
 struct LocalDateTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 
-    // "YYYY-MM-DD HH:MM:SS"
+    // "YYYY-MM-DD HH:MM:SS"; a moment past year 9999 (or before year 0) is written as the last
+    // (first) one the text can hold.
     std::string toString() const;
     static std::optional<LocalDateTime> parse(std::string_view text);
     // Seconds since 1970-01-01 00:00:00 of the same (local) calendar.

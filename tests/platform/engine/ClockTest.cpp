@@ -39,6 +39,21 @@ TEST(EngineClock, SecondsRoundTripAcrossMonthsYearsAndTheEpoch) {
     EXPECT_EQ(LocalDateTime::parse("1969-12-31 23:59:59")->secondsSinceEpoch(), -1);
 }
 
+TEST(EngineClock, EveryMomentIsWrittenAsATextItReadsBack) {
+    const struct {
+        LocalDateTime moment;
+        const char* text;
+    } cases[] = {
+        {{9999, 12, 31, 23, 59, 59}, "9999-12-31 23:59:59"},
+        {{10000, 1, 1, 0, 0, 0}, "9999-12-31 23:59:59"},   // a clock run far ahead
+        {{-5, 1, 1, 0, 0, 0}, "0000-01-01 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.moment.toString(), c.text) << c.moment.year;
+        EXPECT_TRUE(LocalDateTime::parse(c.moment.toString())) << c.moment.year;
+    }
+}
+
 TEST(EngineClock, SetClockRunsOnWithRealTimeAndAdvanceMovesIt) {
     engine::Clock clock;
     EXPECT_FALSE(clock.isSet());
