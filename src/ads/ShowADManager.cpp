@@ -39,6 +39,14 @@ bool listed(const std::vector<engine::Ref<T>>& list, const T* control) {
     return std::any_of(list.begin(), list.end(), [control](const engine::Ref<T>& r) { return r.get() == control; });
 }
 
+// Appends `control` unless listed; false when it was.
+template <class T>
+bool addOnce(std::vector<engine::Ref<T>>& list, T& control) {
+    if (listed(list, &control)) return false;
+    list.emplace_back(control);
+    return true;
+}
+
 } // namespace
 
 ShowADManager* ShowADManager::instance(const engine::Engine& engine) {
@@ -86,13 +94,14 @@ void ShowADManager::CreateListener() {
     _allToggle.clear();
     _thisScene = {engine().activeSceneIndex(), engine().activeSceneSerial()};
     engine::Log::line("新场景已加载，场景名字" + engine().activeSceneName());
+    forgetDestroyedControls();
     static thread_local std::vector<canvas::Button*> buttons;
     static thread_local std::vector<canvas::Toggle*> toggles;
     SceneControls::collect(engine(), buttons, toggles);
     for (canvas::Button* button : buttons) _allButton.emplace_back(button);
     for (canvas::Toggle* toggle : toggles) _allToggle.emplace_back(toggle);
-    for (canvas::Button* button : buttons) wire(*button);
-    for (canvas::Toggle* toggle : toggles) wire(*toggle);
+    for (canvas::Button* button : buttons) wireOnce(*button);
+    for (canvas::Toggle* toggle : toggles) wireOnce(*toggle);
     buttons.clear();
     toggles.clear();
 }
@@ -103,33 +112,41 @@ void ShowADManager::RefreshBtnList(engine::Engine& engine) {
 }
 
 void ShowADManager::RefreshBtnList_Con() {
+    forgetDestroyedControls();
     static thread_local std::vector<canvas::Button*> buttons;
     static thread_local std::vector<canvas::Toggle*> toggles;
     SceneControls::collect(engine(), buttons, toggles);
     for (canvas::Button* button : buttons) {
         if (listed(_allButton, button)) continue;
-        wire(*button);
+        wireOnce(*button);
         _allButton.emplace_back(button);
     }
     for (canvas::Toggle* toggle : toggles) {
         if (listed(_allToggle, toggle)) continue;
-        wire(*toggle);
+        wireOnce(*toggle);
         _allToggle.emplace_back(toggle);
     }
     buttons.clear();
     toggles.clear();
 }
 
+void ShowADManager::forgetDestroyedControls() {
+    std::erase_if(wiredButtons_, [](const engine::Ref<canvas::Button>& r) { return !r; });
+    std::erase_if(wiredToggles_, [](const engine::Ref<canvas::Toggle>& r) { return !r; });
+}
+
 // The decision is for the clicked control's own name, read at the click (a control that
-// survived into a later scene keeps asking for itself). Listeners are never removed.
-void ShowADManager::wire(canvas::Button& button) {
-    button.onClick.add([control = engine::Ref<canvas::Button>(button)] {
+// survived into a later scene keeps asking for itself). A listener lasts as long as the scanner.
+void ShowADManager::wireOnce(canvas::Button& button) {
+    if (!addOnce(wiredButtons_, button)) return;
+    button.onClick.add(*this, [control = engine::Ref<canvas::Button>(button)] {
         if (const canvas::Button* b = control.get()) ClickEvent(b->engine(), b->object().name());
     });
 }
 
-void ShowADManager::wire(canvas::Toggle& toggle) {
-    toggle.onValueChanged.add([control = engine::Ref<canvas::Toggle>(toggle)](bool) {
+void ShowADManager::wireOnce(canvas::Toggle& toggle) {
+    if (!addOnce(wiredToggles_, toggle)) return;
+    toggle.onValueChanged.add(*this, [control = engine::Ref<canvas::Toggle>(toggle)](bool) {
         if (const canvas::Toggle* t = control.get()) ClickEvent(t->engine(), t->object().name());
     });
 }

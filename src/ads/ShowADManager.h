@@ -20,7 +20,8 @@ class Toggle;
 
 // Puts ads behind the buttons and toggles of every scene without touching the scenes' code:
 // each newly active scene is scanned once and its controls wired to the click decision, which
-// looks the clicked object's name up in the groups of "btnManager". While testing, two keys
+// looks the clicked object's name up in the groups of "btnManager". Each control is wired
+// once, however many scans find it. While testing, two keys
 // held during a click move the clicked name into or out of a group.
 class ShowADManager : public engine::Component {
 public:
@@ -66,6 +67,13 @@ protected:
 private:
     void isNewScene();
     void CreateListener();
-    static void wire(canvas::Button& button);
-    static void wire(canvas::Toggle& toggle);
+    // Adds the click listener unless this scanner wired the control before: a control that
+    // survives scene changes is found by every later scan, and one click asks once.
+    void wireOnce(canvas::Button& button);
+    void wireOnce(canvas::Toggle& toggle);
+    void forgetDestroyedControls();
+
+    // Every control this scanner has wired, across all its scans.
+    std::vector<engine::Ref<canvas::Button>> wiredButtons_;
+    std::vector<engine::Ref<canvas::Toggle>> wiredToggles_;
 };

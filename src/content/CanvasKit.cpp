@@ -67,6 +67,13 @@ canvas::Text& text(engine::SceneObject& parent, std::string name, std::string_vi
     return t;
 }
 
+canvas::Text& label(engine::SceneObject& parent, std::string name, std::string_view words, engine::Vec2 size,
+                    engine::Vec2 position, int fontSize) {
+    canvas::Image& holder = panel(parent, std::move(name), size, position, {0, 0, 0, 0});
+    holder.pointerTarget = false;
+    return text(holder.object(), "Text", words, fontSize, kCaption);
+}
+
 namespace {
 
 template <class Control>

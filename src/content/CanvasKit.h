@@ -35,6 +35,9 @@ canvas::Image& cover(engine::SceneObject& parent, std::string name, render::Colo
 // A child text filling its parent's rectangle.
 canvas::Text& text(engine::SceneObject& parent, std::string name, std::string_view words, int fontSize,
                    render::Color color);
+// A text on a clear panel of its own size, which lets taps through.
+canvas::Text& label(engine::SceneObject& parent, std::string name, std::string_view words, engine::Vec2 size,
+                    engine::Vec2 position, int fontSize);
 // A gold button with a caption; its click plays the click sound, as the game's buttons do.
 canvas::Button& button(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
                        engine::Vec2 position);

@@ -2,6 +2,7 @@
 
 #include "content/ads/AdsCheckScene.h"
 #include "content/shell/ShellTemplates.h"
+#include "content/shell/TipsScene.h"
 
 #include "content/art/GameArt.h"
 #include "content/demo/DemoScene.h"
@@ -28,6 +29,7 @@ void registerContent(engine::Engine& engine) {
     registerShellTemplates(engine);
     engine.scenes().add(4, "AdsCheck", buildAdsCheckScene);
     engine.scenes().add(5, "TestGame", buildTestGameScene);
+    engine.scenes().add(6, "Tips", buildTipsScene);
 }
 
 } // namespace content

@@ -35,11 +35,13 @@ void SDK::StoreFreeAD(const engine::Engine& engine) { CloseAllView(engine); }
 void SDK::LoginAD(const engine::Engine& engine) { CloseAllView(engine); }
 
 void SDK::OnAdShowSuccess() {
+    adOnScreen_ = true;
     CloseAllView(engine());
     logHandler("OnAdShowSuccess");
 }
 
 void SDK::OnAdShowFailed() {
+    adOnScreen_ = false;
     CloseAllView(engine());
     logHandler("OnAdShowFailed");
 }
@@ -52,6 +54,7 @@ void SDK::OnAdComplete() {
 void SDK::OnAdClose() {
     // Ends only what an ad took; a pause panel or a loading keeps its own hold.
     audio::holdGame(engine(), kVideoHold, false);
+    adOnScreen_ = false;
     logHandler("OnAdClose");
     CloseAllView(engine());
 }
@@ -61,7 +64,10 @@ void SDK::OnPreloadAdSuccess() { logHandler("OnPreloadAdSuccess"); }
 void SDK::OnPreloadAdFailed() { logHandler("OnPreloadAdFailed"); }
 void SDK::OnVideoAdLoaded() { logHandler("OnVideoAdLoaded"); }
 void SDK::onRewardedVideoShownEvent() { audio::holdGame(engine(), kVideoHold, true); }
-void SDK::onRewardedVideoClosedEvent() { audio::holdGame(engine(), kVideoHold, false); }
+void SDK::onRewardedVideoClosedEvent() {
+    audio::holdGame(engine(), kVideoHold, false);
+    adOnScreen_ = false;
+}
 
 void SDK::OnHideGamo(const std::string& isGameShown) {
     const bool shown = isGameShown == "true" || isGameShown == "True" || isGameShown == "1";
@@ -91,4 +97,5 @@ void SDK::dumpFields(nlohmann::json& fields) const {
     fields["timeScale"] = engine().time().timeScale();
     fields["timeHolds"] = engine().time().scale().holders();
     fields["silenceHolds"] = audio::AudioMixer::of(engine()).silenceHolders();
+    fields["adOnScreen"] = adOnScreen_;
 }

@@ -33,10 +33,15 @@ public:
     void OnHideGamo(const std::string& isGameShown);
     void InitCallback() {}
 
+    // Between the host's "OnAdShowSuccess" and its "OnAdClose" (or a video's closed event).
+    bool adOnScreen() const { return adOnScreen_; }
+
     std::span<const engine::MessageEntry> messages() const override;
     // The game's time scale and who holds it and the sound.
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
     static void logHandler(const char* name);
+
+    bool adOnScreen_ = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/engine/LiveInstance.h"
 #include "platform/host/HostBridge.h"
 #include "shell/Orv_PausePanelController.h"
+#include "shell/TipGate.h"
 
 Orv_PausePanelManager* Orv_PausePanelManager::instance(const engine::Engine& engine) {
     return engine::LiveInstance<Orv_PausePanelManager>::find(engine);
@@ -114,7 +115,14 @@ void Orv_PausePanelManager::onStart() {
     if (canvas::Button* resume = firstButton(PausePanel.get())) resume->onClick.add(*this, [this] { closePause(); });
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(false);
     if (engine::SceneObject* pause = PausePanel.get()) pause->setActive(false);
-    if (定时提示) callLater(static_cast<float>(TipDelay) * 1.5f, &Orv_PausePanelManager::timedTip);
+    if (定时提示) {
+        const float first = firstTipDelay >= 0 ? static_cast<float>(firstTipDelay) : static_cast<float>(TipDelay) * 1.5f;
+        callLater(first, &Orv_PausePanelManager::timedTip);
+    }
+}
+
+void Orv_PausePanelManager::onFrame() {
+    if (turn_.isDue()) openDueTip();
 }
 
 void Orv_PausePanelManager::onDestroy() {
@@ -122,6 +130,22 @@ void Orv_PausePanelManager::onDestroy() {
 }
 
 // ---------------------------------------------------------------- tips
+
+void Orv_PausePanelManager::timedTip() {
+    turn_.becomeDue();
+    openDueTip();
+}
+
+void Orv_PausePanelManager::openDueTip() {
+    if (const engine::SceneObject* tip = TipPanel.get(); tip && tip->activeSelf()) {
+        // A tip is up already (an earlier one, or the host's): it stands for this one.
+        turn_.clear();
+        callLater(static_cast<float>(TipDelay), &Orv_PausePanelManager::timedTip);
+        return;
+    }
+    // The next one is due TipDelay after this one opens, however long it waited.
+    if (turn_.takeTurn(engine())) ShowTip();
+}
 
 void Orv_PausePanelManager::ShowTip() {
     m_TimeScale = engine().time().timeScale();
@@ -234,6 +258,8 @@ std::span<const engine::MessageEntry> Orv_PausePanelManager::messages() const {
 void Orv_PausePanelManager::dumpFields(nlohmann::json& fields) const {
     fields["定时提示"] = 定时提示;
     fields["TipDelay"] = TipDelay;
+    fields["firstTipDelay"] = firstTipDelay;
+    fields["tipDue"] = turn_.isDue();
     fields["m_TimeScale"] = m_TimeScale;
     fields["pending"] = preSceneObjectName.value_or("");
 }

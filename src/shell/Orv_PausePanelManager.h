@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
+#include "shell/TipGate.h"
 
 namespace canvas {
 class Button;
@@ -17,6 +18,8 @@ class Text;
 // "继续游戏", game time stopped) and asks for the two vendor ads. Tips come on a timer when
 // 定时提示 is on, or on request, also from the host ("ShowTip"); a tip can hold back a message
 // to another object until the player leaves the pause panel. The set-up step builds both panels.
+// A timed tip that comes due waits its turn at the TipGate (no finger down, no window or other
+// tip open), and one that finds its own panel still up counts as shown.
 class Orv_PausePanelManager : public engine::Component {
 public:
     static constexpr const char* kObjectName = "Orv_PausePanelManager";
@@ -29,6 +32,8 @@ public:
     std::vector<std::string> 宣传图;   // sprite names
     bool 定时提示 = false;
     int TipDelay = 30;
+    // Seconds of game time to the first timed tip; below 0: TipDelay x 1.5.
+    int firstTipDelay = -1;
     bool 跨场景展示 = true;
 
     void ShowTip();
@@ -47,10 +52,13 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    void onFrame() override;
     void onDestroy() override;
 
 private:
-    void timedTip() { ShowTip(); }
+    // The timer's call: the tip is due, and opens once nothing holds it back.
+    void timedTip();
+    void openDueTip();
     void hostTip(const std::string& info) { ShowTip(info); }
     void confirmTip();
     void showTipPanel(const std::string& info);
@@ -73,4 +81,5 @@ private:
     std::string CallBackValue;
 
     float m_TimeScale = 1;
+    DueTip turn_{"定时提示"};
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Engine.h"
@@ -14,14 +16,29 @@ void TipTimer::onStart() {
         button->onClick.add(*this, [this] { confirm(); });
     }
     if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(false);
-    callLater(kFirstTip, &TipTimer::ShowTip);
+    callLater(firstTip, &TipTimer::tipDue);
+}
+
+void TipTimer::tipDue() {
+    turn_.becomeDue();
+    onFrame();
+}
+
+void TipTimer::onFrame() {
+    if (!turn_.isDue()) return;
+    if (const engine::SceneObject* panel = TipPanel.get(); panel && panel->activeSelf()) {
+        turn_.clear();   // still up: shown again, as it always was
+        ShowTip();
+        return;
+    }
+    if (turn_.takeTurn(engine())) ShowTip();
 }
 
 void TipTimer::ShowTip() {
     if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(true);
     if (canvas::Button* button = Confirm_btn.get()) button->setEnabled(false);
     startSequence("countDown", countDown());
-    callLater(kTipEvery, &TipTimer::ShowTip);
+    callLater(tipEvery, &TipTimer::tipDue);
 }
 
 engine::Routine TipTimer::countDown() {
@@ -36,4 +53,11 @@ engine::Routine TipTimer::countDown() {
 void TipTimer::confirm() {
     Orv_CanvasController::ShowPausePanel(engine()).raise("继续游戏");
     if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(false);
+}
+
+void TipTimer::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["firstTip"] = firstTip;
+    fields["tipEvery"] = tipEvery;
+    fields["tipDue"] = turn_.isDue();
 }

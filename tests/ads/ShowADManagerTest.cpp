@@ -104,9 +104,10 @@ TEST_F(ScannerTest, EachLoadOfASceneIsScannedOnceAndItsOwnControlsAskForThemselv
     EXPECT_EQ(log.count("新场景已加载，场景名字Second"), 2);
     ShowADManager::groups(engine)->group(ADType::不接广告的按钮)->Add("Later");
     scriptHost.clearCalls();
-    // Each scan that found the survivor added a listener; every one decides for its own name.
+    // Three scans found the survivor; it was wired once and decides for its own name.
     plain->onClick.invoke();
-    EXPECT_EQ(hostMethods(), (std::vector<std::string>(3, "ShowADOnAnyWhere")));
+    EXPECT_EQ(hostMethods(), std::vector<std::string>{"ShowADOnAnyWhere"});
+    EXPECT_EQ(plain->onClick.listenerCount(), 1u);
     scriptHost.clearCalls();
     click("Later");
     EXPECT_EQ(hostMethods(), std::vector<std::string>{});

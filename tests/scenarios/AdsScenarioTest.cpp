@@ -127,8 +127,8 @@ TEST(AdsScene, AdHandlersHoldAndReleaseTheirOwnTime) {
 }
 
 TEST(AdsScene, APausePanelsHoldOnTimeOutlastsEveryEventOfAnAd) {
-    // The first health tip comes after 45 game seconds; its button opens the pause panel.
-    const ScriptResult r = runScript(kJustLeft + "load 1\nwait 45.1\ntap Orv_PausePanelManager/TipPanel/Button\ndump SDK\n"
+    // The first health tip comes after half an hour of game time; its button opens the pause panel.
+    const ScriptResult r = runScript(kJustLeft + "load 1\nwait 1800.1\ntap Orv_PausePanelManager/TipPanel/Button\ndump SDK\n"
                                                  "message SDK OnAdShowSuccess\nmessage SDK onRewardedVideoShownEvent\n"
                                                  "message SDK onRewardedVideoClosedEvent\nmessage SDK OnAdClose\nwait 2\ndump SDK\n"
                                                  "tap Orv_PausePanelManager/Orv_PausePanel/Button\ndump SDK\n");

@@ -176,10 +176,10 @@ TEST(MusicScenario, TheSettingsViewSwitchesAndSetsTheVolumeAndBothHoldAfterARest
 
 // ---------------------------------------------------------------- tips and the pause panel
 
-TEST(TipScenario, TimedHealthTipsComeAt45AndEvery30GameSecondsAndNotWhileThePausePanelHoldsTime) {
+TEST(TipScenario, InTheGameHealthTipsComeEveryHalfHourOfPlayAndNotWhileThePausePanelHoldsTime) {
     const ScriptResult r = runScript(kJustLeft + R"(
         load 1
-        wait 44.9
+        wait 1799.9
         dump Orv_PausePanelManager/TipPanel
         wait 0.2
         dump Orv_PausePanelManager/TipPanel
@@ -192,7 +192,7 @@ TEST(TipScenario, TimedHealthTipsComeAt45AndEvery30GameSecondsAndNotWhileThePaus
         tap Orv_PausePanelManager/Orv_PausePanel/Button
         dump Orv_PausePanelManager
         dump SDK
-        wait 29.5
+        wait 1799.5
         dump Orv_PausePanelManager/TipPanel
         wait 40
         dump Orv_PausePanelManager/TipPanel
@@ -209,7 +209,7 @@ TEST(TipScenario, TimedHealthTipsComeAt45AndEvery30GameSecondsAndNotWhileThePaus
     EXPECT_FALSE(at(manager, {"Orv_PausePanel"})["active"]);
     EXPECT_FALSE(at(manager, {"TipPanel"})["active"]);
     EXPECT_EQ(dumps[5]["dump"]["components"]["SDK"]["timeScale"], 1);
-    // The next tip is due 30 game seconds after the first; the 2 frozen seconds do not count.
+    // The next tip is due half an hour of game time after the first; the 2 frozen seconds do not count.
     EXPECT_FALSE(dumps[6]["dump"]["active"]);
     EXPECT_TRUE(dumps[7]["dump"]["active"]);
     const auto calls = hostCalls(r);
@@ -224,9 +224,12 @@ TEST(TipScenario, TheHostsTipReachesTheOneTextForm) {
     EXPECT_EQ(at(tip, {"Text"})["components"]["Text"]["text"], "来自宿主");
 }
 
-TEST(TipScenario, TheTimedTipCountsDownInGameSecondsAndComesBackEvery48) {
+TEST(TipScenario, TheTimedTipCountsDownInGameSecondsOpensThePausePanelAndComesBackEvery48) {
+    // Its own scene: no scene of the game places it. The front canvas comes along from the start.
     const ScriptResult r = runScript(kJustLeft + R"(
-        load 1
+        load 0
+        frames 1
+        load 6
         wait 59.9
         dump TipTimer/TipPanel
         wait 0.2
@@ -239,8 +242,10 @@ TEST(TipScenario, TheTimedTipCountsDownInGameSecondsAndComesBackEvery48) {
         dump TipTimer/TipPanel
         tap TipTimer/TipPanel/ConfirmBtn
         dump TipTimer/TipPanel
-        dump Orv_PausePanelManager
-        wait 44.7
+        dump Orv_Canvas/PausePanel
+        wait 2
+        tap ContinueBtn
+        wait 42.7
         dump TipTimer/TipPanel
         wait 0.2
         dump TipTimer/TipPanel
@@ -259,6 +264,8 @@ TEST(TipScenario, TheTimedTipCountsDownInGameSecondsAndComesBackEvery48) {
     EXPECT_EQ(caption(4), "确认");
     EXPECT_TRUE(clickable(4));
     EXPECT_FALSE(dumps[5]["dump"]["active"]);
+    EXPECT_TRUE(dumps[6]["dump"]["active"]);
+    EXPECT_EQ(at(dumps[6]["dump"], {"Card", "InfoText"})["components"]["Text"]["text"], "继续游戏");
     EXPECT_FALSE(dumps[7]["dump"]["active"]);
     EXPECT_TRUE(dumps[8]["dump"]["active"]) << "48 game seconds after the first";
 }

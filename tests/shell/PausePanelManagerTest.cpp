@@ -7,6 +7,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/engine/Engine.h"
 #include "shell/Orv_PausePanelManager.h"
+#include "shell/TipGate.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -120,6 +121,133 @@ TEST_F(PausePanelManagerTest, AHeldBackMessageForAnObjectThatIsGoneIsDroppedWith
     EXPECT_THAT(log.lines(), ::testing::ElementsAre("CallBack", "CallBack：Chest 已不存在，Reward 未发送"));
     manager->ShowTip("之后的提示");
     EXPECT_EQ(tipText(), "之后的提示") << "nothing is held back any more";
+}
+
+// ---------------------------------------------------------------- timed tips
+
+// A manager of its own engine whose timed tips are on from its first frame.
+struct TimedTips {
+    TimedTips(int tipDelay, int firstTipDelay) {
+        engine::SceneObject& root = engine.createRoot("Canvas");
+        root.addComponent<canvas::Canvas>();
+        root.addComponent<canvas::Rect>();
+        manager = &root.addComponent<Orv_PausePanelManager>();
+        manager->setUp();
+        manager->定时提示 = true;
+        manager->TipDelay = tipDelay;
+        manager->firstTipDelay = firstTipDelay;
+        engine.frame(kFrame);
+    }
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine.frame(kFrame);
+    }
+    // Game seconds from now until the tip panel opens (it is closed again at once), or -1.
+    double secondsToNextTip(double within) {
+        const double from = engine.time().time();
+        while (engine.time().time() - from < within) {
+            engine.frame(kFrame);
+            if (tip().activeSelf()) {
+                tip().setActive(false);
+                return engine.time().time() - from;
+            }
+        }
+        return -1;
+    }
+    engine::SceneObject& tip() { return *manager->object().child("TipPanel"); }
+    std::string tipText() { return tip().child("Text")->getComponent<canvas::Text>()->text; }
+
+    engine::Engine engine;
+    Orv_PausePanelManager* manager = nullptr;
+};
+
+TEST(TimedTips, TheFirstComesAfterOneAndAHalfDelaysUnlessItsOwnDelayIsAuthoredThenOneEveryDelay) {
+    const struct {
+        int tipDelay, firstTipDelay;
+        double first;
+    } cases[] = {{30, -1, 45}, {30, 0, 0}, {20, 5, 5}, {1800, 1800, 1800}};
+    for (const auto& c : cases) {
+        TimedTips tips(c.tipDelay, c.firstTipDelay);
+        EXPECT_NEAR(tips.secondsToNextTip(c.first + 1), c.first, 0.05) << c.tipDelay << " " << c.firstTipDelay;
+        EXPECT_EQ(tips.tipText(), "健康游戏提醒：请合理安排游戏时间。");
+        EXPECT_NEAR(tips.secondsToNextTip(c.tipDelay + 1), c.tipDelay, 0.05) << c.tipDelay << " " << c.firstTipDelay;
+    }
+}
+
+TEST(TimedTips, ADueTipWaitsForEachHolderAndOpensOnTheFirstFrameNoneHolds) {
+    TimedTips tips(30, 10);
+    engine::Engine& engine = tips.engine;
+    LogCapture log;
+    engine::SceneObject& window = engine.createRoot("StoreWindow");
+    window.setActive(false);
+    bool tutorial = false;
+    TipGate::of(engine).waitWhileShown(window);
+    TipGate::of(engine).waitWhile(window, "tutorial", [&tutorial] { return tutorial; });
+    auto pointer = [&engine](engine::PointerInput::Type type) { engine.input().queuePointer({type, {5, 5}}); };
+
+    const struct {
+        const char* holder;
+        std::function<void(bool)> hold;
+    } holders[] = {
+        {"pointer held", [&](bool on) { pointer(on ? engine::PointerInput::Type::Down : engine::PointerInput::Type::Up); }},
+        {"StoreWindow", [&](bool on) { window.setActive(on); }},
+        {"tutorial", [&](bool on) { tutorial = on; }},
+    };
+    double due = 10;
+    for (const auto& h : holders) {
+        EXPECT_EQ(tips.secondsToNextTip(due - 1), -1) << "none before it is due; " << h.holder;
+        // Held from a second before the tip is due until five seconds past it.
+        h.hold(true);
+        log.clear();
+        tips.seconds(6);
+        EXPECT_FALSE(tips.tip().activeSelf()) << h.holder;
+        EXPECT_EQ(log.count(std::string("定时提示等待：") + h.holder), 1) << "logged once; " << h.holder;
+        h.hold(false);
+        engine.frame(kFrame);
+        EXPECT_TRUE(tips.tip().activeSelf()) << h.holder << ": opens on the first frame it may";
+        tips.tip().setActive(false);
+        // The next is due a whole delay after this one opened, however long it waited.
+        due = 30;
+    }
+}
+
+TEST(TimedTips, ATipDueWhileAnotherIsUpStandsForItAndLeavesItsText) {
+    TimedTips tips(30, 10);
+    LogCapture log;
+    tips.manager->ShowTip("来自宿主");
+    tips.seconds(11);
+    EXPECT_EQ(tips.tipText(), "来自宿主");
+    EXPECT_EQ(log.count("定时提示等待：TipPanel"), 0);
+    tips.tip().setActive(false);
+    // The one due while it was up counts as shown: the next comes a whole delay after it.
+    EXPECT_NEAR(tips.secondsToNextTip(30), 29, 0.05);
+}
+
+TEST(TipGate, WhatRegistersGoesWithItsOwnerAndAShownObjectHoldsOnlyWhileActiveInTheScene) {
+    engine::Engine engine;
+    TipGate& gate = TipGate::of(engine);
+    engine::SceneObject& view = engine.createRoot("View");
+    engine::SceneObject& card = view.addChild("Card");
+    engine::SceneObject& owner = engine.createRoot("Owner");
+    gate.waitWhileShown(card);
+    gate.waitWhile(owner, "busy", [] { return true; });
+    EXPECT_EQ(gate.holdingBack(engine), "Card") << "in the order registered";
+    engine.time().scale().hold("Ad");
+    EXPECT_EQ(gate.holdingBack(engine), TipGate::kTimeStill);
+    engine.input().queuePointer({engine::PointerInput::Type::Down, {5, 5}});
+    engine.frame(kFrame);
+    EXPECT_EQ(gate.holdingBack(engine), TipGate::kPointerHeld);
+    engine.input().queuePointer({engine::PointerInput::Type::Up, {5, 5}});
+    engine.time().scale().release("Ad");
+    engine.frame(kFrame);
+    view.setActive(false);
+    EXPECT_EQ(gate.holdingBack(engine), "busy") << "a card of a hidden view is not shown";
+    engine.destroy(owner);
+    engine.frame(kFrame);
+    EXPECT_EQ(gate.holdingBack(engine), "");
+    view.setActive(true);
+    engine.destroy(view);
+    engine.frame(kFrame);
+    EXPECT_EQ(gate.holdingBack(engine), "") << "gone with its object";
 }
 
 } // namespace

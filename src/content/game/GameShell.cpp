@@ -3,6 +3,9 @@
 #include "content/CanvasKit.h"
 #include "content/ContentKit.h"
 #include "content/art/SpriteNames.h"
+#include "content/shell/TipViews.h"
+#include "game/GameCtrl.h"
+#include "game/SDK.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Rect.h"
@@ -16,7 +19,7 @@
 #include "shell/Orv_MusicSetting.h"
 #include "shell/Orv_PausePanelManager.h"
 #include "shell/PolicyManager.h"
-#include "shell/TipTimer.h"
+#include "shell/TipGate.h"
 
 namespace content {
 namespace {
@@ -25,16 +28,10 @@ using namespace canvaskit;
 
 // Above the game and its windows, below the tips and the pause panel.
 constexpr int kSettingsOrder = 100;
-constexpr int kTipTimerOrder = 200;
+// Seconds of play to the first health tip, and between tips.
+constexpr int kHealthTipEvery = 30 * 60;
 // Among the game's top bar.
 constexpr int kGearDepth = 10;
-
-canvas::Text& label(engine::SceneObject& parent, std::string name, std::string_view words, engine::Vec2 size,
-                    engine::Vec2 at, int fontSize) {
-    canvas::Image& holder = panel(parent, std::move(name), size, at, {0, 0, 0, 0});
-    holder.pointerTarget = false;
-    return text(holder.object(), "Text", words, fontSize, kCaption);
-}
 
 // "确定注销账号？" with "确定" and "取消", over the whole screen.
 void buildLogOutConfirm(engine::SceneObject& view, CleanPackageData& logOut) {
@@ -102,45 +99,39 @@ void buildSettings(engine::Engine& engine) {
     });
 }
 
-void buildTipTimer(engine::Engine& engine) {
-    engine::SceneObject& root = canvasRoot(engine, "TipTimer", kTipTimerOrder);
-    auto& timer = root.addComponent<TipTimer>();
-    // A card, not a cover: the game around it stays in reach while the tip is up.
-    // High on the screen, clear of the health tips in the middle.
-    canvas::Image& card = panel(root, "TipPanel", {560, 360}, {0, 330}, {1, 1, 1, 1});
-    card.setSprite(sprites::kPanel);
-    engine::SceneObject& tip = card.object();
-    label(tip, "Info", "适度游戏益脑，沉迷游戏伤身。", {480, 160}, {0, 50}, 34);
-    timer.Confirm_btn = &button(tip, "ConfirmBtn", "确认", {220, 80}, {0, -110});
-    // Hidden from the start: a tip must never take the touches of the scene's first frame.
-    tip.setActive(false);
+// Timed health tips at a pace that leaves the first half hour to the game; each waits its turn.
+void placeHealthTips(engine::Engine& engine) {
+    Orv_PausePanelManager& tips = buildPausePanelManager(engine);
+    tips.定时提示 = true;
+    tips.TipDelay = kHealthTipEvery;
+    tips.firstTipDelay = kHealthTipEvery;
 }
 
-void buildPausePanelManager(engine::Engine& engine) {
-    engine::SceneObject& root = canvasRoot(engine, Orv_PausePanelManager::kObjectName, 0);
-    auto& manager = root.addComponent<Orv_PausePanelManager>();
-    for (int i = 1; i <= sprites::kPromoCount; ++i) manager.宣传图.push_back(sprites::kPromoPrefix + std::to_string(i));
-    manager.定时提示 = true;
-    manager.setUp();
-    // The panels' looks are ours: the game's window frame and its green buttons.
-    if (engine::SceneObject* tip = root.child("TipPanel")) {
-        tip->getComponent<canvas::Image>()->setSprite(sprites::kPanel);
-        tip->setActive(false);
+// What a due tip waits for in the game: the game's windows, the tutorial's first steps, an ad.
+void holdTipsBack(engine::Engine& engine) {
+    TipGate& gate = TipGate::of(engine);
+    if (engine::SceneObject* game = engine.findRootOrObject("GameCtrl")) {
+        for (const char* window : {"StoreWindow", "Gain/GainWindow", "NewtopView", "SorryView"})
+            if (engine::SceneObject* shown = game->child(window)) gate.waitWhileShown(*shown);
+        if (const GameCtrl* controller = game->getComponent<GameCtrl>()) {
+            gate.waitWhile(*controller, "tutorial", [controller] {
+                return controller->isHelp >= TutorialStep::Dropper && controller->isHelp <= TutorialStep::StoreButton;
+            });
+        }
     }
-    std::vector<canvas::Button*> buttons;
-    root.getComponentsInChildren<canvas::Button>(buttons, true);
-    for (canvas::Button* b : buttons) {
-        b->object().getComponent<canvas::Image>()->setSprite(sprites::kButtonGreen);
-        clickSound(*b);
-    }
+    if (engine::SceneObject* settings = engine.findRootOrObject("SettingCanvas"))
+        if (engine::SceneObject* view = settings->child("SettingView")) gate.waitWhileShown(*view);
+    if (engine::SceneObject* sdkObject = engine.findRootOrObject("SDK"))
+        if (const SDK* sdk = sdkObject->getComponent<SDK>())
+            gate.waitWhile(*sdk, "ad", [sdk] { return sdk->adOnScreen(); });
 }
 
 } // namespace
 
 void buildGameShell(engine::Engine& engine) {
     buildSettings(engine);
-    buildTipTimer(engine);
-    buildPausePanelManager(engine);
+    placeHealthTips(engine);
+    holdTipsBack(engine);
 }
 
 } // namespace content

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "shell/Orv_BgmManager.h"
 #include "shell/Orv_CanvasController.h"
+#include "shell/TipGate.h"
 
 namespace content {
 namespace {
@@ -52,6 +53,7 @@ void buildFrontCanvas(engine::Engine& engine) {
 
     engine::SceneObject& pause = cover(root, "PausePanel", {0.08f, 0.10f, 0.16f, 0.85f}).object();
     front.PausePanel = &pause;
+    TipGate::of(engine).waitWhileShown(pause);
     canvas::Image& card = panel(pause, "Card", {600, 420}, {0, 40}, {1, 1, 1, 1});
     card.setSprite(sprites::kPanel);
     front._infoText = &text(card.object(), "InfoText", "", 48, kCaption);
