@@ -62,7 +62,8 @@ try {
   }
 
   {
-    const game = await GamePage.open(session, { settings: board, context: phone });
+    // A publisher's host that shows no ad of its own (the dev host's would cover the store).
+    const game = await GamePage.open(session, { settings: board, context: phone, before: () => { window.spinyardHost = {}; } });
     const store = await game.pointOf('StoreBtn');
     await game.page.touchscreen.tap(store.x, store.y);
     await game.until(async () => (await game.dump('StoreWindow'))?.active, 'the store open');

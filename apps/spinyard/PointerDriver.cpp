@@ -25,14 +25,16 @@ void PointerDriver::tap(const engine::SceneObject& object) {
     up();
 }
 
-void PointerDriver::drag(const engine::SceneObject& from, const engine::SceneObject& to) {
-    drag(screenCentreOf(from), screenCentreOf(to));
+void PointerDriver::drag(const engine::SceneObject& from, const engine::SceneObject& to, Lift lift) {
+    drag(screenCentreOf(from), screenCentreOf(to), lift);
 }
 
-void PointerDriver::drag(engine::Vec2 from, engine::Vec2 to) {
+void PointerDriver::drag(engine::Vec2 from, engine::Vec2 to, Lift lift) {
     pointerTo(engine::PointerInput::Type::Down, from);
     for (int step = 1; step <= kDragFrames; ++step)
         pointerTo(engine::PointerInput::Type::Move, from + (to - from) * (static_cast<float>(step) / kDragFrames));
+    if (lift == Lift::AtRest)
+        for (int frame = 0; frame < kRestFrames; ++frame) runFrame_();
     pointerTo(engine::PointerInput::Type::Up, to);
 }
 

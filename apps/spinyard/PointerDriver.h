@@ -21,6 +21,9 @@ public:
         : engine_(engine), runFrame_(std::move(runFrame)) {}
 
     static constexpr int kDragFrames = 10;
+    // A drag's finger rests this long on its target before it lifts, so what it moved stays
+    // where it was put (a list lifted while moving flings on).
+    static constexpr int kRestFrames = 6;
 
     // Queues one pointer event at a screen point and runs the frame that delivers it.
     void pointerTo(engine::PointerInput::Type type, engine::Vec2 screen);
@@ -29,10 +32,12 @@ public:
     void up() { pointerTo(engine::PointerInput::Type::Up, last_); }
     // Down, then up a frame later.
     void tap(const engine::SceneObject& object);
-    // Down on `from`, over kDragFrames frames to `to`, up there.
-    void drag(const engine::SceneObject& from, const engine::SceneObject& to);
+    enum class Lift { AtRest, Moving };
+    // Down on `from`, over kDragFrames frames to `to`, up there: after kRestFrames at rest,
+    // or at once, while still moving (a flick).
+    void drag(const engine::SceneObject& from, const engine::SceneObject& to, Lift lift = Lift::AtRest);
     // The same between two screen points.
-    void drag(engine::Vec2 from, engine::Vec2 to);
+    void drag(engine::Vec2 from, engine::Vec2 to, Lift lift = Lift::AtRest);
     engine::Vec2 last() const { return last_; }
 
     static engine::Vec2 screenCentreOf(const engine::SceneObject& object);

@@ -182,7 +182,8 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
         {"tap", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pointer_->tap(r.resolve(w[1])); }},
         {"press", 1, 1, When::InGame, [](ScriptRunner& r, const Words& w) { r.pointer_->press(r.resolve(w[1])); }},
         {"up", 0, 0, When::InGame, [](ScriptRunner& r, const Words&) { r.pointer_->up(); }},
-        {"drag", 2, 2, When::InGame, [](ScriptRunner& r, const Words& w) { r.drag(w); }},
+        {"drag", 2, 2, When::InGame, [](ScriptRunner& r, const Words& w) { r.drag(w, PointerDriver::Lift::AtRest); }},
+        {"flick", 2, 2, When::InGame, [](ScriptRunner& r, const Words& w) { r.drag(w, PointerDriver::Lift::Moving); }},
         {"key", 1, 1, When::InGame,
          [](ScriptRunner& r, const Words& w) {
              r.keys(w, true);
@@ -271,10 +272,10 @@ engine::SceneObject& ScriptRunner::resolve(const std::string& path) {
     return *object;
 }
 
-void ScriptRunner::drag(const Words& words) {
+void ScriptRunner::drag(const Words& words, PointerDriver::Lift lift) {
     // The target first: with two unknown names, its error is the one reported.
     const engine::SceneObject& to = resolve(words[2]);
-    pointer_->drag(resolve(words[1]), to);
+    pointer_->drag(resolve(words[1]), to, lift);
 }
 
 void ScriptRunner::clock(const Words& words) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "GameSession.h"
+#include "PointerDriver.h"
 #include "platform/host/HostBridge.h"
 
 namespace render {
@@ -18,10 +19,8 @@ class FontLibrary;
 class FontTextMetrics;
 class Snapshot;
 }
-
 namespace app {
 
-class PointerDriver;
 
 // Runs the game headless at a fixed frame step from a script of commands, one a line, and
 // prints what happens as JSON lines: log lines, host calls, dumps, stored settings, errors.
@@ -66,7 +65,7 @@ private:
     void load(const Words& words);
     // How loud the mix was since the previous `sound`.
     void sound();
-    void drag(const Words& words);
+    void drag(const Words& words, PointerDriver::Lift lift);
     void clock(const Words& words);
     void message(const Words& words);
     void hostMethods(const Words& words, bool present);

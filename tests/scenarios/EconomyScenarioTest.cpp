@@ -390,6 +390,29 @@ TEST(Store, RowsBelowTheListsWindowTakeNoTapUntilScrolledIntoIt) {
     EXPECT_FALSE(stored[1]["settings"].contains("BuyNum_6"));   // the drag bought nothing
 }
 
+// A finger lifted while moving flings the list on; one that rests first leaves it where it
+// put it. Either way the list comes to rest inside its ends.
+TEST(Store, AFlickCarriesTheListOnAndADragLeavesItWhereItWasPut) {
+    const std::string open = kJustLeft + "set-int MaxID 30\nload 1\ntap StoreBtn\nwait 0.5\ndump " + kRows + "\n";
+    const std::string move = " Goods_6/BuyBtn Goods_3/BuyBtn\n";
+    const std::string after = std::string("dump ") + kRows + "\nwait 3\ndump " + kRows + "\ndump GameCtrl/StoreWindow/GoodsList\n";
+    const ScriptResult dragged = runScript(open + "drag" + move + after);
+    const ScriptResult flicked = runScript(open + "flick" + move + after);
+    const auto y = [](const ScriptResult& r, std::size_t i) { return r.withKey("dump").at(i)["dump"]["pos"][1].get<double>(); };
+    ASSERT_EQ(dragged.withKey("dump").size(), 4u);
+    ASSERT_EQ(flicked.withKey("dump").size(), 4u);
+    const double start = y(dragged, 0), placed = y(dragged, 1);
+    EXPECT_GT(placed, start + 200) << "the drag moved the rows up by three rows";
+    EXPECT_DOUBLE_EQ(y(dragged, 2), placed) << "and they stay there";
+    EXPECT_DOUBLE_EQ(y(flicked, 0), start);
+    EXPECT_GT(y(flicked, 2), y(flicked, 1) + 200) << "the flick carries them on after the finger lifts";
+    for (const ScriptResult* r : {&dragged, &flicked}) {
+        const json& list = r->lastDump()["components"]["ScrollView"];
+        EXPECT_EQ(list["scrollSpeed"], 0.0) << "at rest";
+        EXPECT_EQ(list["pastEnd"], 0.0) << "inside its ends";
+    }
+}
+
 TEST(Store, TheStoreEndsTheTutorial) {
     const struct {
         const char* name;

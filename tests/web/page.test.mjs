@@ -167,6 +167,30 @@ browserTest('a phone-sized touch screen plays a tap and a drag', async () => {
   assert.deepEqual(game.errors, []);
 });
 
+browserTest('a flick on the store list carries it on after the finger lifts', async () => {
+  // A publisher's host that shows no ad of its own (the dev host's would cover the store).
+  const game = await GamePage.open(session, {
+    settings: { ...played, MaxID: storedInt(30) },
+    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    before: () => { window.spinyardHost = {}; },
+  });
+  const store = await game.pointOf('StoreBtn');
+  await game.page.touchscreen.tap(store.x, store.y);
+  await game.until(async () => (await game.dump('StoreWindow'))?.active, 'the store open');
+  const rows = 'StoreWindow/GoodsList/GoodsScrollView';
+  const top = async () => (await game.dump(rows)).pos[1];
+  const start = await top();
+  await game.touchDragBy(await game.pointOf(rows + '/Goods_6'), 0, -120, 6);
+  const lifted = await top();
+  assert.ok(lifted > start, `the rows follow the finger (${start} to ${lifted})`);
+  const list = async () => (await game.fields('StoreWindow/GoodsList', 'ScrollView'));
+  await game.until(async () => (await list()).scrollSpeed === 0, 'the list at rest');
+  const rest = await top();
+  assert.ok(rest > lifted + 100, `the list moved on after the finger lifted (${lifted} to ${rest})`);
+  assert.equal((await list()).pastEnd, 0, 'at rest inside its ends');
+  assert.deepEqual(game.errors, []);
+});
+
 browserTest('the first touch starts the sound and a hidden page silences it', async () => {
   const game = await GamePage.open(session, { scene: 0 });   // the front canvas plays the music
   const sound = () => game.page.evaluate(() => window.spinyard.sound());

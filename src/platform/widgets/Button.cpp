@@ -25,7 +25,8 @@ void Button::onPointerMove(const engine::PointerEvent& e) {
     setShaded(held_ && isUnder(e.world));
 }
 
-void Button::onPointerUp(const engine::PointerEvent&) {
+void Button::onPointerUp(const engine::PointerEvent& e) {
+    ScrollView::passUp(object(), e);
     held_ = false;
     setShaded(false);
 }

@@ -19,7 +19,8 @@ void ClickListener::onPointerMove(const engine::PointerEvent& e) {
     ScrollView::passMove(object(), e);
 }
 
-void ClickListener::onPointerUp(const engine::PointerEvent&) {
+void ClickListener::onPointerUp(const engine::PointerEvent& e) {
+    ScrollView::passUp(object(), e);
     if (onPress) onPress(object(), false);
 }
 

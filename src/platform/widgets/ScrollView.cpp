@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Engine.h"
 
 namespace widgets {
@@ -51,6 +53,10 @@ void ScrollView::passMove(const engine::SceneObject& from, const engine::Pointer
     if (ScrollView* view = above(from)) view->onPointerMove(e);
 }
 
+void ScrollView::passUp(const engine::SceneObject& from, const engine::PointerEvent& e) {
+    if (ScrollView* view = above(from)) view->onPointerUp(e);
+}
+
 bool ScrollView::clipContains(engine::Vec2 world) const {
     const engine::Vec3 p = transform().position();
     const engine::Vec3 s = transform().lossyScale();
@@ -83,28 +89,125 @@ void ScrollView::limits(float& low, float& high) const {
     }
 }
 
-void ScrollView::scrollBy(float delta) {
-    engine::SceneObject* c = contentObject();
-    if (!c) return;
+float ScrollView::pastEnd() const {
     float low = 0, high = 0;
     limits(low, high);
-    const float step = std::clamp(delta, low, high);
+    if (low > 0) return low;
+    if (high < 0) return high;
+    return 0;
+}
+
+void ScrollView::moveContent(float delta) {
+    engine::SceneObject* c = contentObject();
+    if (!c || delta == 0) return;
     engine::Vec3 world = c->transform().position();
     if (movement == Movement::Vertical)
-        world.y += step;
+        world.y += delta;
     else
-        world.x += step;
+        world.x += delta;
     c->transform().setPosition(world);
 }
 
+void ScrollView::scrollBy(float delta) {
+    float low = 0, high = 0;
+    limits(low, high);
+    moveContent(std::clamp(delta, low, high));
+}
+
+float ScrollView::along(const engine::PointerEvent& e) const {
+    return movement == Movement::Vertical ? e.world.y : e.world.x;
+}
+
+double ScrollView::now() const { return engine().time().realTime(); }
+
 void ScrollView::onPointerDown(const engine::PointerEvent& e) {
-    lastAt_ = movement == Movement::Vertical ? e.world.y : e.world.x;
+    lastAt_ = along(e);
+    held_ = true;
+    speed_ = 0;   // a touch catches a moving list
+    easing_ = false;
+    samples_[0] = {lastAt_, now()};
+    sampleCount_ = 1;
 }
 
 void ScrollView::onPointerMove(const engine::PointerEvent& e) {
-    const float at = movement == Movement::Vertical ? e.world.y : e.world.x;
-    scrollBy(at - lastAt_);
+    if (!held_) return;
+    const float at = along(e);
+    const float delta = at - lastAt_;
     lastAt_ = at;
+    if (delta == 0) return;
+    // The part of the move that lies past an end is followed only partly: the finger
+    // distance that brings the content back to the end is longer by the same share.
+    float low = 0, high = 0;
+    limits(low, high);
+    float step = 0;
+    if (low > 0) {   // past the start side: moving by +low brings it back
+        const float back = low / kPastEndFollow;
+        step = delta <= back ? delta * kPastEndFollow : low + std::min(delta - back, high - low);
+    } else if (high < 0) {
+        const float back = high / kPastEndFollow;
+        step = delta >= back ? delta * kPastEndFollow : high + std::max(delta - back, low - high);
+    } else {
+        const float inside = std::clamp(delta, low, high);
+        step = inside + (delta - inside) * kPastEndFollow;
+    }
+    moveContent(step);
+    // Kept newest last; the oldest drops out when full.
+    if (sampleCount_ == kSamples) {
+        std::move(samples_ + 1, samples_ + kSamples, samples_);
+        --sampleCount_;
+    }
+    samples_[sampleCount_++] = {at, now()};
+}
+
+void ScrollView::onPointerUp(const engine::PointerEvent&) {
+    if (!held_) return;
+    held_ = false;
+    speed_ = 0;
+    const double lifted = now();
+    if (sampleCount_ >= 2 && lifted - samples_[sampleCount_ - 1].time <= kRestBeforeLift) {
+        // The finger's speed over its last tenth of a second or so.
+        const Sample& last = samples_[sampleCount_ - 1];
+        int first = sampleCount_ - 2;
+        while (first > 0 && last.time - samples_[first - 1].time <= 0.1) --first;
+        const double span = last.time - samples_[first].time;
+        if (span > 0) speed_ = static_cast<float>((last.at - samples_[first].at) / span);
+    }
+    easing_ = pastEnd() != 0;
+}
+
+void ScrollView::onFrame() {
+    if (held_ || (speed_ == 0 && !easing_)) return;
+    const float dt = engine().time().unscaledDeltaTime();
+    if (dt <= 0) return;
+    // Below this speed (design units a second) a fling has come to rest.
+    constexpr float kRestSpeed = 20;
+    // Moving on past an end, a fling stops about this quickly (seconds to 1/e).
+    constexpr float kPastEndStop = 0.04f;
+    if (speed_ != 0) {
+        const float past = pastEnd();
+        const bool outward = past != 0 && (past > 0) != (speed_ > 0);
+        // Past an end it runs on as a finger would pull it there: only partly.
+        moveContent(speed_ * dt * (outward ? kPastEndFollow : 1.0f));
+        speed_ *= std::exp(-dt / (outward ? kPastEndStop : kFlingTimeConstant));
+        if (std::abs(speed_) < kRestSpeed) speed_ = 0;
+    }
+    const float past = pastEnd();
+    const bool stillOutward = speed_ != 0 && (past > 0) != (speed_ > 0);
+    easing_ = past != 0;
+    if (!easing_ || stillOutward) return;
+    // Half a design unit from the end it settles on it.
+    const float back = std::abs(past) < 0.5f ? past : past * (1 - std::exp(-dt / kEaseBackTimeConstant));
+    moveContent(back);
+    if (back == past) {
+        easing_ = false;
+        speed_ = 0;
+    }
+}
+
+void ScrollView::dumpFields(nlohmann::json& fields) const {
+    Widget::dumpFields(fields);
+    fields["scrollSpeed"] = speed_;
+    fields["pastEnd"] = pastEnd();
 }
 
 } // namespace widgets

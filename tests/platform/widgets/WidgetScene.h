@@ -40,8 +40,9 @@ protected:
         pointer(engine::PointerInput::Type::Up, world);
         frame();
     }
-    // Press at `from`, move in steps to `to` (one frame each), release there.
-    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 4) {
+    // Press at `from`, move in steps to `to` (one frame each), rest there `rest` frames,
+    // release there.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 4, int rest = 0) {
         pointer(engine::PointerInput::Type::Down, from);
         frame();
         for (int i = 1; i <= steps; ++i) {
@@ -49,6 +50,7 @@ protected:
             pointer(engine::PointerInput::Type::Move, from + (to - from) * t);
             frame();
         }
+        frame(rest);
         pointer(engine::PointerInput::Type::Up, to);
         frame();
     }
