@@ -116,28 +116,29 @@ void GainCtrl::AddGainCoin() {
     });
 }
 
+// The video is what the player gives for the double: a take without one pays the earnings once.
 void GainCtrl::ADcallBack() {
-    // A reward after the doubled take would pay the same time away twice.
-    if (taken_) {
-        engine::Log::line("offline earnings already taken; the late reward pays nothing");
-    } else if (GameCtrl* game = GameCtrl::find(engine())) {
-        taken_ = true;
-        game->AddCoin(GainCoin);
-        game->SaveData();
-    }
+    // A reward after the direct take would pay the same time away again.
+    take(2, "offline earnings already taken; the late reward pays nothing");
     CloseGain();
 }
 
 void GainCtrl::AddGainCoinAddition() {
     SDK::LoginAD(engine());
-    if (taken_) {
-        engine::Log::line("offline earnings already taken");
-    } else if (GameCtrl* game = GameCtrl::find(engine())) {
-        taken_ = true;
-        game->AddCoin(game->coinCeiling.multiply(GainCoin, CoinAmount(2)));
-        game->SaveData();
-    }
+    take(1, "offline earnings already taken");
     CloseGain();
+}
+
+void GainCtrl::take(int times, const char* alreadyTaken) {
+    if (taken_) {
+        engine::Log::line(alreadyTaken);
+        return;
+    }
+    GameCtrl* game = GameCtrl::find(engine());
+    if (game == nullptr) return;
+    taken_ = true;
+    game->AddCoin(times == 1 ? GainCoin : game->coinCeiling.multiply(GainCoin, CoinAmount(times)));
+    game->SaveData();
 }
 
 void GainCtrl::CloseGain() {

@@ -13,10 +13,11 @@ class Label;
 
 // Offline earnings: at each start of the game the board pays a tenth of its output for the
 // time since the player left (at most three hours), shown in "GainWindow", and time away
-// drops boxes, one per ten seconds, at most twelve. The moment of leaving is stored under
-// "leaveTime" at every pause, when the game closes and with every periodic save of the
-// balance (so a crash does not pay the time played as time away). It never moves back: a
-// clock set back and forth again pays no time away twice.
+// drops boxes, one per ten seconds, at most twelve. The player takes them doubled through a
+// rewarded video, or once without one. The moment of leaving is stored under "leaveTime" at
+// every pause, when the game closes and with every periodic save of the balance (so a crash
+// does not pay the time played as time away). It never moves back: a clock set back and forth
+// again pays no time away twice.
 class GainCtrl : public engine::Component {
 public:
     CoinAmount GainCoin;
@@ -38,8 +39,10 @@ public:
 
     void ShowGain();
     void CalculateGainCoin();
+    // Through a rewarded video: the reward pays the earnings doubled.
     void AddGainCoin();
     void ADcallBack();
+    // At once, without a video: the earnings once.
     void AddGainCoinAddition();
     void CloseGain();
     void Init();
@@ -60,6 +63,8 @@ private:
     int64_t secondsAway();
     void giveBoxes();
     engine::SceneObject* window() const;
+    // Adds the earnings `times` over, unless they were taken already.
+    void take(int times, const char* alreadyTaken);
     // The earnings are paid at most once, whichever way they are taken first.
     bool taken_ = false;
     bool awayRead_ = false;

@@ -58,7 +58,11 @@ void GoodsCtrl::RefreshInterface() {
         if (GoodsItem* first = goodsItem[0].get()) first->isAD = true;
         game.isGoodsFreeBtnHaveOne = true;
     }
-    if (game.MaxID < 6) return;
+    if (game.MaxID >= 6) redrawRows(game, r);
+    showAffordable(game.numCoin, true);
+}
+
+void GoodsCtrl::redrawRows(GameCtrl& game, int r) {
     // Four levels below the top at first, then four to seven below it.
     const int target = game.MaxID <= 8 ? game.MaxID - 6 : game.MaxID - 2 - r;
     const std::string adLine = std::string("===isGoodsAD") + trueOrFalse(game.isGoodsAD);
@@ -72,6 +76,13 @@ void GoodsCtrl::RefreshInterface() {
         }
         if (item) item->RefreshInterface();
     }
+}
+
+void GoodsCtrl::showAffordable(const CoinAmount& balance, bool evenIfUnchanged) {
+    if (!evenIfUnchanged && balance == affordableFor_) return;
+    affordableFor_ = balance;
+    for (const auto& ref : goodsItem)
+        if (GoodsItem* item = ref.get()) item->ShowAffordable(balance);
 }
 
 void GoodsCtrl::ClickFree(int _id) {
@@ -102,7 +113,9 @@ void GoodsCtrl::onStart() { engine::Log::line("GoodsCtrl"); }
 void GoodsCtrl::onFrame() {
     const GameCtrl* game = GameCtrl::find(engine());
     widgets::Label* label = storeCoinText_.get();
-    if (game == nullptr || label == nullptr || !game->isOpenStore) return;
+    if (game == nullptr || !game->isOpenStore) return;
+    showAffordable(game->numCoin, false);
+    if (label == nullptr) return;
     ShortCoinText(game->numCoin, shownBalance_);
     label->setText(shownBalance_.view());
 }

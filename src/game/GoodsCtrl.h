@@ -9,6 +9,7 @@ namespace widgets {
 class Label;
 }
 
+class GameCtrl;
 class GoodsItem;
 
 // The store window: one row per spinner level from 2 to 40, at most one of them carrying
@@ -41,6 +42,12 @@ protected:
     void onFrame() override;
 
 private:
+    // Greys the rows the balance cannot pay, when the balance moved since the last time.
+    void showAffordable(const CoinAmount& balance, bool evenIfUnchanged);
+    // Chooses the offer when none is out and redraws every row (from MaxID 6 on).
+    void redrawRows(GameCtrl& game, int r);
+
     engine::Ref<widgets::Label> storeCoinText_;
+    CoinAmount affordableFor_;
     CoinText shownBalance_;   // reused: the label is rewritten every frame
 };

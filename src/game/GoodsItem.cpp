@@ -61,6 +61,13 @@ void GoodsItem::Init(int _id) {
         BuyNum = 0;
         price = priceBasic;
     }
+    if (engine::SceneObject* buy = object().child("BuyBtn"))
+        if (auto* picture = buy->getComponent<widgets::Sprite>()) buyPicture_ = picture->spriteName();
+    if (engine::SceneObject* text = object().child("price")) {
+        priceX_ = text->transform().localPosition().x;
+        if (auto* label = text->getComponent<widgets::Label>()) priceColour_ = label->color();
+    }
+    if (engine::SceneObject* plate = object().child("bg")) plateX_ = plate->transform().localPosition().x;
     RefreshInterface();
 }
 
@@ -83,6 +90,7 @@ void GoodsItem::RefreshInterface() {
     engine::SceneObject* priceObject = object().child("price");
     pText = priceObject ? priceObject->getComponent<widgets::Label>() : nullptr;
     show("free", isAD);
+    placePrice();
     if (isLock) {
         show("spinner", false);
         show("price", false);
@@ -101,6 +109,30 @@ void GoodsItem::RefreshInterface() {
     show("BuyBtn", true);
 }
 
+void GoodsItem::setChildX(const char* childName, float x) const {
+    engine::SceneObject* c = object().child(childName);
+    if (c == nullptr) return;
+    engine::Vec3 at = c->transform().localPosition();
+    at.x = x;
+    c->transform().setLocalPosition(at);
+}
+
+void GoodsItem::placePrice() {
+    const float shift = isAD ? offerRoom : 0;
+    setChildX("bg", plateX_ - shift);
+    setChildX("price", priceX_ - shift);
+}
+
+void GoodsItem::ShowAffordable(const CoinAmount& balance) {
+    const bool affordable = balance >= price;
+    if (affordableShown_ == affordable) return;
+    affordableShown_ = affordable;
+    if (engine::SceneObject* buy = object().child("BuyBtn"))
+        if (auto* picture = buy->getComponent<widgets::Sprite>(); picture && !greyedBuyPicture.empty())
+            picture->setSpriteName(affordable ? buyPicture_ : greyedBuyPicture);
+    if (widgets::Label* label = pText.get()) label->setColor(affordable ? priceColour_ : mutedPriceColour);
+}
+
 void GoodsItem::ChangePrice() {
     // A row outside any game (a bare one in a test) steps without the balance's ceiling.
     GameCtrl* game = isAttached() ? GameCtrl::require(engine(), "GoodsItem.ChangePrice") : nullptr;
@@ -115,4 +147,5 @@ void GoodsItem::dumpFields(nlohmann::json& fields) const {
     fields["BuyNum"] = BuyNum;
     fields["isAD"] = isAD;
     fields["isLock"] = isLock;
+    fields["affordable"] = affordableShown_.value_or(true);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/CoinAmount.h"
+#include "platform/core/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -28,11 +29,20 @@ public:
     bool isLock = true;
     engine::Ref<widgets::Label> pText;
 
+    // The row's looks, which the scene sets: a buy button the balance cannot pay shows this
+    // picture with its price in the muted colour (a tap still says why it cannot buy), and the
+    // price moves left by offerRoom while the free offer sits beside the buy button.
+    std::string greyedBuyPicture;
+    render::Color mutedPriceColour;
+    float offerRoom = 0;
+
     static constexpr const char* kRowPrefix = "Goods_";
 
     void Init(int _id);
     void RefreshInterface();
     void ChangePrice();
+    // Greys the buy button while `balance` cannot pay the price; written only when that changes.
+    void ShowAffordable(const CoinAmount& balance);
     // The price after one more purchase; without a ceiling it throws past the largest amount.
     static CoinAmount NextPrice(const CoinAmount& price, CoinCeiling* ceiling);
 
@@ -46,4 +56,14 @@ public:
 
 private:
     void show(const char* childName, bool shown) const;
+    // Makes room for the free offer beside the buy button while it shows.
+    void placePrice();
+    void setChildX(const char* childName, float x) const;
+
+    // What the template gave, so the affordable look can come back.
+    std::string buyPicture_;
+    render::Color priceColour_;
+    float plateX_ = 0;
+    float priceX_ = 0;
+    std::optional<bool> affordableShown_;
 };

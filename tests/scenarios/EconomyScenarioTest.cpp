@@ -453,15 +453,17 @@ TEST(Offline, ThreeHoursAwayWithOneLevelTwoSpinnerAndEachWayToTakeThem) {
         int added;
         bool windowLeftOpen;
     } cases[] = {
-        {"doubled", awayFor(10800), "", "tap GainDoubleBtn\n", 8640, false},
+        {"at once", awayFor(10800), "", "tap GainDirectBtn\n", 4320, false},
         {"by video, before the reward", awayFor(10800), "", "tap GainVideoBtn\nwait 1\n", 0, true},
-        {"by video, rewarded", awayFor(10800), "", "tap GainVideoBtn\n" + kReward, 4320, false},
+        {"by video, rewarded", awayFor(10800), "", "tap GainVideoBtn\n" + kReward, 8640, false},
+        {"by video, rewarded twice", awayFor(10800), "", "tap GainVideoBtn\n" + kReward + kReward, 8640, false},
         {"closed", awayFor(10800), "", "tap GainCloseBtn\n", 0, false},
-        {"doubled during a boost", awayFor(10800), "tap VideoBtn\n" + kReward, "tap GainDoubleBtn\n", 17280, false},
-        {"five hours away, doubled", awayFor(5 * 3600), "", "tap GainDoubleBtn\n", 8640, false},
-        // Paid once: a reward after the doubled take pays nothing more.
-        {"video asked, doubled, then rewarded", awayFor(10800), "", "tap GainVideoBtn\ntap GainDoubleBtn\n" + kReward, 8640, false},
-        {"closed, then rewarded", awayFor(10800), "", "tap GainVideoBtn\ntap GainCloseBtn\n" + kReward, 4320, false},
+        {"at once during a boost", awayFor(10800), "tap VideoBtn\n" + kReward, "tap GainDirectBtn\n", 8640, false},
+        {"by video during a boost", awayFor(10800), "tap VideoBtn\n" + kReward, "tap GainVideoBtn\n" + kReward, 17280, false},
+        {"five hours away, at once", awayFor(5 * 3600), "", "tap GainDirectBtn\n", 4320, false},
+        // Paid once: a reward after the direct take pays nothing more.
+        {"video asked, taken at once, then rewarded", awayFor(10800), "", "tap GainVideoBtn\ntap GainDirectBtn\n" + kReward, 4320, false},
+        {"closed, then rewarded", awayFor(10800), "", "tap GainVideoBtn\ntap GainCloseBtn\n" + kReward, 8640, false},
     };
     for (const auto& c : cases) {
         const ScriptResult r = runScript(c.away + board + "load 1\n" + c.beforeWindow + "wait 0.4\ndump GameCtrl/Gain\n" + c.take +

@@ -306,7 +306,7 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
         store->setString("leaveTime", localTimeText(-3 * 3600 - 60));
     }
     const std::string board = "GameCtrl/", buy = "GameCtrl/StoreWindow/GoodsList/GoodsScrollView/Goods_2/BuyBtn";
-    const auto at = designPositions({board + "Gain/GainWindow/GainDoubleBtn", board + "StoreBtn", buy,
+    const auto at = designPositions({board + "Gain/GainWindow/GainDirectBtn", board + "StoreBtn", buy,
                                      board + "StoreWindow/CloseBtn", board + "LandingPoints/Point8", board + "VideoBtn"});
     ASSERT_EQ(at.size(), 6u);
 
@@ -318,7 +318,7 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
     const WindowMouse mouse(display.name(), geometry);
     // Where the game logs its answer, the next click waits for it: on a busy machine the
     // window may take longer than the pause to answer.
-    EXPECT_TRUE(mouse.click(at.at(board + "Gain/GainWindow/GainDoubleBtn")));   // the offline earnings, doubled
+    EXPECT_TRUE(mouse.click(at.at(board + "Gain/GainWindow/GainDirectBtn")));   // the offline earnings, at once
     EXPECT_TRUE(mouse.click(at.at(board + "StoreBtn")));                         // the store, and the host's pause ad
     EXPECT_TRUE(waitForLogLine(log, "dev host: ShowADOnPause()"));
     EXPECT_TRUE(mouse.click({0, 0}));                                            // closes the ad's stand-in
@@ -353,7 +353,7 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
     EXPECT_EQ(store->getInt("Point_8", -9), 2);   // the bought box opened into its spinner
     const auto balance = CoinAmount::parse(store->getString("numCoin", ""));
     ASSERT_TRUE(balance);
-    EXPECT_GT(*balance, CoinAmount(1000));   // three hours of earnings, doubled, less the price
+    EXPECT_GT(*balance, CoinAmount(1000));   // three hours of earnings less the price
     fs::remove_all(data);
 }
 

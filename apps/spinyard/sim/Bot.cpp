@@ -14,7 +14,7 @@ Visit Bot::periodic(double lifeSeconds, double period, double length) {
 }
 
 void Bot::act(PlayerHands& hands) {
-    if (hands.takeOfflineEarnings(PlayerHands::OfflineChoice::Doubled)) return;
+    if (hands.takeOfflineEarnings(PlayerHands::OfflineChoice::Direct)) return;
     playGreedily(hands);
 }
 

@@ -22,7 +22,7 @@ public:
     // The first visit that ends after `lifeSeconds` (it may have begun already).
     virtual Visit visitAfter(double lifeSeconds) const = 0;
     // One decision while the game is open, made about twice a second of play. Unless a bot
-    // says otherwise: take the offline earnings doubled, then play greedily.
+    // says otherwise: take the offline earnings at once (no video), then play greedily.
     virtual void act(PlayerHands& hands);
 
 protected:

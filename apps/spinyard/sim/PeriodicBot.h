@@ -6,8 +6,8 @@
 namespace sim {
 
 // Opens the game for `visit` seconds every `period` seconds, the first visit at the start of
-// the player's life; plays greedily while there and takes the offline earnings doubled at each
-// return. The catalogue makes one per such bot from its table.
+// the player's life; plays greedily while there and takes the offline earnings at once (no
+// video) at each return. The catalogue makes one per such bot from its table.
 class PeriodicBot : public Bot {
 public:
     PeriodicBot(std::string_view name, double period, double visit);

@@ -82,11 +82,11 @@ bool PlayerHands::takeOfflineEarnings(OfflineChoice choice) {
     if (!shown(window)) return false;
     const GainCtrl* earnings = gain->getComponent<GainCtrl>();
     const double amount = earnings ? earnings->GainCoin.toFloat() : 0.0;
-    const bool doubled = choice == OfflineChoice::Doubled;
-    engine::SceneObject* button = window->child(doubled ? "GainDoubleBtn" : "GainVideoBtn");
+    const bool byVideo = choice == OfflineChoice::Video;
+    engine::SceneObject* button = window->child(byVideo ? "GainVideoBtn" : "GainDirectBtn");
     if (button == nullptr) return false;
     tap(*button);
-    if (!shown(window)) tally_.fromOffline += doubled ? 2 * amount : amount;
+    if (!shown(window)) tally_.fromOffline += byVideo ? 2 * amount : amount;
     return true;
 }
 

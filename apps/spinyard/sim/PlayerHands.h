@@ -25,7 +25,7 @@ struct PlayerTally;
 // the host for are watched to the end at once: the host answers with the reward.
 class PlayerHands {
 public:
-    enum class OfflineChoice { Doubled, Video };
+    enum class OfflineChoice { Direct, Video };
 
     PlayerHands(app::GameSession& session, PlayerTally& tally, float frameSeconds);
 

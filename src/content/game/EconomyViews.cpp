@@ -46,9 +46,17 @@ constexpr int kRowWidth = 600;
 constexpr int kRowHeight = 140;
 constexpr float kRowPitch = 150;
 constexpr float kIconX = -215;
-constexpr float kButtonX = 195;
-constexpr int kButtonWidth = 150;
+constexpr float kPlateX = -25;
+constexpr int kPlateWidth = 180;
+constexpr float kButtonX = 215;
+constexpr int kButtonWidth = 130;
 constexpr int kButtonHeight = 90;
+// While the free offer is out it sits between the price and the buy button, which moves the
+// price this far left.
+constexpr float kOfferX = 88;
+constexpr int kOfferWidth = 112;
+constexpr float kOfferRoom = 40;
+const render::Color kMutedPrice = render::Color::hex(0xa49cc0);
 
 // The game controller's operation, once the controller exists (it is added after its children).
 template <class F>
@@ -105,7 +113,10 @@ void buildStoreWindow(engine::SceneObject& view) {
 
 void buildGoodsBar(engine::SceneObject& row) {
     sprite(row, sprites::kRow, kRowDepth, kRowWidth, kRowHeight);
-    row.addComponent<GoodsItem>();
+    auto& goods = row.addComponent<GoodsItem>();
+    goods.greyedBuyPicture = sprites::kButtonGrey;
+    goods.mutedPriceColour = kMutedPrice;
+    goods.offerRoom = kOfferRoom;
 
     engine::SceneObject& icon = child(row, "spinner", kIconX, 0);
     auto& picture = sprite(icon, "Spinner_1", kRowPicture);
@@ -113,13 +124,13 @@ void buildGoodsBar(engine::SceneObject& row) {
     engine::SceneObject& grey = child(row, "grybox", kIconX, 0);
     sprite(grey, sprites::kGreyBox, kRowPicture, 104, 104);
 
-    engine::SceneObject& plate = child(row, "bg", -10, 0);
-    sprite(plate, sprites::kCoinBar, kRowPicture, 210, 64);
-    engine::SceneObject& coin = child(plate, "coin", -82, 0);
+    engine::SceneObject& plate = child(row, "bg", kPlateX, 0);
+    sprite(plate, sprites::kCoinBar, kRowPicture, kPlateWidth, 64);
+    engine::SceneObject& coin = child(plate, "coin", -kPlateWidth / 2.0f + 28, 0);
     sprite(coin, sprites::kCoin, kRowPicture + 1, 44, 44);
     plate.setActive(false);
-    engine::SceneObject& price = child(row, "price", 16, 0);
-    auto& amount = label(price, "0.00", 32, kWhite, kRowButtonText, 150, 50);   // inside the plate, past its coin
+    engine::SceneObject& price = child(row, "price", kPlateX + 24, 0);
+    auto& amount = label(price, "0.00", 30, kWhite, kRowButtonText, kPlateWidth - 64, 50);   // inside the plate, past its coin
     amount.bold = true;
     amount.outline = true;
 
@@ -141,16 +152,16 @@ void buildGoodsBar(engine::SceneObject& row) {
     auto& locked = label(hint, "未解锁", 30, kInk, kRowButtonText, 200, 50);
     locked.bold = true;
 
-    // The free offer covers the buy button while it is out.
-    engine::SceneObject& offer = child(row, "free", kButtonX, 0);
+    // The free offer sits beside the buy button, so the player sees both ways to get the spinner.
+    engine::SceneObject& offer = child(row, "free", kOfferX, 0);
     offer.setTag("Free");
-    sprite(offer, sprites::kButtonOrange, kOfferButton, kButtonWidth, kButtonHeight);
-    engine::SceneObject& video = child(offer, "icon", -40, 0);
-    sprite(video, sprites::kVideoIcon, kOfferButtonText, 44, 36);
-    caption(offer, "免费", 22, 30, kOfferButtonText, 90);
+    sprite(offer, sprites::kButtonOrange, kOfferButton, kOfferWidth, kButtonHeight);
+    engine::SceneObject& video = child(offer, "icon", -30, 0);
+    sprite(video, sprites::kVideoIcon, kOfferButtonText, 32, 26);
+    caption(offer, "免费", 17, 25, kOfferButtonText, 60);
     auto& freeClick = offer.addComponent<FreeBtnClick>();
     engine::Ref<FreeBtnClick> freeRef(freeClick);
-    onTap(offer, kButtonWidth, kButtonHeight, [freeRef] {
+    onTap(offer, kOfferWidth, kButtonHeight, [freeRef] {
         if (FreeBtnClick* c = freeRef.get()) c->OnClick();
     });
     offer.setActive(false);
@@ -177,17 +188,18 @@ void buildGainView(engine::SceneObject& gain) {
     earned.bold = true;
     earned.outline = true;
 
+    // The video pays double, so it is the big bright button; taking them at once the plain one.
     engine::SceneObject& video = child(window, "GainVideoBtn", 0, -90);
     sprite(video, sprites::kButtonOrange, kWindowText, 380, 96);
-    engine::SceneObject& videoIcon = child(video, "icon", -120, 0);
+    engine::SceneObject& videoIcon = child(video, "icon", -110, 0);
     sprite(videoIcon, sprites::kVideoIcon, kWindowText + 1, 54, 44);
-    caption(video, "看视频领取", 20, 34, kWindowText + 1, 260);
+    caption(video, "双倍领取", 30, 36, kWindowText + 1, 240);
     onTap(video, 380, 96, bound(&GainCtrl::AddGainCoin));
 
-    engine::SceneObject& twice = child(window, "GainDoubleBtn", 0, -210);
-    sprite(twice, sprites::kButtonGreen, kWindowText, 380, 96);
-    caption(twice, "双倍领取", 0, 34, kWindowText + 1, 340);
-    onTap(twice, 380, 96, bound(&GainCtrl::AddGainCoinAddition));
+    engine::SceneObject& once = child(window, "GainDirectBtn", 0, -210);
+    sprite(once, sprites::kButtonGreen, kWindowText, 300, 84);
+    caption(once, "直接领取", 0, 30, kWindowText + 1, 260);
+    onTap(once, 300, 84, bound(&GainCtrl::AddGainCoinAddition));
 
     addCornerClose(window, "GainCloseBtn", 240, 310, bound(&GainCtrl::CloseGain));
     window.setActive(false);
