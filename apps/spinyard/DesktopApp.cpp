@@ -10,6 +10,8 @@
 
 #include "RendererChoice.h"
 #include "WindowEvents.h"
+#include "WindowPlacement.h"
+#include "content/art/AppIconArt.h"
 #include "WindowPresenter.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
@@ -63,8 +65,7 @@ void refuseSecondGame(const std::string& why) {
         engine::Log::line(std::string("the message box cannot open: ") + SDL_GetError());
 }
 
-// Asks before anything is written to the folder (the sound cache lives there too); the session
-// takes the lock for good.
+// Asks before anything is written to the folder; the session takes the lock for good.
 bool folderFree(const std::optional<std::filesystem::path>& folder) {
     if (!folder) return true;
     settings::FolderLock::Refusal refusal;
@@ -73,6 +74,16 @@ bool folderFree(const std::optional<std::filesystem::path>& folder) {
         return true;
     refuseSecondGame(why);
     return false;
+}
+
+// The game's own icon in the title bar, the task bar and the window switcher.
+void showGameIcon(SDL_Window* window) {
+    render::Image icon = content::art::paintAppIcon(64);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;   // a window without its icon still plays
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace
@@ -96,8 +107,14 @@ int DesktopApp::run() {
     engine::Log::line(std::string("render: ") +
                       (rendererChoice.kind() == RendererChoice::Kind::software ? "software" : "accelerated") +
                       " renderer (" + rendererChoice.reason() + ")");
-    sdl.window = SDL_CreateWindow("Spinyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+    WindowPlacement placement(options_.placementFile.value_or(std::filesystem::path()));
+    const WindowPlacement::Place place = placement.opening();
+    sdl.window = SDL_CreateWindow("Spinyard", place.x, place.y, place.width, place.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (sdl.window) {
+        showGameIcon(sdl.window);
+        placement.noteWindowed(sdl.window);   // kept even when it is never moved
+    }
     if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdl.window && !sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) {
@@ -135,6 +152,8 @@ int DesktopApp::run() {
     auto lastFrame = started - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     while (true) {
         events.pump(engine.input(), renderer, sdl.window);
+        if (events.takePlaceChanged()) placement.noteWindowed(sdl.window);
+        if (events.takeFullScreenSwitch()) placement.toggleFullScreen(sdl.window);
         if (!events.running()) break;
         const bool minimised = events.minimised(), hidden = events.hidden();
         if (const bool away = minimised || hidden; away != engine.appPaused()) {
@@ -162,6 +181,7 @@ int DesktopApp::run() {
                                       render::TextAlign::Left, true, false, true);
         presenter.present(list, events.takeRedraw());
     }
+    if (options_.placementFile) placement.save();
     engine.shutdown();
     return 0;
 }

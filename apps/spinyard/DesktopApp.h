@@ -12,7 +12,8 @@ namespace app {
 // and the loop sleeps in the event queue until the next frame is due, so an idle game costs
 // little. Minimising or hiding the window pauses the app; closing the window, Ctrl+C or
 // SIGTERM closes it as a user would (everything unloads, owners save). F3 shows frame
-// figures. The window's events are read by WindowEvents, frames shown by WindowPresenter;
+// figures; F11 and Alt+Enter switch to the full screen and back; the window has the game's
+// icon and opens where it was closed (WindowPlacement). The window's events are read by WindowEvents, frames shown by WindowPresenter;
 // run() paces the frames between them.
 class DesktopApp {
 public:
@@ -23,6 +24,8 @@ public:
         std::optional<double> closeAfterSeconds;
         // Made sounds are kept here and read back on later starts; none: made every start.
         std::optional<std::filesystem::path> soundCacheFolder;
+        // The window's size and place are kept in this file; none: it opens centred each time.
+        std::optional<std::filesystem::path> placementFile;
     };
 
     explicit DesktopApp(Options options) : options_(std::move(options)) {}

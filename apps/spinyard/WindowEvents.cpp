@@ -37,8 +37,9 @@ void WindowEvents::handle(const SDL_Event& event, engine::Input& input, render::
         case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; redraw_ = true; break;
         case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
         case SDL_WINDOWEVENT_SHOWN: hidden_ = false; redraw_ = true; break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = placeChanged_ = true; break;
+        case SDL_WINDOWEVENT_MOVED: placeChanged_ = true; break;
         default: break;
         }
         break;
@@ -83,6 +84,11 @@ void WindowEvents::handle(const SDL_Event& event, engine::Input& input, render::
             redraw_ = true;
         }
         if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL) && event.type == SDL_KEYDOWN) running_ = false;
+        if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_F11 ||
+                                          (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
+            fullScreenSwitch_ = true;
+            break;   // the window's own key, not the game's
+        }
         if (const auto key = engineKey(event.key.keysym.sym)) input.setKey(*key, event.type == SDL_KEYDOWN);
         break;
     default: break;

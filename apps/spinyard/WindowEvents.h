@@ -12,7 +12,8 @@ namespace app {
 
 // What the window's events mean to the game: mouse and touch become the pointer, keys the
 // held keys; the window's state (closed, minimised, hidden, needing a redraw) is kept for the
-// loop; F3 turns the frame figures on and off, Ctrl+C closes.
+// loop; F3 turns the frame figures on and off, F11 and Alt+Enter ask for the full screen (or
+// the window again), Ctrl+C closes.
 class WindowEvents {
 public:
     // Takes every event waiting in SDL's queue.
@@ -23,13 +24,18 @@ public:
     bool hidden() const { return hidden_; }
     bool showFigures() const { return showFigures_; }
     // Whether the window must be drawn again whatever the frame shows; cleared by asking.
-    bool takeRedraw() {
-        const bool was = redraw_;
-        redraw_ = false;
-        return was;
-    }
+    bool takeRedraw() { return take(redraw_); }
+    // Whether the player asked to switch between the window and the full screen; cleared by asking.
+    bool takeFullScreenSwitch() { return take(fullScreenSwitch_); }
+    // Whether the window was moved or resized; cleared by asking.
+    bool takePlaceChanged() { return take(placeChanged_); }
 
 private:
+    static bool take(bool& flag) {
+        const bool was = flag;
+        flag = false;
+        return was;
+    }
     void handle(const SDL_Event& event, engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window);
 
     bool running_ = true;
@@ -38,6 +44,8 @@ private:
     bool redraw_ = true;
     bool showFigures_ = false;
     bool pointerDown_ = false;
+    bool fullScreenSwitch_ = false;
+    bool placeChanged_ = false;
 };
 
 } // namespace app

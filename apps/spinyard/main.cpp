@@ -12,6 +12,7 @@
 #include "DesktopApp.h"
 #include "ScriptLine.h"
 #include "ScriptRunner.h"
+#include "WindowPlacement.h"
 #include "sim/SimRun.h"
 #include "platform/core/UserFolders.h"
 #include "platform/settings/SqliteSettings.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     options.session.contentFolder = content.found;
     // The sounds are made again at will: a cache, not the player's data.
     options.soundCacheFolder = engine::UserFolders::cacheHome() / "spinyard" / "sounds";
+    options.placementFile = app::WindowPlacement::defaultFile();
     options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
     if (closeAfter > 0) options.closeAfterSeconds = closeAfter;
     options.startScene = startScene;

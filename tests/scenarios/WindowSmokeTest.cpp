@@ -74,6 +74,9 @@ pid_t startWindow(const std::string& display, const fs::path& data, int scene, c
             if (FILE* file = std::fopen(log.c_str(), "w")) ::dup2(::fileno(file), STDERR_FILENO);
         ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The sound cache and the window's kept place go with the test's folder, not the user's.
+        ::setenv("XDG_CACHE_HOME", data.c_str(), 1);
+        ::setenv("XDG_STATE_HOME", data.c_str(), 1);
         // In sanitizer builds: the display stack (D-Bus, GL drivers loaded and unloaded at run
         // time) keeps allocations the leak checker cannot pin on anyone; our own code's leaks
         // are checked by the other suites.
@@ -482,5 +485,74 @@ TEST(Window, ANewPlayerFollowsTheTutorialHandWithTheMouseFromTheFirstBoxToTheSto
     EXPECT_EQ(store->getInt("isHelp", -1), 0);
     EXPECT_EQ(store->getInt("BuyNum_2", 0), 1);
     EXPECT_EQ(store->getInt("Point_3", 0), 2);   // the merged spinner
+    fs::remove_all(data);
+}
+
+namespace {
+
+// How many times the game's log has the text.
+int timesInLog(const fs::path& log, const std::string& text) {
+    std::ifstream file(log);
+    int times = 0;
+    for (std::string line; std::getline(file, line);) times += line.find(text) != std::string::npos;
+    return times;
+}
+
+} // namespace
+
+TEST(Window, KeepsItsSizeAndPlaceHasItsIconAndSwitchesToTheFullScreen) {
+    VirtualDisplay display;
+    if (!display.ready() || capture("command -v xdotool").empty() || capture("command -v xprop").empty())
+        GTEST_SKIP() << "Xvfb, xdotool or xprop is not available";
+    const fs::path data = fs::temp_directory_path() / ("spinyard-placement-" + std::to_string(::getpid()));
+    const fs::path log = data / "game.log", kept = data / "spinyard" / "window.json";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const std::string window = "DISPLAY=" + display.name() + " timeout 20 xdotool search --sync --name Spinyard ";
+
+    // The first start: the game's icon; F11 and Alt+Enter each switch to the full screen and back.
+    pid_t pid = startWindow(display.name(), data, 2, log);
+    ASSERT_TRUE(waitForLogLine(log, "render:")) << "the window did not open";
+    EXPECT_NE(capture("DISPLAY=" + display.name() + " timeout 20 xprop -name Spinyard _NET_WM_ICON").find("Icon (64 x 64)"),
+              std::string::npos);
+    EXPECT_EQ(std::system((window + "windowsize --sync 360 640 windowmove --sync 100 60").c_str()), 0);
+    // Each key is one switch, in its own log line, before the next key goes.
+    const auto switchWith = [&](const std::string& key, const char* line) {
+        const int before = timesInLog(log, line);
+        EXPECT_EQ(std::system((window + "windowfocus --sync key " + key).c_str()), 0);
+        for (int i = 0; i < 400 && timesInLog(log, line) == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(timesInLog(log, line), before + 1) << key << ": " << line;
+    };
+    for (const char* key : {"F11", "alt+Return"}) {
+        switchWith(key, "window: full screen");
+        switchWith(key, "window: windowed");
+    }
+    auto geometry = windowGeometry(display.name());
+    EXPECT_EQ(geometry["WIDTH"], 360) << "leaving the full screen puts the size back";
+    EXPECT_EQ(geometry["X"], 100);
+    WindowRun run = terminate(pid);
+    EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+    ASSERT_TRUE(fs::exists(kept)) << "the place is kept in the state folder";
+    EXPECT_FALSE(fs::exists(data / "sounds")) << "the data folder keeps only progress and reports";
+    EXPECT_TRUE(fs::exists(data / "spinyard" / "sounds")) << "the sounds are a cache";
+
+    // The next start opens where the first closed.
+    pid = startWindow(display.name(), data, 2, log);
+    ASSERT_TRUE(waitForLogLine(log, "render:"));
+    geometry = windowGeometry(display.name());
+    EXPECT_EQ(geometry["X"], 100);
+    EXPECT_EQ(geometry["Y"], 60);
+    EXPECT_EQ(geometry["WIDTH"], 360);
+    EXPECT_EQ(geometry["HEIGHT"], 640);
+    terminate(pid);
+
+    // A place no display shows (a screen since unplugged) opens centred at the kept size.
+    std::ofstream(kept) << R"({"x":5000,"y":4000,"width":360,"height":640})" << '\n';
+    pid = startWindow(display.name(), data, 2, log);
+    ASSERT_TRUE(waitForLogLine(log, "render:"));
+    geometry = windowGeometry(display.name());
+    EXPECT_EQ(geometry["X"], (1080 - 360) / 2);
+    EXPECT_EQ(geometry["WIDTH"], 360);
+    terminate(pid);
     fs::remove_all(data);
 }
