@@ -94,6 +94,8 @@ int DesktopApp::run() {
     // The sounds are read back (or made, the first time) while the window and the fonts come up;
     // joined when run() returns.
     if (options_.soundCacheFolder) audio::SoundLibrary::keepClipsIn(*options_.soundCacheFolder);
+    // The first frame does not wait for the music: it plays from the frame it is made in.
+    audio::SoundLibrary::makeLater(audio::SoundLibrary::backgroundMusic);
     std::jthread sounds([] { audio::SoundLibrary::prepareAll(); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::line(std::string("the window cannot open: ") + SDL_GetError());

@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/GameHold.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/audio/WebAudioOutput.h"
 #include "platform/host/DevHost.h"
 #include "platform/host/WebHost.h"
@@ -37,6 +38,8 @@ constexpr double kIdleAfterMs = 10000;
 constexpr double kIdleFrameMs = 1000.0 / 30.0;
 // Animation frames come a little early or late; a frame this much early still counts.
 constexpr double kFrameSlackMs = 4;
+// How long after the first frame the sounds are made (the browser paints that frame first).
+constexpr int kMakeSoundsAfterMs = 50;
 // The holds the publisher's page takes through spinyard.setPaused / setMuted.
 constexpr const char* kPublisherPause = "PublisherPaused";
 constexpr const char* kPublisherMute = "PublisherMuted";
@@ -74,6 +77,8 @@ bool WebApp::start() {
     // The page has no usage-analytics client: the reporter is there, its reports go nowhere.
     UsageReporter::start(engine_);
     renderer_ = std::make_unique<render::WebRenderer>(render::SpriteCatalogue::of(engine_));
+    // The music takes a while to make: the first frame goes up first (tick).
+    audio::SoundLibrary::makeLater(audio::SoundLibrary::backgroundMusic);
     if (!engine_.loadSceneNow(options_.startScene)) return false;   // logged
 
     spinyard_page_started(this);
@@ -111,6 +116,8 @@ void WebApp::tick() {
     if (!drawnOnce_) {
         drawnOnce_ = true;
         spinyard_first_frame();
+        // Once the browser has shown that frame: sound can start only at a touch anyway.
+        emscripten_async_call([](void*) { audio::SoundLibrary::prepareAll(); }, nullptr, kMakeSoundsAfterMs);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LiveInstance.h"
 #include "platform/core/Log.h"
@@ -45,12 +46,23 @@ void Orv_BgmManager::onCreate() {
 }
 
 void Orv_BgmManager::onStart() {
+    if (!_backGroundMusic && !musicName.empty()) _backGroundMusic = audio::SoundLibrary::clip(musicName);
     if (_backGroundMusic)
         if (audio::AudioSource* source = _aud.get()) source->setClip(_backGroundMusic);
     // The player's volume holds from the first note, not only once a settings view opens.
     applyStoredVolume();
     if (engine().settings().getInt(BGM_TYPE, 1) == 1) BGM_ON(engine()).raise();
     else BGM_OFF(engine()).raise();
+}
+
+void Orv_BgmManager::onFrame() {
+    if (_backGroundMusic || musicName.empty()) return;
+    _backGroundMusic = audio::SoundLibrary::clip(musicName);
+    audio::AudioSource* source = _aud.get();
+    if (!_backGroundMusic || source == nullptr) return;
+    // Made only now: it starts as it would have at the start, if the player has it on.
+    source->setClip(_backGroundMusic);
+    if (engine().settings().getInt(BGM_TYPE, 1) == 1) source->play();
 }
 
 void Orv_BgmManager::onDestroy() {

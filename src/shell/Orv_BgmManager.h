@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -26,6 +27,9 @@ public:
 
     engine::Ref<audio::AudioSource> _aud;
     std::shared_ptr<const audio::AudioClip> _backGroundMusic;
+    // The sound library's name of the music, when it is fetched from there: asked for at the
+    // start and on each frame until it is made (the app may make it after the first frame).
+    std::string_view musicName;
 
     void BGM_Play();
     void BGM_Stop();
@@ -38,6 +42,7 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    void onFrame() override;
     void onDestroy() override;
     void onAppPause(bool paused) override;
 };

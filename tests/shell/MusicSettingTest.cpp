@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/Toggle.h"
@@ -52,6 +53,39 @@ TEST(MusicSetting, WithoutAMusicManagerTheControlsDoNothing) {
     EXPECT_FALSE(engine.settings().has("BGM_VOLUME_TYPE"));
     EXPECT_FALSE(engine.settings().has("BGM_TYPE"));
     EXPECT_EQ(view.text->text, "");
+}
+
+} // namespace
+
+namespace {
+
+// The window and the page make the music after their first frame: the manager asks for it at
+// its start and on each frame after, and plays it from the frame it is made in, as the player
+// has chosen.
+TEST(MusicSetting, MusicMadeAfterTheFirstFramePlaysOnceMadeAsThePlayerChose) {
+    audio::SoundLibrary::makeLater(audio::SoundLibrary::backgroundMusic);
+    struct Game {
+        engine::Engine engine;
+        Orv_BgmManager* manager = nullptr;
+        explicit Game(int stored) {
+            engine.settings().setInt(Orv_BgmManager::BGM_TYPE, stored);
+            manager = &engine.createRoot("Music").addComponent<Orv_BgmManager>();
+            manager->musicName = audio::SoundLibrary::backgroundMusic;
+            manager->setUp();
+            engine.frame(0.016f);
+        }
+    };
+    Game on(1), off(0);
+    on.engine.frame(0.016f);
+    EXPECT_EQ(on.manager->_backGroundMusic, nullptr) << "the frames did not wait for the music";
+    EXPECT_FALSE(on.manager->_aud->isPlaying());
+
+    audio::SoundLibrary::prepareAll();
+    for (Game* game : {&on, &off}) game->engine.frame(0.016f);
+    ASSERT_NE(on.manager->_backGroundMusic, nullptr);
+    EXPECT_TRUE(on.manager->_aud->isPlaying()) << "music on: it plays once made";
+    ASSERT_NE(off.manager->_backGroundMusic, nullptr);
+    EXPECT_FALSE(off.manager->_aud->isPlaying()) << "music off: it waits for the player";
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void buildFrontCanvas(engine::Engine& engine) {
 
 void buildMusicManager(engine::Engine& engine) {
     auto& music = engine.createRoot("Orv_BGM Manager").addComponent<Orv_BgmManager>();
-    music._backGroundMusic = audio::SoundLibrary::clip(audio::SoundLibrary::backgroundMusic);
+    music.musicName = audio::SoundLibrary::backgroundMusic;
     music.setUp();
 }
 

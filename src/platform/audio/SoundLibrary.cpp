@@ -1,5 +1,6 @@
 #include "platform/audio/SoundLibrary.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,22 +35,52 @@ std::shared_ptr<const AudioClip> make(std::size_t index) {
 
 void SoundLibrary::keepClipsIn(std::filesystem::path folder) { cache().emplace(std::move(folder)); }
 
-std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
-    // One lock a clip: asking for a short effect never waits for the music being made.
-    static std::array<std::mutex, names.size()> making;
-    static std::array<std::shared_ptr<const AudioClip>, names.size()> rendered;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] != name) continue;
-        std::lock_guard lock(making[i]);
-        if (!rendered[i]) rendered[i] = make(i);
-        return rendered[i];
+namespace {
+
+// One lock a clip: asking for a short effect never waits for the music being made.
+struct Made {
+    std::array<std::mutex, SoundLibrary::names.size()> making;
+    std::array<std::shared_ptr<const AudioClip>, SoundLibrary::names.size()> rendered;
+    std::array<std::atomic<bool>, SoundLibrary::names.size()> later{};
+};
+
+Made& made() {
+    static Made kept;
+    return kept;
+}
+
+// The clip at `index`, made now if need be; with `mayDefer`, nullptr instead for one to be made later.
+std::shared_ptr<const AudioClip> clipAt(std::size_t index, bool mayDefer) {
+    Made& m = made();
+    if (mayDefer && m.later[index].load()) {
+        std::unique_lock lock(m.making[index], std::try_to_lock);
+        return lock.owns_lock() ? m.rendered[index] : nullptr;
     }
+    std::lock_guard lock(m.making[index]);
+    if (!m.rendered[index]) m.rendered[index] = make(index);
+    return m.rendered[index];
+}
+
+std::optional<std::size_t> indexOf(std::string_view name) {
+    for (std::size_t i = 0; i < SoundLibrary::names.size(); ++i)
+        if (SoundLibrary::names[i] == name) return i;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
+    if (const auto index = indexOf(name)) return clipAt(*index, true);
     engine::Log::line("Audio: no sound named \"" + std::string(name) + "\"; nothing plays");
     return nullptr;
 }
 
+void SoundLibrary::makeLater(std::string_view name) {
+    if (const auto index = indexOf(name)) made().later[*index] = true;
+}
+
 void SoundLibrary::prepareAll() {
-    for (std::string_view name : names) clip(name);
+    for (std::size_t i = 0; i < names.size(); ++i) clipAt(i, false);
 }
 
 } // namespace audio

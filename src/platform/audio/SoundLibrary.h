@@ -26,10 +26,15 @@ public:
                                                             boxLand,         purchase, sorry, newRecord, boostStart};
 
     // The clip of that name (its name() is the same); nullptr and one log line for an unknown name.
-    // Waits while another thread is making that clip.
+    // Waits while another thread is making that clip, unless it is to be made later.
     static std::shared_ptr<const AudioClip> clip(std::string_view name);
+    // From now on a request for this clip, until it is made, answers nullptr at once instead
+    // of making it (or waiting while a thread does): the app makes it with prepareAll once its
+    // first frame is up, and whoever asked asks again (the music takes a moment to make).
+    static void makeLater(std::string_view name);
     // Makes every clip, the music first: a window calls it on a thread of its own at launch, so
-    // the sounds are ready, or nearly, when the first scene asks for them.
+    // the sounds are ready, or nearly, when the first scene asks for them; the page after its
+    // first frame.
     static void prepareAll();
     // Keeps made clips in this folder and reads them back on later runs (the window's data
     // folder); call before the first clip is asked for. Without it every run makes its clips.
