@@ -1,6 +1,7 @@
 // spinyard                 the game in a window
 // spinyard script [...] F  the game headless, driven by a script (see README)
 // spinyard sim [...]       bot players on the headless game: balance tables and plots
+// spinyard balance         the built-in balance file
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "ScriptLine.h"
 #include "ScriptRunner.h"
 #include "WindowPlacement.h"
+#include "game/BalanceFile.h"
 #include "sim/SimRun.h"
 #include "platform/core/UserFolders.h"
 #include "platform/settings/SqliteSettings.h"
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
 
     CLI::App* simulate = cli.add_subcommand("sim", "bot players on the headless game; timeline, summary and report");
     sim::SimOptions simOptions;
-    std::string simOut = simOptions.out.string(), simTables;
+    std::string simOut = simOptions.out.string(), simTables, simBalance;
     std::vector<std::string> compareDirs;
     simulate->add_option("--players", simOptions.players, "number of players")->check(CLI::Range(1, 1000000));
     simulate->add_option("--hours", simOptions.hours, "hours of each player's life")->check(CLI::Range(0.0001, 100000.0));
@@ -76,9 +78,12 @@ int main(int argc, char** argv) {
     simulate->add_option("--seed", simOptions.seed, "seed of the run");
     simulate->add_option("--jobs", simOptions.jobs, "players played at once (default: the machine's cores)")->check(CLI::Range(1, 4096));
     simulate->add_option("--out", simOut, "folder for timeline.csv, summary.csv, tables.csv and report.html");
-    simulate->add_option("--tables", simTables, "balance tables to use instead of the built-in ones (CSV, as tables.csv)");
+    simulate->add_option("--balance", simBalance, "balance file to play with (JSON, as `spinyard balance` prints)");
+    simulate->add_option("--tables", simTables, "the two tables over the balance's (CSV, as tables.csv)");
     simulate->add_option("--compare", compareDirs, "two finished runs' folders: one report of both, in --out")->expected(2);
     simulate->add_flag("!--no-progress", simOptions.progress, "no progress bar");
+
+    CLI::App* balance = cli.add_subcommand("balance", "print the built-in balance file (the game's default numbers)");
 
     std::string windowDataDir;
     double closeAfter = 0;
@@ -105,10 +110,16 @@ int main(int argc, char** argv) {
         return runScript(file, std::move(options), scriptSound);
     }
 
+    if (balance->parsed()) {
+        std::cout << BalanceFile::text(*Balance::builtIn());
+        return 0;
+    }
+
     if (simulate->parsed()) {
         simOptions.out = simOut;
         simOptions.contentFolder = content.found;
         if (!simTables.empty()) simOptions.tables = simTables;
+        if (!simBalance.empty()) simOptions.balance = simBalance;
         if (!compareDirs.empty()) return sim::SimRun::compare(compareDirs[0], compareDirs[1], simOptions.out, std::cerr);
         return sim::SimRun::run(simOptions, std::cerr);
     }

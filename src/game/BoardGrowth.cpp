@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -58,9 +59,5 @@ const Step kSchedule[] = {
 
 } // namespace
 
-const BoardGrowth::Step* BoardGrowth::stepFor(int64_t scheduleNumber) {
-    for (const Step& step : kSchedule)
-        if (scheduleNumber >= step.first && scheduleNumber <= step.last) return &step;
-    return nullptr;
-}
+std::vector<BoardGrowth::Step> BoardGrowth::builtInSchedule() { return {std::begin(kSchedule), std::end(kSchedule)}; }
 

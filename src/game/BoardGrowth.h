@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
-// The board's growth schedule: what each player level adds to the board. A row is found by
+// The board's growth schedule: what each player level adds to the board. A step is found by
 // its schedule number, the level plus the controller's `tempoffid`; numbers outside every
-// row add nothing.
+// step add nothing. The schedule in play is the balance's (Balance::growthStep).
 class BoardGrowth {
 public:
     // A point a row makes: its ID (the schedule number plus idOffset), where it goes among
@@ -35,6 +36,6 @@ public:
         std::span<const NewPoint> newPoints() const { return {made.data(), madeCount}; }
     };
 
-    // The row covering the schedule number, or none.
-    static const Step* stepFor(int64_t scheduleNumber);
+    // The game's own schedule: levels 7 to 24 add the points of a board of 6 to 24.
+    static std::vector<Step> builtInSchedule();
 };

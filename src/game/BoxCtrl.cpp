@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/OrvADManager.h"
+#include "game/Balance.h"
 #include "game/BoxItem.h"
 #include "game/FloatText.h"
 #include "game/GameCtrl.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kGiftFill = 11;
 constexpr int kTapsPerAd = 25;
 constexpr float kHintSeconds = 3;
 
@@ -32,7 +32,10 @@ void BoxCtrl::onCreate() {
     if (engine::SceneObject* h = object().child("Hand")) hand = h->getComponent<widgets::Sprite>();
 }
 
-void BoxCtrl::Init() { startSequence("CreateBoxCtrl", CreateBoxCtrl()); }
+void BoxCtrl::Init() {
+    timeSize = Balance::of(engine()).dropper.seconds;
+    startSequence("CreateBoxCtrl", CreateBoxCtrl());
+}
 
 engine::Routine BoxCtrl::CreateBoxCtrl() {
     if (slider) slider->setValue(0);
@@ -45,7 +48,7 @@ engine::Routine BoxCtrl::CreateBoxCtrl() {
                     if (!quietensBoxes(game->isHelp)) bar->setValue(bar->value() + engine().time().deltaTime() / timeSize);
                 } else {
                     bar->setValue(0);
-                    if (++CreateNumber >= kGiftFill) {
+                    if (++CreateNumber >= Balance::of(engine()).dropper.giftEvery) {
                         CreateNumber = 0;
                         giftFill();
                     } else {

@@ -1,27 +1,8 @@
 #include "game/ConfigurationFile.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <string>
 
-#include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
 
-namespace {
-
-// The table entry at `index`, held to first..last with a log line when it lies outside.
-const CoinAmount& checkedEntry(const std::array<CoinAmount, ConfigurationFile::tableSize>& table, int index, int first,
-                               int last, const char* what) {
-    if (index < first || index > last) {
-        const int nearest = std::clamp(index, first, last);
-        engine::Log::line(std::string(what) + " " + std::to_string(index) + " has no table entry; using " +
-                          std::to_string(nearest));
-        index = nearest;
-    }
-    return table[static_cast<std::size_t>(index)];
-}
-
-} // namespace
 
 // Each entry is built from the narrowest integer type that holds it, and 1.2 and 4.5 keep
 // scale 1: the scale shows in the text form of every balance they touch.
@@ -110,31 +91,3 @@ constinit const std::array<CoinAmount, ConfigurationFile::tableSize> Configurati
     CoinAmount(int64_t{55680000000000000}),
     CoinAmount(int64_t{155920000000000000}),
 };
-
-namespace {
-struct EngineTables {
-    std::shared_ptr<const ConfigurationFile::Tables> tables;
-};
-const ConfigurationFile::Tables* tablesOf(const engine::Engine& engine) {
-    const EngineTables* own = engine.locals().find<EngineTables>();
-    return own ? own->tables.get() : nullptr;
-}
-} // namespace
-
-ConfigurationFile::Tables ConfigurationFile::builtIn() { return {threeSecondOutputDecimal, priceBasicDecimal}; }
-
-void ConfigurationFile::useTables(engine::Engine& engine, std::shared_ptr<const Tables> tables) {
-    engine.locals().get<EngineTables>().tables = std::move(tables);
-}
-
-const CoinAmount& ConfigurationFile::outputOf(const engine::Engine& engine, int level) {
-    const Tables* own = tablesOf(engine);
-    return checkedEntry(own ? own->output : threeSecondOutputDecimal, level, 1, static_cast<int>(tableSize) - 1,
-                        "spinner level");
-}
-
-const CoinAmount& ConfigurationFile::basePriceOf(const engine::Engine& engine, int row) {
-    const Tables* own = tablesOf(engine);
-    return checkedEntry(own ? own->basePrice : priceBasicDecimal, row - 1, 0, static_cast<int>(tableSize) - 1,
-                        "store row");
-}

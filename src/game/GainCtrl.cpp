@@ -6,7 +6,7 @@
 
 #include "ads/OrvADManager.h"
 #include "game/BoxCtrl.h"
-#include "game/ConfigurationFile.h"
+#include "game/Balance.h"
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
 #include "game/SDK.h"
@@ -14,12 +14,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Label.h"
-
-namespace {
-
-const CoinAmount kOfflineShare{1, 0, 0, false, 1};   // 0.1
-
-} // namespace
 
 void GainCtrl::onCreate() {
     if (engine::SceneObject* label = object().child("GainWindow/Label")) textCoin = label->getComponent<widgets::Label>();
@@ -67,7 +61,8 @@ int64_t GainCtrl::secondsAway() {
 void GainCtrl::ShowGain() {
     const double away = static_cast<double>(secondsAway());
     awayRead_ = true;
-    leaveSecond = away > kLongestAbsence ? kLongestAbsence : away;
+    const double cap = Balance::of(engine()).offline.capSeconds;
+    leaveSecond = away > cap ? cap : away;
     CalculateGainCoin();
     GameCtrl* game = GameCtrl::find(engine());
     if (!GainCoin.isZero()) {
@@ -83,16 +78,17 @@ void GainCtrl::ShowGain() {
 void GainCtrl::giveBoxes() {
     GameCtrl* game = GameCtrl::find(engine());
     if (game == nullptr || quietensBoxes(game->isHelp)) return;
+    const Balance::Offline& offline = Balance::of(engine()).offline;
     const auto s = static_cast<int64_t>(leaveSecond);
-    if (s < 10) return;
-    for (std::size_t i = 0; static_cast<int64_t>(i) < s / 10 && i < kAbsenceBoxLevels.size(); ++i) {
+    const auto boxes = s / offline.secondsPerBox;
+    for (std::size_t i = 0; static_cast<int64_t>(i) < boxes && i < offline.boxLevels.size(); ++i) {
         PointItem* p = game->GetRandmPoint();
         if (p == nullptr) continue;
         engine::Log::line("ID" + p->object().name());
-        if (i >= kFirstGiftBox)
-            BoxCtrl::CreateGiftBox(kAbsenceBoxLevels[i], *p);
+        if (i >= offline.firstGiftBox)
+            BoxCtrl::CreateGiftBox(offline.boxLevels[i], *p);
         else
-            BoxCtrl::CreateBox(kAbsenceBoxLevels[i], *p);
+            BoxCtrl::CreateBox(offline.boxLevels[i], *p);
     }
 }
 
@@ -104,9 +100,9 @@ void GainCtrl::CalculateGainCoin() {
     CoinCeiling& ceiling = game->coinCeiling;
     for (const auto& ref : game->pointsCtrl)
         if (const PointItem* p = ref.get(); p && p->isHaveItem >= 1)
-            increment = ceiling.add(increment, ConfigurationFile::outputOf(engine(), p->isHaveItem) /
+            increment = ceiling.add(increment, Balance::of(engine()).outputOf(p->isHaveItem) /
                                                    CoinAmount(3));
-    GainCoin = ceiling.multiply(ceiling.multiply(increment, CoinAmount::fromDouble(leaveSecond)), kOfflineShare);
+    GainCoin = ceiling.multiply(ceiling.multiply(increment, CoinAmount::fromDouble(leaveSecond)), Balance::of(engine()).offline.share);
 }
 
 void GainCtrl::AddGainCoin() {

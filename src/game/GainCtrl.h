@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 
 #include "game/CoinAmount.h"
@@ -11,13 +10,13 @@ namespace widgets {
 class Label;
 }
 
-// Offline earnings: at each start of the game the board pays a tenth of its output for the
-// time since the player left (at most three hours), shown in "GainWindow", and time away
-// drops boxes, one per ten seconds, at most twelve. The player takes them doubled through a
-// rewarded video, or once without one. The moment of leaving is stored under "leaveTime" at
-// every pause, when the game closes and with every periodic save of the balance (so a crash
-// does not pay the time played as time away). It never moves back: a clock set back and forth
-// again pays no time away twice.
+// Offline earnings: at each start of the game the board pays a share of its output for the
+// time since the player left (by the balance: a tenth, at most three hours), shown in
+// "GainWindow", and time away drops boxes (one per ten seconds, at most twelve). The player
+// takes them doubled through a rewarded video, or once without one. The moment of leaving is
+// stored under "leaveTime" at every pause, when the game closes and with every periodic save
+// of the balance (so a crash does not pay the time played as time away). It never moves back:
+// a clock set back and forth again pays no time away twice.
 class GainCtrl : public engine::Component {
 public:
     CoinAmount GainCoin;
@@ -31,11 +30,7 @@ public:
 
     static constexpr const char* kLeaveTimeKey = "leaveTime";
     static constexpr engine::LocalDateTime kZeroDate{1, 1, 1, 0, 0, 0};
-    static constexpr double kLongestAbsence = 10800;   // three hours
     static constexpr float kShowDelay = 0.3f;
-    // Levels of the boxes for time away, one per ten seconds; the last two are gift boxes.
-    static constexpr std::array<int, 12> kAbsenceBoxLevels{12, 12, 12, 12, 12, 12, 20, 16, 9, 1, 11, 6};
-    static constexpr std::size_t kFirstGiftBox = 10;
 
     void ShowGain();
     void CalculateGainCoin();

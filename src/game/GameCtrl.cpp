@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/OrvADManager.h"
+#include "game/Balance.h"
 #include "game/BoxCtrl.h"
 #include "game/GainCtrl.h"
 #include "game/GoodsCtrl.h"
@@ -160,7 +161,7 @@ void GameCtrl::onCreate() {
     helpView = object().child("HelpView");
 
     // Levels past the board's last growth add nothing: the loop ends there.
-    const int lastGrowth = std::min(level_, kLastGrowthLevel - tempoffid);
+    const int lastGrowth = std::min(level_, Balance::of(engine()).lastGrowthNumber() - tempoffid);
     for (int id = 2; id <= lastGrowth; ++id) {
         AddPoints(id);
         relayOutBoard();
@@ -225,7 +226,7 @@ void GameCtrl::AddPoints(int id) {
     const float S = scF;
     engine::Log::line("AddPoints" + std::to_string(id) + "tempoffid" + std::to_string(T));
     const int64_t scheduleNumber = int64_t{id} + T;
-    if (const BoardGrowth::Step* step = BoardGrowth::stepFor(scheduleNumber)) growBoard(*step, static_cast<int>(scheduleNumber), S);
+    if (const BoardGrowth::Step* step = Balance::of(engine()).growthStep(scheduleNumber)) growBoard(*step, static_cast<int>(scheduleNumber), S);
     relayOutBoard();
 }
 
@@ -274,14 +275,8 @@ PointItem* GameCtrl::FreePointPreferring(std::size_t position) {
 
 // ---------------------------------------------------------------- levels
 
-float GameCtrl::ExperienceNeed(int level) {
-    if (level <= 1) return 40.0f;
-    const float L = static_cast<float>(level);
-    return L * (L + 1) * (L + 11) / 6.0f + 14.0f * L + 7.0f;
-}
-
 void GameCtrl::UpdateLevelBay() {
-    const float need = ExperienceNeed(level_);
+    const float need = Balance::of(engine()).experience.need(level_);
     const float filled = static_cast<float>(experience_) / need;
     engine::SceneObject* bar = object().child("LevelBar/bg");
     if (bar)
@@ -489,7 +484,7 @@ void GameCtrl::resumeStoredBoost() {
 }
 
 void GameCtrl::runBoost(float seconds) {
-    addition = 2;
+    addition = Balance::of(engine()).boost.factor;
     // A second reward while one runs starts the time again; one countdown ends it.
     boostLeft_ = seconds;
     showBoostCover(true);

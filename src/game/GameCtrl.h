@@ -65,8 +65,6 @@ public:
     static constexpr const char* kBoostLeftKey = "boostLeftMs";
     static constexpr int kFirstLevel = 7;
     static constexpr int kHighestSpinnerLevel = 39;
-    // The board grows at levels up to this one (less tempoffid); later levels add no points.
-    static constexpr int kLastGrowthLevel = 24;
     // No player gets further: the level's experience need is then some 167 million, 4 million
     // merges of the highest spinners. A stored level above it is no level play could reach.
     static constexpr int kHighestLevel = 999;
@@ -115,13 +113,12 @@ public:
     // Seconds after a free delivery before another free offer may be chosen.
     static constexpr float kFreeOfferPause = 180;
 
-    // The earnings boost: a rewarded video doubles every payment for AdditionTime seconds.
+    // The earnings boost: a rewarded video multiplies every payment (by the balance's factor,
+    // 2) for AdditionTime seconds.
     void Addition();
     void ADCallBack();
     // Seconds of the running boost still to come; 0 while none runs.
     float boostSecondsLeft() const { return boostLeft_; }
-    // Experience a player level needs (single precision, as the bar computes it).
-    static float ExperienceNeed(int level);
 
     int level() const { return level_; }
     int experience() const { return experience_; }

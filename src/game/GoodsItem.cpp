@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/ConfigurationFile.h"
+#include "game/Balance.h"
 #include "game/GameCtrl.h"
 #include "platform/engine/Engine.h"
 #include "platform/settings/StoredSettings.h"
@@ -15,10 +15,6 @@
 namespace {
 
 constexpr int kOpenRowDepth = 7;
-constexpr int kLevelsAboveToOpen = 4;
-const CoinAmount kFirstPrice{1000};
-const CoinAmount kSecondPrice{1500};
-const CoinAmount kPriceStep{115, 0, 0, false, 2};   // 1.15
 
 } // namespace
 
@@ -37,25 +33,20 @@ std::optional<int> GoodsItem::LevelOfRowAbove(const engine::SceneObject& button)
     return row ? LevelOfRow(row->name()) : std::nullopt;
 }
 
-CoinAmount GoodsItem::NextPrice(const CoinAmount& price, CoinCeiling* ceiling) {
-    // The first step of the cheapest row is rounded up to a friendlier number.
-    if (price == kFirstPrice) return kSecondPrice;
-    return ceiling ? ceiling->multiply(price, kPriceStep) : price * kPriceStep;
-}
-
 void GoodsItem::Init(int _id) {
     ID = _id;
     nameGoods = kRowPrefix + std::to_string(ID);
     settings::StoredSettings& store = engine().settings();
     BuyNum = store.getInt(BuyNumKey(ID), 0);
-    priceBasic = ConfigurationFile::basePriceOf(engine(), ID) * CoinAmount(1000);
+    const Balance& balance = Balance::of(engine());
+    priceBasic = balance.basePriceOf(ID) * CoinAmount(1000);
     // The price the purchases reached: the same steps as in play, so a restart changes
     // no price. Past the largest amount no price can follow (the step throws first, some
     // 430 purchases in).
     try {
         if (BuyNum < 0) throw std::domain_error("negative");
         price = priceBasic;
-        for (int n = 0; n < BuyNum; ++n) price = NextPrice(price, nullptr);
+        for (int n = 0; n < BuyNum; ++n) price = balance.nextPrice(price, nullptr);
     } catch (const std::exception&) {
         engine::Log::line("stored " + BuyNumKey(ID) + " = " + std::to_string(BuyNum) + " gives no price; using 0");
         BuyNum = 0;
@@ -80,7 +71,7 @@ void GoodsItem::RefreshInterface() {
     if (live == nullptr) return;
     GameCtrl& game = *live;
     object().setName(nameGoods);
-    isLock = game.MaxID < ID + kLevelsAboveToOpen && !(ID == 2 && !game.isGoodsFreeBtnHaveOne);
+    isLock = game.MaxID < ID + Balance::of(engine()).store.opensLevelsBelow && !(ID == 2 && !game.isGoodsFreeBtnHaveOne);
     engine::SceneObject* spinner = object().child("spinner");
     icon = spinner ? spinner->getComponent<widgets::Sprite>() : nullptr;
     if (widgets::Sprite* picture = icon.get()) {
@@ -134,9 +125,10 @@ void GoodsItem::ShowAffordable(const CoinAmount& balance) {
 }
 
 void GoodsItem::ChangePrice() {
-    // A row outside any game (a bare one in a test) steps without the balance's ceiling.
+    // A row outside any game (a bare one in a test) steps by the built-in balance, without a ceiling.
     GameCtrl* game = isAttached() ? GameCtrl::require(engine(), "GoodsItem.ChangePrice") : nullptr;
-    price = NextPrice(price, game ? &game->coinCeiling : nullptr);
+    const Balance& balance = isAttached() ? Balance::of(engine()) : *Balance::builtIn();
+    price = balance.nextPrice(price, game ? &game->coinCeiling : nullptr);
     if (widgets::Label* label = pText.get(); label && game) game->UpdateText(price, *label);
 }
 

@@ -12,7 +12,6 @@ namespace widgets {
 class Label;
 class Sprite;
 }
-class CoinCeiling;
 
 // One row of the store: the spinner level it sells, its price (dearer with every purchase)
 // and whether it is locked or carries the free offer. Only the count of purchases is stored
@@ -43,8 +42,6 @@ public:
     void ChangePrice();
     // Greys the buy button while `balance` cannot pay the price; written only when that changes.
     void ShowAffordable(const CoinAmount& balance);
-    // The price after one more purchase; without a ceiling it throws past the largest amount.
-    static CoinAmount NextPrice(const CoinAmount& price, CoinCeiling* ceiling);
 
     static std::string BuyNumKey(int level) { return "BuyNum_" + std::to_string(level); }
     // The level a row's name carries ("Goods_7" -> 7): the text after the first "_".

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/BoxCtrl.h"
-#include "game/ConfigurationFile.h"
+#include "game/Balance.h"
 #include "game/FloatText.h"
 #include "game/GameCtrl.h"
 #include "game/PointItem.h"
@@ -44,7 +44,7 @@ void SpinnerItem::Init(int _id, PointItem& _point) {
 
 void SpinnerItem::SetSpinner(int _id) {
     // A level outside the table gets one log line there and the nearest level here.
-    threeSecondOutputDecimal = ConfigurationFile::outputOf(engine(), _id);
+    threeSecondOutputDecimal = Balance::of(engine()).outputOf(_id);
     ID = std::clamp(_id, 1, GameCtrl::kHighestSpinnerLevel);
     if (widgets::Sprite* picture = icon.get()) {
         picture->setSpriteName("Spinner_" + std::to_string(ID));
@@ -88,7 +88,7 @@ void SpinnerItem::AddCoin() {
     GameCtrl* const live = GameCtrl::require(engine(), "SpinnerItem.AddCoin");
     if (live == nullptr) return;
     GameCtrl& game = *live;
-    game.AddCoin(ConfigurationFile::outputOf(engine(), ID));
+    game.AddCoin(Balance::of(engine()).outputOf(ID));
     SoundCtrl::Play(engine(), "Coin");
     engine::SceneObject* coinUp = objCoinUp.get();
     if (coinUp == nullptr) return;

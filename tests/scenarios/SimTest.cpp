@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include "game/BalanceFile.h"
 #include "spinyard/sim/RunSummary.h"
 #include "spinyard/sim/SimRun.h"
 #include "spinyard/sim/TablesCsv.h"
@@ -101,26 +104,43 @@ TEST(Sim, TheRestarterCollectsMoreBoxesPerHourThanTheGreedyBot) {
     EXPECT_EQ(summaryOf(summary, "greedy").offline.median, 0);
 }
 
-// Bad arguments and bad tables are one line each and no run.
-TEST(Sim, BadArgumentsAndTablesAreRefusedWithOneLine) {
+// Bad arguments, tables and balance files are one line each and no run.
+TEST(Sim, BadArgumentsTablesAndBalanceFilesAreRefusedWithOneLine) {
     Folder out("bad");
     const fs::path tables = out.path.string() + "-tables.csv";
+    const fs::path balance = out.path.string() + "-balance.json";
+    const auto balanceWith = [](const char* section, const char* field, const nlohmann::json& value) {
+        auto file = nlohmann::ordered_json::parse(BalanceFile::text(*Balance::builtIn()));
+        if (value.is_null())
+            file[section].erase(field);
+        else
+            file[section][field] = value;
+        return file.dump();
+    };
     const struct {
         const char* what;
         std::string tablesText;
         std::string bot;
         std::string message;
+        std::string balanceText;
     } cases[] = {
         {"unknown bot", "", "nobody", "sim: no bot named \"nobody\"\n"},
         {"short table", "entry,output,base_price\n0,1,1\n", "", "the tables have 40"},
-        {"bad amount", "entry,output,base_price\n0,x,1\n", "", "line 2"},
+        {"bad amount", "entry,output,base_price\n0,x,1\n", "", "line 2: output \"x\" is no amount"},
         {"no header", "0,1,1\n", "", "first line"},
+        {"wrong type", "", "", "\"dropper.seconds\" must be a number\n", balanceWith("dropper", "seconds", "fast")},
+        {"negative", "", "", "\"offline.capSeconds\" must be 0 or more\n", balanceWith("offline", "capSeconds", -1)},
+        {"missing", "", "", "\"store.growth\" is missing\n", balanceWith("store", "growth", nullptr)},
     };
     for (const auto& c : cases) {
         sim::SimOptions o = options(1, 0.05, c.bot, out.path);
         if (!c.tablesText.empty()) {
             std::ofstream(tables) << c.tablesText;
             o.tables = tables;
+        }
+        if (!c.balanceText.empty()) {
+            std::ofstream(balance) << c.balanceText;
+            o.balance = balance;
         }
         std::ostringstream errors;
         EXPECT_EQ(sim::SimRun::run(o, errors), 2) << c.what;
@@ -130,6 +150,25 @@ TEST(Sim, BadArgumentsAndTablesAreRefusedWithOneLine) {
         EXPECT_FALSE(fs::exists(out.path / "timeline.csv")) << c.what;
     }
     fs::remove(tables);
+    fs::remove(balance);
+}
+
+// The dropper is what paces a greedy player: at 5 s a fill it drops well over half as many
+// boxes again as at 10 s.
+TEST(Sim, ABalanceFileWithAFasterDropperGivesMoreBoxes) {
+    Folder out("dropper");
+    fs::create_directories(out.path);
+    auto file = nlohmann::ordered_json::parse(BalanceFile::text(*Balance::builtIn()));
+    file["dropper"]["seconds"] = 5;
+    std::ofstream(out.path / "fast.json") << file.dump();
+    sim::SimOptions fast = options(2, 1, "greedy", "unused");
+    fast.balance = out.path / "fast.json";
+    const auto boxes = [](const std::vector<sim::PlayerRecord>& players) {
+        return sim::RunSummary::of(players).front().boxesPerHour.median;
+    };
+    const double usual = boxes(sim::SimRun::play(options(2, 1, "greedy", "unused"), nullptr));
+    const double faster = boxes(sim::SimRun::play(fast, nullptr));
+    EXPECT_GE(faster, 1.6 * usual) << usual << " boxes an hour against " << faster;
 }
 
 // Tables written by a run read back as the same tables; dearer spinners pay more.
@@ -138,12 +177,12 @@ TEST(Sim, AnotherPairOfTablesChangesWhatPlayersEarn) {
     std::ostringstream errors;
     ASSERT_EQ(sim::SimRun::run(options(1, 0.1, "greedy", base.path), errors), 0) << errors.str();
     std::string why;
-    auto tables = sim::TablesCsv::read(base.path / "tables.csv", why);
+    auto tables = sim::TablesCsv::read(base.path / "tables.csv", *Balance::builtIn(), why);
     ASSERT_TRUE(tables) << why;
-    EXPECT_EQ(tables->output, ConfigurationFile::builtIn().output);
-    EXPECT_EQ(tables->basePrice, ConfigurationFile::builtIn().basePrice);
+    EXPECT_EQ(tables->output, Balance::builtIn()->output);
+    EXPECT_EQ(tables->basePrice, Balance::builtIn()->basePrice);
 
-    auto richer = std::make_shared<ConfigurationFile::Tables>(*tables);
+    auto richer = std::make_shared<Balance>(*tables);
     for (auto& output : richer->output) output = output * CoinAmount(10);
     const fs::path file = rich.path.string() + "-tables.csv";
     ASSERT_TRUE(sim::TablesCsv::write(*richer, file));
@@ -154,5 +193,17 @@ TEST(Sim, AnotherPairOfTablesChangesWhatPlayersEarn) {
     const double plain = sim::SimRun::play(options(1, 0.1, "greedy", "unused"), nullptr)[0].rows.back().tally.fromSpinners;
     const double tenfold = sim::SimRun::play(o, nullptr)[0].rows.back().tally.fromSpinners;
     EXPECT_GT(tenfold, 5 * plain);
+    fs::remove(file);
+
+    // A spreadsheet writes large amounts in E-notation.
+    std::string text = contents(base.path / "tables.csv");
+    const std::string entry = "23,44530000,10920000000\n";
+    ASSERT_NE(text.find(entry), std::string::npos);
+    text.replace(text.find(entry), entry.size(), "23,4.453e+07,1.092e+10\n");
+    std::ofstream(file) << text;
+    auto spreadsheet = sim::TablesCsv::read(file, *Balance::builtIn(), why);
+    ASSERT_TRUE(spreadsheet) << why;
+    EXPECT_EQ(spreadsheet->output, Balance::builtIn()->output);
+    EXPECT_EQ(spreadsheet->basePrice, Balance::builtIn()->basePrice);
     fs::remove(file);
 }

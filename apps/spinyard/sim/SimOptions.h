@@ -14,7 +14,8 @@ struct SimOptions {
     uint64_t seed = 1;
     int jobs = 0;      // 0: the machine's cores
     std::filesystem::path out = "sim-out";
-    std::optional<std::filesystem::path> tables;
+    std::optional<std::filesystem::path> balance;   // none: the game's own balance file
+    std::optional<std::filesystem::path> tables;    // over the balance's two tables
     bool progress = true;
     std::optional<std::filesystem::path> contentFolder;   // none: the engine's own default
 };

@@ -67,7 +67,7 @@ void SimPlayer::playVisit(double until) {
     engine::Engine& engine = session_->engine();
     // Nobody looks: the frames lay out but build no draw list.
     engine.setDrawListWanted(false);
-    if (setup_.tables) ConfigurationFile::useTables(engine, setup_.tables);
+    if (setup_.balance) Balance::use(engine, setup_.balance);
     const auto at = lifeStart().secondsSinceEpoch() + std::llround(sessionStart_);
     engine.clock().set(engine::LocalDateTime::fromSecondsSinceEpoch(at), 0);
     const auto loading = engine.loadSceneAsync(1);

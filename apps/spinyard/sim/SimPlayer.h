@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "PlayerRecord.h"
-#include "game/ConfigurationFile.h"
+#include "game/Balance.h"
 #include "platform/engine/Clock.h"
 #include "platform/settings/MemorySettings.h"
 
@@ -28,7 +28,7 @@ public:
         int player = 0;
         uint64_t seed = 1;
         double hours = 1;
-        std::shared_ptr<const ConfigurationFile::Tables> tables;   // none: the built-in ones
+        std::shared_ptr<const Balance> balance;   // none: the game reads its own
         // Counts simulated minutes for a progress display; may be null.
         std::atomic<int64_t>* minutesDone = nullptr;
         std::optional<std::filesystem::path> contentFolder;

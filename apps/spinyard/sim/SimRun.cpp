@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <sstream>
 #include <mutex>
 #include <ostream>
 #include <thread>
@@ -14,6 +16,8 @@
 #include "SimPlayer.h"
 #include "TablesCsv.h"
 #include "TimelineCsv.h"
+#include "game/BalanceFile.h"
+#include "platform/engine/Engine.h"
 
 namespace sim {
 namespace {
@@ -39,23 +43,49 @@ std::string runName(const std::filesystem::path& folder) {
     return name.empty() ? folder.parent_path().filename().string() : name.string();
 }
 
+constexpr const char* kBalanceFileName = "balance.json";
+
+bool writeText(const std::string& text, const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
 int resolvedJobs(const SimOptions& options) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int jobs = options.jobs > 0 ? options.jobs : cores;
     return std::clamp(jobs, 1, std::max(1, options.players));
 }
 
-// The `--tables` file's tables, or none for the built-in ones; a bad file throws its reason.
-std::shared_ptr<const ConfigurationFile::Tables> tablesOf(const SimOptions& options) {
-    if (!options.tables) return nullptr;
+// The balance the players play with: the `--balance` file, else the one the game reads, with
+// the `--tables` file's tables over it. A bad file throws its reason: nothing runs on it.
+std::shared_ptr<const Balance> balanceOf(const SimOptions& options) {
     std::string why;
-    auto tables = TablesCsv::read(*options.tables, why);
-    if (!tables) throw std::runtime_error(why);
-    return tables;
+    std::shared_ptr<const Balance> balance;
+    if (options.balance) {
+        std::ifstream in(*options.balance, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) throw std::runtime_error("cannot read the balance file " + options.balance->string());
+        balance = BalanceFile::parse(text.str(), why);
+        if (!balance) throw std::runtime_error(options.balance->string() + ": " + why);
+    } else {
+        engine::Engine probe;
+        if (options.contentFolder) probe.assets().setFolder(*options.contentFolder / "assets");
+        const auto text = probe.assets().text(BalanceFile::kAssetName);
+        if (!text) throw std::runtime_error("the game has no balance file in " + probe.assets().folder().string());
+        balance = BalanceFile::parse(*text, why);
+        if (!balance) throw std::runtime_error("the game's balance file: " + why);
+    }
+    if (options.tables) {
+        balance = TablesCsv::read(*options.tables, *balance, why);
+        if (!balance) throw std::runtime_error(why);
+    }
+    return balance;
 }
 
 // Plays every player on the given tables.
-std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_ptr<const ConfigurationFile::Tables>& tables,
+std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_ptr<const Balance>& balance,
                                    std::ostream* progress) {
     std::vector<PlayerRecord> records(static_cast<std::size_t>(std::max(0, options.players)));
     std::atomic<int> next{0};
@@ -67,7 +97,7 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
     const auto worker = [&] {
         for (int p = next++; p < options.players; p = next++) {
             try {
-                SimPlayer::Setup setup{p, options.seed, options.hours, tables, &minutes, options.contentFolder};
+                SimPlayer::Setup setup{p, options.seed, options.hours, balance, &minutes, options.contentFolder};
                 SimPlayer player(setup, BotCatalogue::make(botOf(options, p)));
                 records[static_cast<std::size_t>(p)] = player.run();
             } catch (...) {
@@ -99,7 +129,7 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
 } // namespace
 
 std::vector<PlayerRecord> SimRun::play(const SimOptions& options, std::ostream* progress) {
-    return playAll(options, tablesOf(options), progress);
+    return playAll(options, balanceOf(options), progress);
 }
 
 int SimRun::run(const SimOptions& options, std::ostream& errors) {
@@ -117,20 +147,20 @@ int SimRun::run(const SimOptions& options, std::ostream& errors) {
         errors << "sim: cannot make the folder " << options.out.string() << " (" << failed.message() << ")\n";
         return 1;
     }
-    std::shared_ptr<const ConfigurationFile::Tables> tables;
+    std::shared_ptr<const Balance> balance;
     std::vector<PlayerRecord> records;
     try {
-        tables = tablesOf(options);
-        records = playAll(options, tables, options.progress ? &errors : nullptr);
+        balance = balanceOf(options);
+        records = playAll(options, balance, options.progress ? &errors : nullptr);
     } catch (const std::exception& e) {
         errors << "sim: " << e.what() << '\n';
         return 2;
     }
-    const ConfigurationFile::Tables used = tables ? *tables : ConfigurationFile::builtIn();
     const auto summary = RunSummary::of(records);
     const bool written = TimelineCsv::write(records, options.out / TimelineCsv::kFileName) &&
                          RunSummary::write(summary, options.out / RunSummary::kFileName) &&
-                         TablesCsv::write(used, options.out / TablesCsv::kFileName) &&
+                         TablesCsv::write(*balance, options.out / TablesCsv::kFileName) &&
+                         writeText(BalanceFile::text(*balance), options.out / kBalanceFileName) &&
                          ReportPage::write({{runName(options.out), &records, &summary}}, options.out / ReportPage::kFileName);
     if (!written) {
         errors << "sim: cannot write the results into " << options.out.string() << '\n';

@@ -3,23 +3,25 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/BalanceFile.h"
+
 namespace sim {
 
-bool TablesCsv::write(const ConfigurationFile::Tables& tables, const std::filesystem::path& file) {
+bool TablesCsv::write(const Balance& balance, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
     out << kHeader << '\n';
-    for (std::size_t i = 0; i < ConfigurationFile::tableSize; ++i)
-        out << i << ',' << tables.output[i].toString() << ',' << tables.basePrice[i].toString() << '\n';
+    for (std::size_t i = 0; i < Balance::kTableSize; ++i)
+        out << i << ',' << balance.output[i].toString() << ',' << balance.basePrice[i].toString() << '\n';
     return static_cast<bool>(out);
 }
 
-std::shared_ptr<const ConfigurationFile::Tables> TablesCsv::read(const std::filesystem::path& file, std::string& why) {
+std::shared_ptr<const Balance> TablesCsv::read(const std::filesystem::path& file, const Balance& base, std::string& why) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         why = "cannot read the tables file " + file.string();
         return nullptr;
     }
-    auto tables = std::make_shared<ConfigurationFile::Tables>();
+    auto balance = std::make_shared<Balance>(base);
     std::string line;
     if (!std::getline(in, line) || (line != kHeader && line != std::string(kHeader) + "\r")) {
         why = file.string() + ": the first line must be \"" + kHeader + "\"";
@@ -29,28 +31,36 @@ std::shared_ptr<const ConfigurationFile::Tables> TablesCsv::read(const std::file
     for (int number = 2; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
+        const std::string where = file.string() + " line " + std::to_string(number) + ": ";
+        if (count >= Balance::kTableSize) {
+            why = where + "the tables end at entry 39";
+            return nullptr;
+        }
         std::istringstream fields(line);
         std::string entry, output, price;
         std::getline(fields, entry, ',');
         std::getline(fields, output, ',');
         std::getline(fields, price, ',');
-        const auto out = CoinAmount::parse(output);
-        const auto base = CoinAmount::parse(price);
-        const bool inOrder = entry == std::to_string(count);
-        if (!inOrder || !out || !base || *out < CoinAmount() || *base < CoinAmount() || count >= ConfigurationFile::tableSize) {
-            why = file.string() + " line " + std::to_string(number) + ": expected \"" + std::to_string(count) +
-                  ",OUTPUT,BASE_PRICE\" with two amounts of zero or more";
+        if (entry != std::to_string(count)) {
+            why = where + "expected entry " + std::to_string(count) + ", not \"" + entry + "\"";
             return nullptr;
         }
-        tables->output[count] = *out;
-        tables->basePrice[count] = *base;
+        for (const auto& [text, column, table] : {std::tuple{&output, "output", &balance->output},
+                                                  std::tuple{&price, "base_price", &balance->basePrice}}) {
+            const auto amount = BalanceFile::parseAmount(*text);
+            if (!amount || amount->isNegative()) {
+                why = where + column + " \"" + *text + "\" is no amount of 0 or more";
+                return nullptr;
+            }
+            (*table)[count] = *amount;
+        }
         ++count;
     }
-    if (count != ConfigurationFile::tableSize) {
+    if (count != Balance::kTableSize) {
         why = file.string() + ": " + std::to_string(count) + " entries, the tables have 40";
         return nullptr;
     }
-    return tables;
+    return balance;
 }
 
 } // namespace sim

@@ -4,6 +4,7 @@
 #include "content/art/SpriteNames.h"
 #include "content/game/EconomyViews.h"
 #include "content/game/GameViews.h"
+#include "game/Balance.h"
 #include "game/BoxCtrl.h"
 #include "game/GameCtrl.h"
 #include "game/LightItem.h"
@@ -137,7 +138,7 @@ void buildGameScene(engine::Engine& engine) {
     child(root, std::string(SoundCtrl::kObjectName)).addComponent<SoundCtrl>();
     // Added last: at its creation the children it looks up are all in place.
     auto& game = root.addComponent<GameCtrl>();
-    game.AdditionTime = 300;
+    game.AdditionTime = Balance::of(engine).boost.seconds;
 
     engine.createRoot("SDK").addComponent<SDK>();
 }
