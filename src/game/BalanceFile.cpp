@@ -1,6 +1,7 @@
 #include "game/BalanceFile.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -13,6 +14,16 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The shortest text that reads back as the same double ("1.092e+10", "4.5").
+std::string shortest(double value) {
+    char digits[40];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(digits, sizeof digits, "%.*g", precision, value);
+        if (std::strtod(digits, nullptr) == value) break;
+    }
+    return digits;
+}
 
 // A field that is not what the balance needs: its message names the field.
 struct BadField : std::runtime_error {
@@ -86,9 +97,7 @@ public:
         } else if (value.is_number_integer()) {
             text = std::to_string(value.get<int64_t>());
         } else if (value.is_number_float()) {
-            char digits[40];
-            const auto end = std::to_chars(digits, digits + sizeof digits, value.get<double>()).ptr;
-            text.assign(digits, end);
+            text = shortest(value.get<double>());
         } else {
             throw BadField(quoted(path) + " must be an amount (\"4.5\", 4.5 or 1.092e+10)");
         }
@@ -113,8 +122,10 @@ private:
 // A float field as its shortest decimal, so 1.2f is written "1.2", not 1.2000000476837158.
 double written(float value) {
     char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    *end = '\0';
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
+        if (std::strtof(digits, nullptr) == value) break;
+    }
     return std::strtod(digits, nullptr);
 }
 
