@@ -23,12 +23,21 @@ add_custom_command(OUTPUT "${packaged}/icons/stamp"
 configure_file("${packaging}/${SPINYARD_APP_ID}.metainfo.xml.in" "${packaged}/${SPINYARD_APP_ID}.metainfo.xml" @ONLY)
 configure_file("${packaging}/spinyard.6" "${packaged}/spinyard.6" @ONLY)
 set(changelog_date "Mon, 04 Jan 2027 12:00:00 +0000")   # the release of the metainfo
-file(WRITE "${packaged}/changelog" "spinyard (${PROJECT_VERSION}) unstable; urgency=medium\n\n  * Release ${PROJECT_VERSION}.\n\n -- ${SPINYARD_MAINTAINER}  ${changelog_date}\n")
+# Written only when it changes, so the compressed copy is not made again at every configure.
+file(CONFIGURE OUTPUT "${packaged}/changelog" CONTENT
+    "spinyard (${PROJECT_VERSION}) unstable; urgency=medium\n\n  * Release ${PROJECT_VERSION}.\n\n -- ${SPINYARD_MAINTAINER}  ${changelog_date}\n")
 add_custom_command(OUTPUT "${packaged}/spinyard.6.gz" "${packaged}/changelog.gz"
     COMMAND gzip -9nkf "${packaged}/spinyard.6" "${packaged}/changelog"
     DEPENDS "${packaged}/spinyard.6" "${packaged}/changelog" VERBATIM)
+# The metainfo's screenshot, for the home page to publish: the game's own picture of a board.
+add_custom_command(OUTPUT "${packaged}/screenshots/board.png"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${packaged}/screenshots"
+    COMMAND sh -c "\"$1\" script \"$2\" >/dev/null" screenshot $<TARGET_FILE:spinyard> "${packaging}/screenshot.script"
+    WORKING_DIRECTORY "${packaged}/screenshots"
+    DEPENDS spinyard "${packaging}/screenshot.script" VERBATIM)
 add_custom_target(spinyard_desktop_files ALL
-    DEPENDS "${packaged}/icons/stamp" "${packaged}/spinyard.6.gz" "${packaged}/changelog.gz")
+    DEPENDS "${packaged}/icons/stamp" "${packaged}/spinyard.6.gz" "${packaged}/changelog.gz"
+        "${packaged}/screenshots/board.png")
 
 install(TARGETS spinyard RUNTIME DESTINATION "${SPINYARD_GAMES_DIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/src/content/assets" DESTINATION "${CMAKE_INSTALL_DATADIR}/spinyard")

@@ -1,7 +1,8 @@
 # The game as WebAssembly for a web page, built with Debian's emscripten. The page's backends
 # (canvas drawing, localStorage settings, Web Audio, the JavaScript host bridge) replace the
 # desktop's SDL2, SDL2_ttf, SQLite and zlib ones, none of which exist for this target; the
-# rest of the game is the same source. Output: build/web/index.html, spinyard.js, spinyard.wasm.
+# rest of the game is the same source. Output: build/web/index.html, spinyard.js, spinyard.wasm,
+# and the deployable folder build/web/site.
 
 # Desktop-only backends, by file name (wherever the layers put them).
 set(spinyard_desktop_only
@@ -57,3 +58,17 @@ foreach(page_file index.html spinyard-page.js)
     list(APPEND page_copies "${CMAKE_BINARY_DIR}/${page_file}")
 endforeach()
 add_custom_target(spinyard_page ALL DEPENDS ${page_copies})
+
+# The deployable folder, build/web/site: hashed names, compressed copies, icons, the manifest
+# and the service worker (scripts/web-site.mjs). The icons are the desktop build's, painted by
+# the same art code (its target spinyard_desktop_files; `./run web` builds them first).
+set(SPINYARD_ICONS_DIR "${CMAKE_SOURCE_DIR}/build/default/packaging/icons" CACHE PATH
+    "The icons painted by the desktop build, for the site")
+set(site_inputs
+    "${web_page}/sw.js" "${web_page}/manifest.webmanifest" "${CMAKE_SOURCE_DIR}/scripts/web-site.mjs"
+    "${SPINYARD_ICONS_DIR}/hicolor/512x512/apps/org.spinyard.Spinyard.png")
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/site/index.html"
+    COMMAND node "${CMAKE_SOURCE_DIR}/scripts/web-site.mjs" "${CMAKE_BINARY_DIR}" "${SPINYARD_ICONS_DIR}"
+    DEPENDS spinyard ${page_copies} ${site_inputs}
+    COMMENT "The deployable site in ${CMAKE_BINARY_DIR}/site" VERBATIM)
+add_custom_target(spinyard_site ALL DEPENDS "${CMAKE_BINARY_DIR}/site/index.html")

@@ -21,10 +21,15 @@ for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libfontconfig1 fonts-
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "not in section games"
+# Everything it depends on is to be had here (a Debian 12 machine), without installing anything.
+apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "its dependencies cannot be met"; }
 
 dpkg-deb -x "$deb" "$work/root"
 usr="$work/root/usr"
 desktop-file-validate "$usr/share/applications/org.spinyard.Spinyard.desktop" || fail "the desktop entry is not valid"
+# The menu starts the program by name: it must be in the package, where Debian's path finds games.
+exec_line=$(grep '^Exec=' "$usr/share/applications/org.spinyard.Spinyard.desktop")
+[[ -x "$usr/games/${exec_line#Exec=}" ]] || fail "the menu's $exec_line is not in /usr/games"
 appstreamcli validate --no-net "$usr/share/metainfo/org.spinyard.Spinyard.metainfo.xml" >&2 || fail "the metainfo is not valid"
 for size in 48 64 128 256 512; do
     icon="$usr/share/icons/hicolor/${size}x${size}/apps/org.spinyard.Spinyard.png"

@@ -6,30 +6,16 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
 
-import { GamePage, launch, storedInt, storedText } from './support/GamePage.mjs';
+import { GamePage, storedInt, storedText } from './support/GamePage.mjs';
+import { launchedForTheseTests, namedTests } from './support/NamedTests.mjs';
 
 const points = 'GameCtrl/LandingPoints/';
 // Past the tutorial, so its panels and hand stay out of the way.
 const played = { isHelp: storedInt(5) };
 
-// One test by its name, or all of them; a name that matches none fails rather than passing
-// with nothing run.
-const only = process.env.SPINYARD_WEB_TEST;
-const titles = new Set();
-function browserTest(title, body) {
-  titles.add(title);
-  test(title, { skip: Boolean(only) && only !== title }, body);
-}
-
-let session;
-before(async () => {
-  session = await launch();
-});
-after(async () => {
-  await session?.close();
-});
+const { browserTest, endOfTests } = namedTests();
+const session = launchedForTheseTests();
 
 // The game settled: its first payment made (drags start after it, as a player's would).
 async function settled(game) {
@@ -375,6 +361,4 @@ browserTest('the browser draws the game scene as the desktop shot does', async (
   assert.ok(difference.far < 0.05, `few pixels differ clearly (${(difference.far * 100).toFixed(2)} %)`);
 });
 
-if (only && !titles.has(only)) {
-  test('the test SPINYARD_WEB_TEST names', () => assert.fail(`no browser test is named "${only}"`));
-}
+endOfTests();
