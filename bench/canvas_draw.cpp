@@ -54,23 +54,23 @@ void buildCanvas(engine::Engine& engine, int panels) {
 void DrawCanvas(benchmark::State& state) {
     engine::Engine engine;
     buildCanvas(engine, static_cast<int>(state.range(0)));
-    engine.buildDrawList();   // grows the list to fit
+    engine.drawing().buildList();   // grows the list to fit
     const long before = bench::allocations();
     for (auto _ : state) {
-        engine.buildDrawList();
-        benchmark::DoNotOptimize(engine.drawList().size());
+        engine.drawing().buildList();
+        benchmark::DoNotOptimize(engine.drawing().list().size());
     }
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
-    state.counters["commands"] = static_cast<double>(engine.drawList().size());
+    state.counters["commands"] = static_cast<double>(engine.drawing().list().size());
 }
 BENCHMARK(DrawCanvas)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void TopmostUnderPointer(benchmark::State& state) {
     engine::Engine engine;
     buildCanvas(engine, static_cast<int>(state.range(0)));
-    engine.buildDrawList();
-    for (auto _ : state) benchmark::DoNotOptimize(engine.topmostAt({-300, -600}));
+    engine.drawing().buildList();
+    for (auto _ : state) benchmark::DoNotOptimize(engine.pointers().topmostAt({-300, -600}));
 }
 BENCHMARK(TopmostUnderPointer)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -59,15 +59,15 @@ void buildScene(engine::Engine& engine) {
 void BM_DrawList1000Widgets(benchmark::State& state) {
     engine::Engine engine;
     buildScene(engine);
-    for (int i = 0; i < 3; ++i) engine.buildDrawList();   // let the reused storage grow to fit
+    for (int i = 0; i < 3; ++i) engine.drawing().buildList();   // let the reused storage grow to fit
 
     const long long before = bench::allocations();
     for (auto _ : state) {
-        engine.buildDrawList();
-        benchmark::DoNotOptimize(engine.drawList().size());
+        engine.drawing().buildList();
+        benchmark::DoNotOptimize(engine.drawing().list().size());
     }
     const long long allocations = bench::allocations() - before;
-    state.counters["commands"] = static_cast<double>(engine.drawList().size());
+    state.counters["commands"] = static_cast<double>(engine.drawing().list().size());
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) state.SkipWithError("building the draw list allocated in steady state");
@@ -83,14 +83,14 @@ void BM_DrawList1000WidgetsBlinking(benchmark::State& state) {
     lights.resize(std::min<std::size_t>(lights.size(), 50));
     auto blink = [&] {
         for (widgets::Sprite* s : lights) s->setEnabled(!s->enabled());
-        engine.buildDrawList();
+        engine.drawing().buildList();
     };
     for (int i = 0; i < 4; ++i) blink();
 
     const long long before = bench::allocations();
     for (auto _ : state) {
         blink();
-        benchmark::DoNotOptimize(engine.drawList().size());
+        benchmark::DoNotOptimize(engine.drawing().list().size());
     }
     const long long allocations = bench::allocations() - before;
     state.counters["allocations_per_frame"] =

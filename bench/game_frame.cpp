@@ -34,7 +34,7 @@ std::unique_ptr<app::GameSession> fullBoard(int tutorialStep = 0) {
     store.setInt("isHelp", tutorialStep);
     for (int id = 1; id <= 24; ++id) store.setInt("Point_" + std::to_string(id), id);
     if (tutorialStep == 4) store.setInt("Point_2", 1);
-    session->engine().loadSceneNow(1);
+    session->engine().scenes().loadNow(1);
     // Past the first payments, text textures and tweens: the steady state.
     for (int i = 0; i < 600; ++i) session->frame(kFrame);
     return session;
@@ -57,7 +57,7 @@ BENCHMARK(GameFrame)->ArgName("tutorialStep")->Arg(0)->Arg(4)->Unit(benchmark::k
 void OneHour(benchmark::State& state) {
     for (auto _ : state) {
         auto session = fullBoard();
-        session->engine().setDrawListWanted(state.range(0) != 0);
+        session->engine().drawing().setListWanted(state.range(0) != 0);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 60 * 60 * 60; ++i) session->frame(kFrame);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     engine::Engine& engine = session.engine();
-    const auto loading = engine.loadSceneAsync(1);
+    const auto loading = engine.scenes().loadAsync(1);
     for (int frame = 0; frame < 600 && !loading->isDone; ++frame) session.frame(1.0f / 60);
     for (int frame = 0; frame < 30; ++frame) session.frame(1.0f / 60);
     return 0;

@@ -139,8 +139,8 @@ int DesktopApp::run() {
     }
     GameSession& session = *running;
     engine::Engine& engine = session.engine();
-    engine.setTextMetrics(&textMetrics);
-    if (!engine.loadSceneNow(options_.startScene)) return 1;   // logged
+    engine.drawing().setTextMetrics(&textMetrics);
+    if (!engine.scenes().loadNow(options_.startScene)) return 1;   // logged
 
     render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
     renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
@@ -153,7 +153,7 @@ int DesktopApp::run() {
     // As if a frame had just passed: the first frame runs at once instead of a period later.
     auto lastFrame = started - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     while (true) {
-        events.pump(engine.input(), renderer, sdl.window);
+        events.pump(engine, renderer, sdl.window);
         if (events.takePlaceChanged()) placement.noteWindowed(sdl.window);
         if (events.takeFullScreenSwitch()) placement.toggleFullScreen(sdl.window);
         if (!events.running()) break;
@@ -178,7 +178,7 @@ int DesktopApp::run() {
         figures.note(std::chrono::duration<double>(Clock::now() - work).count());
 
         if (minimised || hidden) continue;
-        render::DrawList& list = engine.drawList();
+        render::DrawList& list = engine.drawing().list();
         if (events.showFigures()) list.addText(figures.text(engine.liveObjectCount()), {0, 610, 700, 40}, 24, {1, 1, 0.6f, 1},
                                       render::TextAlign::Left, true, false, true);
         presenter.present(list, events.takeRedraw());

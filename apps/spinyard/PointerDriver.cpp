@@ -6,7 +6,7 @@
 namespace app {
 
 engine::Vec2 PointerDriver::screenCentreOf(const engine::SceneObject& object) {
-    return engine::Engine::worldToScreen(designPositionOf(object));
+    return engine_.viewport().worldToScreen(designPositionOf(object));
 }
 
 void PointerDriver::pointerTo(engine::PointerInput::Type type, engine::Vec2 screen) {

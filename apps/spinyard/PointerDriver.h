@@ -40,7 +40,7 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, Lift lift = Lift::AtRest);
     engine::Vec2 last() const { return last_; }
 
-    static engine::Vec2 screenCentreOf(const engine::SceneObject& object);
+    engine::Vec2 screenCentreOf(const engine::SceneObject& object);
 
 private:
     engine::Engine& engine_;

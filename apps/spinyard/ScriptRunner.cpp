@@ -133,14 +133,14 @@ GameSession& ScriptRunner::ensureSession() {
         pointer_ = std::make_unique<PointerDriver>(session_->engine(), [this] { frames(1); });
         // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
         textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });
-        session_->engine().setTextMetrics(textMetrics_.get());
+        session_->engine().drawing().setTextMetrics(textMetrics_.get());
         hostCalls_ = std::make_unique<host::HostBridge::ScopedObserver>(
             session_->engine(), [this](std::string_view method, std::span<const std::string> args, bool ok) {
                 emit({{"t", now()}, {"host", std::string(method)},
                       {"args", std::vector<std::string>(args.begin(), args.end())}, {"ok", ok}});
             });
         // Nothing looks at the frames but `shot`, which draws the frame it is given.
-        session_->engine().setDrawListWanted(static_cast<bool>(options_.afterFrame));
+        session_->engine().drawing().setListWanted(static_cast<bool>(options_.afterFrame));
     }
     return *session_;
 }
@@ -251,8 +251,8 @@ void ScriptRunner::frames(int64_t count, float seconds) {
 void ScriptRunner::load(const Words& words) {
     const int index = parseNumber<int>(words[1], "scene number");
     engine::Engine& engine = session_->engine();
-    if (engine.scenes().find(index) == nullptr) throw ScriptError("no scene " + words[1] + " in the build list");
-    const auto loading = engine.loadSceneAsync(index);
+    if (engine.scenes().buildList().find(index) == nullptr) throw ScriptError("no scene " + words[1] + " in the build list");
+    const auto loading = engine.scenes().loadAsync(index);
     loaded_ = true;
     for (int64_t i = 0; i < kMaxLoadFrames && !loading->isDone && !engine.isShutDown(); ++i)
         session_->frame(options_.frameSeconds);
@@ -296,7 +296,7 @@ void ScriptRunner::clock(const Words& words) {
 
 void ScriptRunner::message(const Words& words) {
     // Delivered as host answers are: on the main thread at the start of the next frame.
-    session_->engine().postHostMessage({words[1], words[2], words.size() > 3 ? words[3] : std::string()});
+    session_->engine().messages().post({words[1], words[2], words.size() > 3 ? words[3] : std::string()});
     frames(1);
 }
 
@@ -340,9 +340,9 @@ void ScriptRunner::shot(const std::string& file) {
         snapshot_ = std::make_unique<render::Snapshot>(*library, render::SpriteCatalogue::of(ensureSession().engine()));
     }
     if (!snapshot_->ready()) throw ScriptError("shot: the software renderer is not available");
-    session_->engine().buildDrawList();
+    session_->engine().drawing().buildList();
     std::string why;
-    if (!snapshot_->writePng(session_->engine().drawList(), file, &why)) throw ScriptError("shot: " + why);
+    if (!snapshot_->writePng(session_->engine().drawing().list(), file, &why)) throw ScriptError("shot: " + why);
 }
 
 void ScriptRunner::dumpUsageReports() {

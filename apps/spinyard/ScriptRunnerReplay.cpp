@@ -45,16 +45,16 @@ void ScriptRunner::pointerAt(const Words& words) {
 
 void ScriptRunner::answer(const Words& words) {
     // As the host's answers arrive between frames: delivered at the start of the next one.
-    session_->engine().postHostMessage({words[1], words[2], words.size() > 3 ? words[3] : std::string()});
+    session_->engine().messages().post({words[1], words[2], words.size() > 3 ? words[3] : std::string()});
 }
 
 void ScriptRunner::open(const Words& words) {
     const int index = parseNumber<int>(words[1], "scene number");
     engine::Engine& engine = session_->engine();
-    if (engine.scenes().find(index) == nullptr) throw ScriptError("no scene " + words[1] + " in the build list");
+    if (engine.scenes().buildList().find(index) == nullptr) throw ScriptError("no scene " + words[1] + " in the build list");
     loaded_ = true;
     // At once, with no frame, as the window and the page open their first scene.
-    if (!engine.loadSceneNow(index)) throw ScriptError("scene " + words[1] + " did not load");
+    if (!engine.scenes().loadNow(index)) throw ScriptError("scene " + words[1] + " did not load");
 }
 
 void ScriptRunner::chooseHost(const Words& words) {

@@ -9,21 +9,23 @@ namespace app {
 namespace {
 
 // Pointer positions arrive in window points; the engine wants design-space screen pixels.
-engine::Vec2 toEngineScreen(const render::Viewport& viewport, SDL_Window* window, float x, float y) {
+engine::Vec2 toEngineScreen(const engine::Viewport& space, const render::Viewport& viewport, SDL_Window* window,
+                            float x, float y) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     const render::Point design = viewport.windowToDesign({x, y}, w, h);
-    return engine::Engine::worldToScreen({design.x, design.y});
+    return space.worldToScreen({design.x, design.y});
 }
 
 } // namespace
 
-void WindowEvents::pump(engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window) {
+void WindowEvents::pump(engine::Engine& engine, render::SdlRenderer& renderer, SDL_Window* window) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event, input, renderer, window);
+    while (SDL_PollEvent(&event)) handle(event, engine, renderer, window);
 }
 
-void WindowEvents::handle(const SDL_Event& event, engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window) {
+void WindowEvents::handle(const SDL_Event& event, engine::Engine& engine, render::SdlRenderer& renderer, SDL_Window* window) {
+    engine::Input& input = engine.input();
     switch (event.type) {
     case SDL_QUIT:   // the close button, and SDL's own SIGINT/SIGTERM handlers
         running_ = false;
@@ -53,14 +55,14 @@ void WindowEvents::handle(const SDL_Event& event, engine::Input& input, render::
         if (event.button.button == SDL_BUTTON_LEFT) {
             pointerDown_ = event.type == SDL_MOUSEBUTTONDOWN;
             input.queuePointer({pointerDown_ ? engine::PointerInput::Type::Down : engine::PointerInput::Type::Up,
-                                toEngineScreen(renderer.viewport(), window, static_cast<float>(event.button.x),
+                                toEngineScreen(engine.viewport(), renderer.viewport(), window, static_cast<float>(event.button.x),
                                                static_cast<float>(event.button.y))});
         }
         break;
     case SDL_MOUSEMOTION:
         if (pointerDown_)
             input.queuePointer({engine::PointerInput::Type::Move,
-                                toEngineScreen(renderer.viewport(), window, static_cast<float>(event.motion.x),
+                                toEngineScreen(engine.viewport(), renderer.viewport(), window, static_cast<float>(event.motion.x),
                                                static_cast<float>(event.motion.y))});
         break;
     case SDL_FINGERDOWN:
@@ -72,7 +74,7 @@ void WindowEvents::handle(const SDL_Event& event, engine::Input& input, render::
                           : event.type == SDL_FINGERUP  ? engine::PointerInput::Type::Up
                                                         : engine::PointerInput::Type::Move;
         input.queuePointer(
-            {type, toEngineScreen(renderer.viewport(), window, event.tfinger.x * static_cast<float>(w),
+            {type, toEngineScreen(engine.viewport(), renderer.viewport(), window, event.tfinger.x * static_cast<float>(w),
                                   event.tfinger.y * static_cast<float>(h))});
         break;
     }

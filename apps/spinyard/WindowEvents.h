@@ -2,7 +2,7 @@
 #include <SDL2/SDL.h>
 
 namespace engine {
-class Input;
+class Engine;
 }
 namespace render {
 class SdlRenderer;
@@ -17,7 +17,7 @@ namespace app {
 class WindowEvents {
 public:
     // Takes every event waiting in SDL's queue.
-    void pump(engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window);
+    void pump(engine::Engine& engine, render::SdlRenderer& renderer, SDL_Window* window);
 
     bool running() const { return running_; }
     bool minimised() const { return minimised_; }
@@ -36,7 +36,7 @@ private:
         flag = false;
         return was;
     }
-    void handle(const SDL_Event& event, engine::Input& input, render::SdlRenderer& renderer, SDL_Window* window);
+    void handle(const SDL_Event& event, engine::Engine& engine, render::SdlRenderer& renderer, SDL_Window* window);
 
     bool running_ = true;
     bool minimised_ = false;

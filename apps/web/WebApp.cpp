@@ -72,14 +72,14 @@ bool WebApp::start() {
         engine_.setHostProvider([this]() -> host::HostActivity* { return devHost_.get(); });
     }
     audio_ = std::make_unique<audio::WebAudioOutput>(audio::AudioMixer::of(engine_));
-    engine_.setTextMetrics(&textMetrics_);
+    engine_.drawing().setTextMetrics(&textMetrics_);
     content::registerContent(engine_);
     // The page has no usage-analytics client: the reporter is there, its reports go nowhere.
     UsageReporter::start(engine_);
     renderer_ = std::make_unique<render::WebRenderer>(render::SpriteCatalogue::of(engine_));
     // The music takes a while to make: the first frame goes up first (tick).
     audio::SoundLibrary::makeLater(audio::SoundLibrary::backgroundMusic);
-    if (!engine_.loadSceneNow(options_.startScene)) return false;   // logged
+    if (!engine_.scenes().loadNow(options_.startScene)) return false;   // logged
 
     spinyard_page_started(this);
     lastFrameMs_ = emscripten_get_now();
@@ -108,7 +108,7 @@ void WebApp::tick() {
         return;
     }
     // A frame that looks like the last one on a canvas of the same size is not drawn again.
-    const render::DrawList& list = engine_.drawList();
+    const render::DrawList& list = engine_.drawing().list();
     const uint64_t signature = drawListSignature(list);
     if (drawnOnce_ && signature == lastSignature_ && !renderer_->outputChanged()) return;
     renderer_->draw(list);
@@ -174,14 +174,14 @@ void WebApp::close() {
 
 void WebApp::hostMessage(std::string object, std::string method, std::string value) {
     if (closed_) return;
-    engine_.postHostMessage({std::move(object), std::move(method), std::move(value)});
+    engine_.messages().post({std::move(object), std::move(method), std::move(value)});
 }
 
 void WebApp::runFrames(int count) {
     for (int i = 0; i < count && !closed_; ++i) {
         engine_.frame(1.0f / 60.0f);
         audio_->advance(1.0 / 60.0);
-        renderer_->draw(engine_.drawList());
+        renderer_->draw(engine_.drawing().list());
     }
 }
 

@@ -74,15 +74,15 @@ void ShowADManager::onCreate() {
     // Run-time group changes last as long as the scanner: the next start reads the asset afresh.
     _ADList = ADList::Load(engine());
     engine().keepAcrossScenes(object());
-    engine().addSceneLoadedListener(*this, [this](int) { isNewScene(); });
+    engine().scenes().addLoadedListener(*this, [this](int) { isNewScene(); });
     isNewScene();
 }
 
 void ShowADManager::isNewScene() {
     engine::Log::line("检测场景加载是否完成");
-    const SceneHandle active{engine().activeSceneIndex(), engine().activeSceneSerial()};
+    const SceneHandle active{engine().scenes().activeIndex(), engine().scenes().activeSerial()};
     if (active == _thisScene) return;
-    if (engine().isActiveSceneLoaded()) {
+    if (engine().scenes().isActiveLoaded()) {
         CreateListener();
         return;
     }
@@ -92,8 +92,8 @@ void ShowADManager::isNewScene() {
 void ShowADManager::CreateListener() {
     _allButton.clear();
     _allToggle.clear();
-    _thisScene = {engine().activeSceneIndex(), engine().activeSceneSerial()};
-    engine::Log::line("新场景已加载，场景名字" + engine().activeSceneName());
+    _thisScene = {engine().scenes().activeIndex(), engine().scenes().activeSerial()};
+    engine::Log::line("新场景已加载，场景名字" + engine().scenes().activeName());
     forgetDestroyedControls();
     static thread_local std::vector<canvas::Button*> buttons;
     static thread_local std::vector<canvas::Toggle*> toggles;

@@ -21,15 +21,15 @@ void registerContent(engine::Engine& engine) {
     // Painted on demand, so registering costs only the names and sizes.
     registerGameArt(render::SpriteCatalogue::of(engine));
     registerGameTemplates(engine);
-    engine.scenes().add(0, "Start", buildStartScene);
+    engine.scenes().buildList().add(0, "Start", buildStartScene);
     // Built in two stages, so a load in the background moves its progress between them.
-    engine.scenes().add(1, "Game", std::vector<engine::SceneList::Builder>{buildGameScene, buildGameShell});
-    engine.scenes().add(2, "Gallery", buildGalleryScene);
-    engine.scenes().add(3, "Demo", buildDemoScene);
+    engine.scenes().buildList().add(1, "Game", std::vector<engine::SceneList::Builder>{buildGameScene, buildGameShell});
+    engine.scenes().buildList().add(2, "Gallery", buildGalleryScene);
+    engine.scenes().buildList().add(3, "Demo", buildDemoScene);
     registerShellTemplates(engine);
-    engine.scenes().add(4, "AdsCheck", buildAdsCheckScene);
-    engine.scenes().add(5, "TestGame", buildTestGameScene);
-    engine.scenes().add(6, "Tips", buildTipsScene);
+    engine.scenes().buildList().add(4, "AdsCheck", buildAdsCheckScene);
+    engine.scenes().buildList().add(5, "TestGame", buildTestGameScene);
+    engine.scenes().buildList().add(6, "Tips", buildTipsScene);
 }
 
 } // namespace content

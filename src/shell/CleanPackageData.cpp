@@ -47,7 +47,7 @@ void CleanPackageData::CleanPackageCallBack() {
     engine::Engine& running = engine();
     // The stored keys go once the game scene's owners have saved on their way out, or they
     // would write the progress back.
-    running.restartAtScene(kStartScene, [&running] {
+    running.scenes().restartAt(kStartScene, [&running] {
         running.settings().clear();
         // The restart took the app's reporter with everything else; the fresh app has its own.
         UsageReporter::start(running);

@@ -75,7 +75,7 @@ void Orv_CanvasController::ShowPauseInfo(const std::string& str) {
 
 engine::Routine Orv_CanvasController::LoadFirstScene() {
     float loadTime = 0;
-    async = engine().loadSceneAsync(kGameScene);
+    async = engine().scenes().loadAsync(kGameScene);
     if (!async) co_return;   // not in the build list: said in the log, the loading panel stays
     while (!async->isDone) {
         const float p = async->progress;

@@ -238,7 +238,7 @@ void Orv_PausePanelManager::CallBack() {
         // Held by reference, so only its destruction can lose it; nothing is sent then.
         engine::Log::line("CallBack：" + name + " 已不存在，" + MethodName + " 未发送");
     } else {
-        engine().sendMessage(*target, MethodName, CallBackValue);
+        engine().messages().send(*target, MethodName, CallBackValue);
         if (engine::SceneObject* still = SceneObjectName.get()) still->setName(name);
         engine::Log::line("CallBack：" + MethodName + CallBackValue + name);
     }

@@ -34,5 +34,5 @@ void UsageReporter::send(std::string_view event) {
     if (client == nullptr) return;
     engine::Engine& running = engine();
     client->report({std::string(event), running.time().realTime(), running.clock().now().toString(),
-                    running.activeSceneName()});
+                    running.scenes().activeName()});
 }

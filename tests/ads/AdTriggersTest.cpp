@@ -25,9 +25,9 @@ protected:
         return o;
     }
     void press() {
-        engine.input().queuePointer({engine::PointerInput::Type::Down, engine::Engine::worldToScreen({0, 0})});
+        engine.input().queuePointer({engine::PointerInput::Type::Down, engine.viewport().worldToScreen({0, 0})});
         frames();
-        engine.input().queuePointer({engine::PointerInput::Type::Up, engine::Engine::worldToScreen({0, 0})});
+        engine.input().queuePointer({engine::PointerInput::Type::Up, engine.viewport().worldToScreen({0, 0})});
         frames();
     }
 };

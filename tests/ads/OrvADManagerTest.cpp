@@ -98,9 +98,9 @@ TEST_F(AdsFixture, OnlyTheLastOfTwoRewardRequestsRunsAndOnlyOnce) {
     EXPECT_EQ(scriptHost.calls()[1].args, (std::vector<std::string>{"Orv_RewardManager", "RewardCallBack", ""}));
     EXPECT_EQ(log.count("激励管理器已就绪"), 1);
 
-    engine.postHostMessage({"Orv_RewardManager", "RewardCallBack", "anything"});
+    engine.messages().post({"Orv_RewardManager", "RewardCallBack", "anything"});
     engine.frame(1.0f / 60);
-    engine.postHostMessage({"Orv_RewardManager", "RewardCallBack", ""});
+    engine.messages().post({"Orv_RewardManager", "RewardCallBack", ""});
     engine.frame(1.0f / 60);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);

@@ -16,11 +16,11 @@ namespace {
 class ScannerTest : public AdsFixture {
 protected:
     ScannerTest() {
-        engine.scenes().add(0, "First", [this](engine::Engine& e) {
+        engine.scenes().buildList().add(0, "First", [this](engine::Engine& e) {
             e.createRoot("Orv_ADManager").addComponent<OrvADManager>().setUp();
             addButtons(e, {"Plain", "Other"});
         });
-        engine.scenes().add(1, "Second", [this](engine::Engine& e) { addButtons(e, {"Later"}); });
+        engine.scenes().buildList().add(1, "Second", [this](engine::Engine& e) { addButtons(e, {"Later"}); });
     }
 
     void addButtons(engine::Engine& e, std::initializer_list<const char*> names) {
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(ScannerTest, ANameInSeveralGroupsFiresEachActionInGroupOrder) {
-    engine.loadSceneNow(0);
+    engine.scenes().loadNow(0);
     for (ADType g : {ADType::更新列表的按钮, ADType::游戏操作的按钮, ADType::测试插屏的按钮, ADType::测试原生的按钮,
                      ADType::VIVO广告的按钮, ADType::OPPO广告的按钮, ADType::OV都弹广告按钮})
         groups().group(g)->Add("Plain");
@@ -60,7 +60,7 @@ TEST_F(ScannerTest, ANameInSeveralGroupsFiresEachActionInGroupOrder) {
 }
 
 TEST_F(ScannerTest, AddingNeverDuplicatesAndRemovingTakesOneCopyFromEveryGroup) {
-    engine.loadSceneNow(0);
+    engine.scenes().loadNow(0);
     hold({"H", "D"});
     click("Plain");
     click("Plain");
@@ -84,7 +84,7 @@ TEST_F(ScannerTest, AddingNeverDuplicatesAndRemovingTakesOneCopyFromEveryGroup) 
 TEST_F(ScannerTest, AnAssetWithFewerGroupsFindsNothingBeyondThem) {
     auto shortList = ADList::Parse(R"({"按钮列表": [{"按钮列表": ["Plain"]}]})");
     ASSERT_TRUE(shortList);
-    engine.loadSceneNow(0);
+    engine.scenes().loadNow(0);
     ShowADManager::instance(engine)->_ADList = shortList;
     hold({"H", "D"});   // group 7 is missing: nothing to add to
     click("Plain");
@@ -93,13 +93,13 @@ TEST_F(ScannerTest, AnAssetWithFewerGroupsFindsNothingBeyondThem) {
 }
 
 TEST_F(ScannerTest, EachLoadOfASceneIsScannedOnceAndItsOwnControlsAskForThemselves) {
-    engine.loadSceneNow(0);
+    engine.scenes().loadNow(0);
     frames(40);
     EXPECT_EQ(log.count("新场景已加载，场景名字First"), 1);
     canvas::Button* plain = buttons.at("Plain");
     engine.keepAcrossScenes(plain->object());   // a control that survives into later scenes
-    engine.loadSceneNow(1);
-    engine.loadSceneNow(1);   // the same scene again is a new scene
+    engine.scenes().loadNow(1);
+    engine.scenes().loadNow(1);   // the same scene again is a new scene
     frames(40);
     EXPECT_EQ(log.count("新场景已加载，场景名字Second"), 2);
     ShowADManager::groups(engine)->group(ADType::不接广告的按钮)->Add("Later");
@@ -114,7 +114,7 @@ TEST_F(ScannerTest, EachLoadOfASceneIsScannedOnceAndItsOwnControlsAskForThemselv
 }
 
 TEST_F(ScannerTest, ARefreshWiresOnlyWhatIsNewOneSecondLater) {
-    engine.loadSceneNow(0);
+    engine.scenes().loadNow(0);
     addButtons(engine, {"New"});
     frames(1);
     ShowADManager::RefreshBtnList(engine);
@@ -139,13 +139,13 @@ TEST_F(ScannerTest, ToggleChangesBothWaysDecideAndSetUpStepsMakeOneNamedAdObject
         EXPECT_EQ(log.lines(), (std::vector<std::string>{"按钮检测器已就绪", "广告管理器已就绪"}));
     }
 
-    engine.scenes().add(2, "Toggles", [](engine::Engine& e) {
+    engine.scenes().buildList().add(2, "Toggles", [](engine::Engine& e) {
         engine::SceneObject& t = e.createRoot("Canvas").addChild("Switch");
         t.addComponent<canvas::Rect>();
         t.addComponent<canvas::Toggle>();
         t.setActive(false);   // inactive controls are wired too
     });
-    engine.loadSceneNow(2);
+    engine.scenes().loadNow(2);
     canvas::Toggle* toggle = engine.roots().back()->child("Switch")->getComponent<canvas::Toggle>();
     toggle->setIsOn(false);
     toggle->setIsOn(true);

@@ -22,9 +22,9 @@ protected:
         o.addComponent<physics::Camera>();
     }
     void touchAt(engine::Vec2 world) {
-        engine.input().queuePointer({engine::PointerInput::Type::Down, engine::Engine::worldToScreen(world)});
+        engine.input().queuePointer({engine::PointerInput::Type::Down, engine.viewport().worldToScreen(world)});
         frames();
-        engine.input().queuePointer({engine::PointerInput::Type::Up, engine::Engine::worldToScreen(world)});
+        engine.input().queuePointer({engine::PointerInput::Type::Up, engine.viewport().worldToScreen(world)});
         frames();
     }
 };
@@ -59,7 +59,7 @@ TEST_F(TouchTest, EachTouchReportsWhatEveryCameraHitAndDecidesForIt) {
         engine::SceneObject& target = fresh.createRoot("Cube");
         target.addComponent<physics::BoxCollider2D>().size = {100, 100};
         scriptHost.clearCalls();
-        fresh.input().queuePointer({engine::PointerInput::Type::Down, engine::Engine::worldToScreen(c.at)});
+        fresh.input().queuePointer({engine::PointerInput::Type::Down, fresh.viewport().worldToScreen(c.at)});
         fresh.frame(1.0f / 60);
         EXPECT_EQ(testPanelText(fresh), c.report) << c.what;
         EXPECT_EQ(hostMethods(), c.calls) << c.what;

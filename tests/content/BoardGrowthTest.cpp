@@ -20,12 +20,12 @@ public:
         engine.setSettings(&store);
         content::registerContent(engine);
         store.setInt("level", level);
-        engine.scenes().add(90, "OffsetGame", [offset](engine::Engine& e) {
+        engine.scenes().buildList().add(90, "OffsetGame", [offset](engine::Engine& e) {
             content::buildGameScene(e);
             // Still being built: the controller is not created yet, so this is authored data.
             e.findRootOrObject("GameCtrl")->getComponent<GameCtrl>()->tempoffid = offset;
         });
-        engine.loadSceneNow(90);
+        engine.scenes().loadNow(90);
         engine.frame(1.0f / 60);
     }
     GameCtrl& game() { return *GameCtrl::find(engine); }

@@ -29,7 +29,7 @@ public:
         engine.setSettings(&store);
         content::registerContent(engine);
         store.setInt("isHelp", 1);   // in the tutorial, whose hand goes at its end
-        engine.loadSceneNow(index);
+        engine.scenes().loadNow(index);
         engine.frame(1.0f / 60);
     }
 
@@ -77,7 +77,7 @@ std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
 TEST(LookupNames, EveryBuiltSceneLoads) {
     Scene probe(0);
     for (int index = 0; index < 64; ++index) {
-        if (probe.engine.scenes().find(index) == nullptr) continue;
+        if (probe.engine.scenes().buildList().find(index) == nullptr) continue;
         Scene scene(index);
         EXPECT_FALSE(scene.engine.roots().empty()) << "scene " << index;
     }

@@ -25,7 +25,7 @@ TEST_P(SdkTimeScale, AnAdLeavesTimeAsItFoundIt) {
         const auto eq = m.find('=');
         const std::string method = m.substr(0, eq);
         const std::string value = eq == std::string::npos ? "" : m.substr(eq + 1);
-        EXPECT_TRUE(engine.sendMessage("SDK", method, value)) << m;
+        EXPECT_TRUE(engine.messages().send("SDK", method, value)) << m;
     }
     EXPECT_EQ(engine.time().scale().holders(), c.holdersAfter);
     EXPECT_EQ(engine.time().timeScale(), c.holdersAfter.empty() ? 1.0f : 0.0f);

@@ -69,12 +69,12 @@ Outcome playAnHour(const fs::path& assets, double hours = 1) {
     app::GameSession session(options);
     engine::Engine& engine = session.engine();
     engine.assets().setFolder(assets);
-    engine.setDrawListWanted(false);
+    engine.drawing().setListWanted(false);
     engine.clock().set(*engine::LocalDateTime::parse("2026-06-01 12:00:00"), engine.time().realTime());
     settings::StoredSettings& store = session.store();
     store.setInt("isHelp", 0);
     store.setString("leaveTime", "2026-06-01 11:00:00");
-    engine.loadSceneNow(1);
+    engine.scenes().loadNow(1);
     sim::PlayerTally tally;
     sim::PlayerHands hands(session, tally, 1.0f / 60);
     const auto bot = sim::BotCatalogue::make("greedy");
@@ -106,7 +106,7 @@ std::pair<double, double> dropperAndBoostSeconds(const fs::path& assets) {
     app::GameSession session(app::GameSession::Options{});
     engine::Engine& engine = session.engine();
     engine.assets().setFolder(assets);
-    engine.loadSceneNow(1);
+    engine.scenes().loadNow(1);
     for (int frame = 0; frame < 3; ++frame) session.frame(1.0f / 60);
     const auto tree = app::dumpObject(*engine.findObject("GameCtrl"));
     return {componentOf(tree, "boxCtrl", "BoxCtrl")["timeSize"].get<double>(),

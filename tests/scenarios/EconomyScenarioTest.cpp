@@ -79,7 +79,7 @@ struct Session {
     app::GameSession game;
     explicit Session(uint64_t seed) : game({.seed = seed, .host = app::GameSession::HostKind::Script}) {}
     void start() {
-        game.engine().loadSceneNow(1);
+        game.engine().scenes().loadNow(1);
         run(0.6f);
     }
     void run(float seconds) {

@@ -22,7 +22,7 @@ struct Outcome {
 Outcome playAnHour(bool drawEveryFrame) {
     app::GameSession session(app::GameSession::Options{});
     engine::Engine& engine = session.engine();
-    engine.setDrawListWanted(drawEveryFrame);
+    engine.drawing().setListWanted(drawEveryFrame);
     const auto at = engine::LocalDateTime::parse("2026-06-01 12:00:00");
     engine.clock().set(*at, engine.time().realTime());
     settings::StoredSettings& store = session.store();
@@ -30,7 +30,7 @@ Outcome playAnHour(bool drawEveryFrame) {
     store.setInt("level", 20);
     store.setInt("MaxID", 20);
     for (int id = 1; id <= 20; ++id) store.setInt("Point_" + std::to_string(id), id);
-    engine.loadSceneNow(1);
+    engine.scenes().loadNow(1);
     for (int frame = 0; frame < 60 * 60 * 60; ++frame) session.frame(1.0f / 60.0f);
     session.setAppPaused(true);  // owners save
 
@@ -43,7 +43,7 @@ Outcome playAnHour(bool drawEveryFrame) {
     dumpTree();
     // The start scene's canvas rectangles are placed by the frame's layout step.
     session.setAppPaused(false);
-    engine.loadSceneNow(0);
+    engine.scenes().loadNow(0);
     for (int frame = 0; frame < 10; ++frame) session.frame(1.0f / 60.0f);
     dumpTree();
     return outcome;

@@ -21,7 +21,7 @@ std::vector<std::string> spinnersDrawnOn(engine::Engine& engine, const std::stri
     if (target == nullptr) return names;
     const engine::Vec3 at = target->transform().position();
     const render::SpriteCatalogue& sprites = render::SpriteCatalogue::of(engine);
-    for (const render::DrawCommand& c : engine.drawList().commands()) {
+    for (const render::DrawCommand& c : engine.drawing().list().commands()) {
         if (c.kind != render::DrawCommand::Kind::Sprite || c.spriteId < 0) continue;
         const std::string& name = sprites.at(c.spriteId).name;
         if (name.starts_with("Spinner_") && std::abs(c.box.x - at.x) < 1 && std::abs(c.box.y - at.y) < 1)

@@ -67,8 +67,8 @@ TEST(SideBySide, TwoEnginesOnOneThreadKeepTheirOwnGames) {
     }
     first.store().setString("numCoin", "100");
     second.store().setString("numCoin", "900");
-    first.engine().loadSceneNow(1);
-    second.engine().loadSceneNow(1);
+    first.engine().scenes().loadNow(1);
+    second.engine().scenes().loadNow(1);
     for (int i = 0; i < 30; ++i) {
         first.frame(1.0f / 60);
         second.frame(1.0f / 60);
@@ -89,10 +89,10 @@ TEST(SideBySide, TwoEnginesOnOneThreadKeepTheirOwnGames) {
     ASSERT_FALSE(first.scriptHost()->calls().empty());
     EXPECT_EQ(first.scriptHost()->calls().back().method, "ShowVideo");
     EXPECT_EQ(second.scriptHost()->calls().size(), secondCalls);
-    second.engine().postHostMessage({"Orv_RewardManager", "RewardCallBack", ""});
+    second.engine().messages().post({"Orv_RewardManager", "RewardCallBack", ""});
     second.frame(1.0f / 60);
     EXPECT_EQ(b->addition, 1.0f);
-    first.engine().postHostMessage({"Orv_RewardManager", "RewardCallBack", ""});
+    first.engine().messages().post({"Orv_RewardManager", "RewardCallBack", ""});
     first.frame(1.0f / 60);
     EXPECT_GT(a->addition, 1.0f);
 

@@ -12,7 +12,7 @@ namespace {
 class FrontCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.scenes().add(0, "Start", [](engine::Engine& e) {
+        engine.scenes().buildList().add(0, "Start", [](engine::Engine& e) {
             engine::SceneObject& root = e.createRoot("Canvas");
             auto& front = root.addComponent<Orv_CanvasController>();
             front.HomePanel = &root.addChild("HomePanel");
@@ -24,8 +24,8 @@ protected:
             front.setUp();
         });
         std::vector<engine::SceneList::Builder> stages(8, [](engine::Engine& e) { e.createRoot("Part"); });
-        engine.scenes().add(1, "Game", stages);
-        engine.loadSceneNow(0);
+        engine.scenes().buildList().add(1, "Game", stages);
+        engine.scenes().loadNow(0);
         engine.frame(kFrame);
     }
     int roots(const std::string& name) const {
@@ -54,7 +54,7 @@ TEST_F(FrontCanvasTest, ALoadLongerThanTheMinimumEndsWithoutHoldingTime) {
 TEST_F(FrontCanvasTest, ASecondCanvasClosesThePanelsAndGoesAtTheEndOfItsFrame) {
     Orv_CanvasController* first = &front();
     EXPECT_TRUE(first->HomePanel->activeSelf());
-    engine.loadSceneNow(0);
+    engine.scenes().loadNow(0);
     EXPECT_EQ(roots(Orv_CanvasController::kObjectName), 2);
     engine.frame(kFrame);
     EXPECT_EQ(roots(Orv_CanvasController::kObjectName), 1);

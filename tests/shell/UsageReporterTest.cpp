@@ -17,14 +17,14 @@ TEST(UsageReporter, ReportsStartPauseResumeAndQuitOnceEachAcrossScenes) {
     {
         engine::Engine engine;
         engine.setUsageReports(&reports);
-        engine.scenes().add(0, "Start", [](engine::Engine& e) { e.createRoot("Thing"); });
+        engine.scenes().buildList().add(0, "Start", [](engine::Engine& e) { e.createRoot("Thing"); });
         UsageReporter::start(engine);
         UsageReporter::start(engine);   // a second opening is a duplicate, not a second start
-        engine.loadSceneNow(0);
+        engine.scenes().loadNow(0);
         engine.frame(0.25f);
         engine.setAppPaused(true);
         engine.setAppPaused(false);
-        engine.loadSceneNow(0);
+        engine.scenes().loadNow(0);
         engine.frame(0.25f);
         engine.shutdown();
     }

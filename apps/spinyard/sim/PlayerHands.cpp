@@ -71,7 +71,7 @@ void PlayerHands::watchRequestedVideos() {
     for (const auto& call : calls) {
         if (call.method != "ShowVideo" || call.args.size() != 3) continue;
         ++tally_.videos;
-        engine().postHostMessage({call.args[0], call.args[1], call.args[2]});
+        engine().messages().post({call.args[0], call.args[1], call.args[2]});
         session_.frame(frameSeconds_);
     }
 }
@@ -227,7 +227,7 @@ bool PlayerHands::bringIntoView(const GoodsItem& row) {
         const float move = std::clamp(centre.y - rowY, -reach, reach);
         const engine::Vec2 from{centre.x + kListGripX, centre.y - move / 2};
         const engine::Vec2 to{from.x, from.y + move};
-        pointer_.drag(engine::Engine::worldToScreen(from), engine::Engine::worldToScreen(to));
+        pointer_.drag(engine().viewport().worldToScreen(from), engine().viewport().worldToScreen(to));
     }
     return false;
 }

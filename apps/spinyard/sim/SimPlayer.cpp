@@ -66,11 +66,11 @@ void SimPlayer::playVisit(double until) {
     sessionStart_ = closedAt_;
     engine::Engine& engine = session_->engine();
     // Nobody looks: the frames lay out but build no draw list.
-    engine.setDrawListWanted(false);
+    engine.drawing().setListWanted(false);
     if (setup_.balance) Balance::use(engine, setup_.balance);
     const auto at = lifeStart().secondsSinceEpoch() + std::llround(sessionStart_);
     engine.clock().set(engine::LocalDateTime::fromSecondsSinceEpoch(at), 0);
-    const auto loading = engine.loadSceneAsync(1);
+    const auto loading = engine.scenes().loadAsync(1);
     for (int i = 0; i < kMostLoadFrames && !loading->isDone; ++i) session_->frame(kFrameSeconds);
 
     PlayerHands hands(*session_, tally_, kFrameSeconds);

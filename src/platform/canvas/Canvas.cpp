@@ -106,7 +106,7 @@ PlacementCache::Inputs placementInputs(const engine::SceneObject& object, const 
 
 Canvas::~Canvas() {
     // The engine outlives every object it owns, so it can always be told.
-    if (isAttached()) engine().removeDrawSource(*this);
+    if (isAttached()) engine().drawing().removeSource(*this);
 }
 
 void Canvas::setSortingOrder(int order) {
@@ -115,13 +115,13 @@ void Canvas::setSortingOrder(int order) {
     sortingOrder_ = order;
     if (!registered_) return;
     // Joins its new layer on top, as if enabled now, so drawing and the pointer agree on ties.
-    engine().removeDrawSource(*this);
+    engine().drawing().removeSource(*this);
     addToEngine();
 }
 
 void Canvas::addToEngine() {
     enableRank_ = ++engine().locals().get<CanvasRegistrations>().count;
-    engine().addDrawSource(*this);
+    engine().drawing().addSource(*this);
     registered_ = true;
 }
 
@@ -132,7 +132,8 @@ float Canvas::scaleFactor() const {
 
 Layout Canvas::rootLayout() const {
     const float s = scaleFactor();
-    const engine::Vec2 half{engine::Engine::kDesignWidth / s / 2, engine::Engine::kDesignHeight / s / 2};
+    const engine::Viewport& space = engine().viewport();
+    const engine::Vec2 half{space.width() / s / 2, space.height() / s / 2};
     Layout root;
     root.scale = {s, s};
     root.min = {-half.x, -half.y};
@@ -173,7 +174,7 @@ int64_t Canvas::hitOrderOf(const engine::SceneObject& object) {
 void Canvas::onEnable() { addToEngine(); }
 
 void Canvas::onDisable() {
-    engine().removeDrawSource(*this);
+    engine().drawing().removeSource(*this);
     registered_ = false;
 }
 

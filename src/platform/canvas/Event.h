@@ -27,7 +27,6 @@ public:
     void add(const engine::Trackable& owner, Listener listener) {
         entries_.push_back({owner.aliveFlag(), std::move(listener)});
     }
-    void removeAll() { entries_.clear(); }
 
     std::size_t listenerCount() const {
         std::size_t live = 0;

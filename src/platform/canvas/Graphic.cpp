@@ -11,11 +11,11 @@ namespace canvas {
 
 Graphic::~Graphic() {
     // The engine outlives every object it owns, so it can always be told.
-    if (isAttached()) engine().removeHitTarget(*this);
+    if (isAttached()) engine().pointers().removeHitTarget(*this);
 }
 
-void Graphic::onEnable() { engine().addHitTarget(*this); }
-void Graphic::onDisable() { engine().removeHitTarget(*this); }
+void Graphic::onEnable() { engine().pointers().addHitTarget(*this); }
+void Graphic::onDisable() { engine().pointers().removeHitTarget(*this); }
 
 render::Color Graphic::drawnColor() const {
     return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};

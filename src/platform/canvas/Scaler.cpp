@@ -37,7 +37,7 @@ void Scaler::setConstantScale(float factor) {
 
 float Scaler::scaleFactor() const {
     if (mode_ == Mode::ConstantScale) return constant_;
-    return std::min(engine::Engine::kDesignWidth / reference_.x, engine::Engine::kDesignHeight / reference_.y);
+    return std::min(engine().viewport().width() / reference_.x, engine().viewport().height() / reference_.y);
 }
 
 void Scaler::dumpFields(nlohmann::json& fields) const {

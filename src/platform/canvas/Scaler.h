@@ -19,7 +19,6 @@ public:
     enum class Mode { ConstantScale, ScaleWithScreen };
 
     Mode mode() const { return mode_; }
-    void setMode(Mode mode) { mode_ = mode; }
     engine::Vec2 referenceResolution() const { return reference_; }
     // Also switches to ScaleWithScreen. A size that is not positive is refused with a log line.
     void setReferenceResolution(engine::Vec2 reference);

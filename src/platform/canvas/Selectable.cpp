@@ -36,7 +36,7 @@ void Selectable::onPointerDown(const engine::PointerEvent&) {
 
 void Selectable::onPointerMove(const engine::PointerEvent& event) {
     if (!pressed_) return;
-    const engine::HitTarget* hit = engine().topmostAt(event.world);
+    const engine::HitTarget* hit = engine().pointers().topmostAt(event.world);
     const bool over = hit && hit->hitObject().isUnder(object());
     if (over == pointerOver_) return;
     pointerOver_ = over;

@@ -30,7 +30,7 @@ render::TextVAlign vertical(Text::Alignment a) {
 
 float Text::textWidth() const {
     const render::TextMetrics estimate;
-    return fitted_.width(isAttached() ? engine().textMetrics() : estimate, text, static_cast<float>(fontSize), bold);
+    return fitted_.width(isAttached() ? engine().drawing().textMetrics() : estimate, text, static_cast<float>(fontSize), bold);
 }
 
 float Text::drawnFontSize(float boxWidth) const {

@@ -40,21 +40,21 @@ std::string Component::className() const {
 void Component::dumpFields(nlohmann::json& fields) const { fields["enabled"] = enabled_; }
 
 void Component::startSequence(std::string name, Routine routine) {
-    engine().startSequence(*this, std::move(name), std::move(routine));
+    engine().scheduler().startSequence(*this, std::move(name), std::move(routine));
 }
 
 void Component::stopSequence(std::string_view name) {
-    if (!name.empty()) engine().stopSequences(*this, name);
+    if (!name.empty()) engine().scheduler().stopSequences(*this, name);
 }
 
-void Component::stopAllSequences() { engine().stopSequences(*this); }
+void Component::stopAllSequences() { engine().scheduler().stopSequences(*this); }
 
-bool Component::isSequenceRunning(std::string_view name) const { return engine().isSequenceRunning(*this, name); }
+bool Component::isSequenceRunning(std::string_view name) const { return engine().scheduler().isSequenceRunning(*this, name); }
 
 void Component::scheduleOperation(float seconds, const StoredOperation& operation) {
-    engine().scheduleOperation(*this, seconds, operation);
+    engine().scheduler().scheduleOperation(*this, seconds, operation);
 }
 
-void Component::cancelCalls() { engine().cancelCalls(*this); }
+void Component::cancelCalls() { engine().scheduler().cancelCalls(*this); }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
 
@@ -135,5 +136,18 @@ private:
     bool destroyed_ = false;
     bool framesIdle_ = false;      // its class keeps the empty onFrame: the frame pass skips it
 };
+
+// Runs one of a component's steps (a lifecycle call, a handler); a failure is logged under
+// its class and step and goes no further.
+template <class F>
+void guarded(const Component& component, std::string_view step, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::line(component.className() + "." + std::string(step) + " failed: " + e.what());
+    } catch (...) {
+        Log::line(component.className() + "." + std::string(step) + " failed");
+    }
+}
 
 } // namespace engine

@@ -237,10 +237,7 @@ void Engine::frame(float realSeconds) {
     runFrameCallbacks();
     scheduler_.resumeSequences(false);
     scheduler_.runDueCalls();
-    if (drawListWanted_)
-        buildDrawList();
-    else
-        layOutDrawSources();
+    drawing_.drawFrame();
     scheduler_.resumeSequences(true);
     destroyPending();
     sceneLoader_.continuePending();
@@ -399,35 +396,6 @@ void Engine::unloadEverything() {
     for (auto& root : roots_) markSubtreeDestroyed(*root, &TrackableAccess::mark);
     scheduler_.clear();
     roots_.clear();
-}
-
-// ---------------------------------------------------------------- pointer
-
-Vec2 Engine::screenToWorld(Vec2 screen) { return {screen.x - kDesignWidth / 2, kDesignHeight / 2 - screen.y}; }
-Vec2 Engine::worldToScreen(Vec2 world) { return {world.x + kDesignWidth / 2, kDesignHeight / 2 - world.y}; }
-
-// ---------------------------------------------------------------- drawing
-
-void Engine::addDrawSource(DrawSource& source) {
-    if (std::find(drawSources_.begin(), drawSources_.end(), &source) == drawSources_.end())
-        drawSources_.push_back(&source);
-    resortDrawSources();
-}
-
-void Engine::removeDrawSource(DrawSource& source) { std::erase(drawSources_, &source); }
-
-void Engine::resortDrawSources() {
-    std::stable_sort(drawSources_.begin(), drawSources_.end(),
-                     [](const DrawSource* a, const DrawSource* b) { return a->drawLayer() < b->drawLayer(); });
-}
-
-void Engine::layOutDrawSources() {
-    for (DrawSource* s : drawSources_) s->layOut();
-}
-
-void Engine::buildDrawList() {
-    drawList_.clear();
-    for (DrawSource* s : drawSources_) s->appendDraw(drawList_);
 }
 
 settings::StoredSettings& Engine::settings() const {

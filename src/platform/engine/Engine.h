@@ -6,13 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/DrawList.h"
-#include "platform/core/Log.h"
-#include "platform/core/TextMetrics.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/DrawSource.h"
+#include "platform/engine/Drawing.h"
 #include "platform/engine/EngineLocals.h"
 #include "platform/engine/HostMessageQueue.h"
 #include "platform/engine/Input.h"
@@ -28,6 +25,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TreeChanges.h"
+#include "platform/engine/Viewport.h"
 
 namespace settings {
 class StoredSettings;
@@ -42,9 +40,8 @@ class UsageReportClient;
 namespace engine {
 
 // The running game: the object tree (activation, templates, destruction) and the frame
-// loop with its fixed order. Scenes, sequences and delayed calls, the pointer and messages
-// are parts of their own (SceneLoader, Scheduler, PointerRouter, MessageRouter), reached
-// through the operations below.
+// loop with its fixed order. Everything else is a part of its own, reached one way each:
+// scenes(), scheduler(), pointers(), messages(), viewport(), drawing(), and the services.
 //
 // Each frame:
 //   1. queued host messages and input events are delivered;
@@ -79,6 +76,7 @@ public:
             if (T* c = root->getComponentInChildren<T>()) return c;
         return nullptr;
     }
+    int64_t liveObjectCount() const;
 
     // Marks an object (its root) to survive scene changes.
     void keepAcrossScenes(SceneObject& object);
@@ -86,9 +84,6 @@ public:
     void destroy(SceneObject& object, float delaySeconds = 0);
     void destroy(Component& component);
 
-    // --- templates and assets ---
-    Templates& templates() { return templates_; }
-    Assets& assets() { return assets_; }
     // A copy of the template named `name`, named after it, under `parent` (nullptr: a root).
     // Under an active parent it is created and enabled before this returns.
     SceneObject* instantiate(std::string_view name, SceneObject* parent);
@@ -105,29 +100,6 @@ public:
         Engine& engine_;
     };
 
-    // --- scenes (see SceneLoader) ---
-    SceneList& scenes() { return sceneLoader_.scenes(); }
-    std::shared_ptr<SceneLoad> loadSceneAsync(int index) { return sceneLoader_.loadAsync(index); }
-    // Loads like loadSceneAsync but unloads everything, survivors too, and runs
-    // `betweenScenes` in between: the app as at its first start (a log-out).
-    std::shared_ptr<SceneLoad> restartAtScene(int index, std::function<void()> betweenScenes) {
-        return sceneLoader_.restartAt(index, std::move(betweenScenes));
-    }
-    // Loads at once, outside the frame loop (start-up, tests).
-    bool loadSceneNow(int index) { return sceneLoader_.loadNow(index); }
-    int activeSceneIndex() const { return sceneLoader_.activeIndex(); }
-    std::string activeSceneName() const { return sceneLoader_.activeName(); }
-    bool isLoadingScene() const { return sceneLoader_.isLoading(); }
-    // Counts scene loads, so a scene loaded again is told apart from its earlier copy.
-    uint64_t activeSceneSerial() const { return sceneLoader_.activeSerial(); }
-    // False while the active scene is being built and its objects created, until the
-    // scene-loaded listeners run.
-    bool isActiveSceneLoaded() const { return sceneLoader_.isActiveLoaded(); }
-    // Called after each scene load with its index; dropped when `owner` is destroyed.
-    void addSceneLoadedListener(const Trackable& owner, std::function<void(int)> listener) {
-        sceneLoader_.addLoadedListener(owner, std::move(listener));
-    }
-
     // --- the frame ---
     void frame(float realSeconds);
     // While the app is paused (in the background) frames run nothing until it is resumed.
@@ -139,17 +111,32 @@ public:
     void shutdown();
     bool isShutDown() const { return shutDown_; }
 
-    // --- services ---
+    // --- parts ---
+    SceneLoader& scenes() { return sceneLoader_; }
+    const SceneLoader& scenes() const { return sceneLoader_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
+    PointerRouter& pointers() { return pointer_; }
+    const PointerRouter& pointers() const { return pointer_; }
+    MessageRouter& messages() { return messages_; }
+    const Viewport& viewport() const { return viewport_; }
+    Drawing& drawing() { return drawing_; }
+    const Drawing& drawing() const { return drawing_; }
+    Templates& templates() { return templates_; }
+    Assets& assets() { return assets_; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
-    render::DrawList& drawList() { return drawList_; }
     // State the layers above keep per engine (see EngineLocals).
     EngineLocals& locals() { return locals_; }
     const EngineLocals& locals() const { return locals_; }
+    // Every change the frame's component list depends on (see TreeChanges).
+    const TreeChanges& treeChanges() const { return treeChanges_; }
+
+    // --- services the app attaches ---
     // The player's store; until one is attached, a memory store of the engine's own, so
     // nothing that saves can fail for want of one.
     settings::StoredSettings& settings() const;
@@ -161,79 +148,15 @@ public:
     analytics::UsageReportClient* usageReports() const { return usageReports_; }
     void setUsageReports(analytics::UsageReportClient* client) { usageReports_ = client; }
 
-    // --- messages ---
-    // Thread-safe: delivered to the active object of that name at the start of the next frame.
-    void postHostMessage(HostMessage message) { messages_.post(std::move(message)); }
-    // Delivers now. Returns false (with one log line) when nothing answered it.
-    bool sendMessage(std::string_view objectName, std::string_view method, const std::string& value) {
-        return messages_.send(objectName, method, value);
-    }
-    bool sendMessage(SceneObject& target, std::string_view method, const std::string& value) {
-        return messages_.send(target, method, value);
-    }
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class SceneLoader;
 
-    // --- pointer (see PointerRouter) ---
-    void addHitTarget(HitTarget& target) { pointer_.addHitTarget(target); }
-    void removeHitTarget(HitTarget& target) { pointer_.removeHitTarget(target); }
-    // The topmost hit at a world point, skipping `excluded` and everything below it.
-    HitTarget* topmostAt(Vec2 world, const SceneObject* excluded = nullptr) const {
-        return pointer_.topmostAt(world, excluded);
-    }
-    // How far the pointer may move between press and release for it to count as a click.
-    static constexpr float kClickSlop = PointerRouter::kClickSlop;
-    static Vec2 screenToWorld(Vec2 screen);
-    static Vec2 worldToScreen(Vec2 world);
-    static constexpr float kDesignWidth = 720;
-    static constexpr float kDesignHeight = 1280;
-
-    // --- drawing ---
-    void addDrawSource(DrawSource& source);
-    void removeDrawSource(DrawSource& source);
-    void resortDrawSources();
-    // Rebuilds the draw list now (the frame does this at step 5).
-    void buildDrawList();
-    // Off where nothing reads the frame's draw list (a headless run without a window): step 5
-    // then only lays out, so everything the game reads is the same, and a reader that wants a
-    // picture builds the list itself.
-    void setDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
-    // How wide texts are drawn: the characters' estimate until the app hands in its fonts'
-    // metrics (which must outlive the engine's use of them; nullptr goes back to the estimate).
-    const render::TextMetrics& textMetrics() const { return *textMetrics_; }
-    void setTextMetrics(const render::TextMetrics* metrics) { textMetrics_ = metrics ? metrics : &estimatedText_; }
-
-    // --- used by Component and SceneObject ---
-    // Sequences and delayed calls (see Scheduler).
-    Scheduler& scheduler() { return scheduler_; }
-    const Scheduler& scheduler() const { return scheduler_; }
-    void startSequence(Component& owner, std::string name, Routine routine) {
-        scheduler_.startSequence(owner, std::move(name), std::move(routine));
-    }
-    void stopSequences(Component& owner, std::string_view name = {}) { scheduler_.stopSequences(owner, name); }
-    bool isSequenceRunning(const Component& owner, std::string_view name) const {
-        return scheduler_.isSequenceRunning(owner, name);
-    }
-    void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
-        scheduler_.scheduleCall(owner, seconds, std::move(call));
-    }
-    void scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
-        scheduler_.scheduleOperation(owner, seconds, operation);
-    }
-    void cancelCalls(const Trackable& owner) { scheduler_.cancelCalls(owner); }
     // Brings a subtree's components in line with its active state (create, enable, disable).
     // After `object` was shown, hidden, made or moved, or after one of its components was
     // enabled or disabled (`enabledOrDisabled`).
     void syncActivation(SceneObject& object, const Component* enabledOrDisabled = nullptr);
-    // Runs a lifecycle step; a failure is logged and goes no further.
-    template <class F>
-    void guarded(Component& component, std::string_view step, F&& call);
-    bool isConstructing() const { return constructionDepth_ > 0; }
-    int64_t liveObjectCount() const;
-    // Every change the frame's component list depends on (see TreeChanges).
-    const TreeChanges& treeChanges() const { return treeChanges_; }
-
-private:
-    friend class SceneObject;
-    friend class SceneLoader;
 
     void runPendingStarts();
     void runFrameCallbacks();
@@ -245,7 +168,6 @@ private:
     void destroyComponentNow(Component& component);
     void callOnDestroy(SceneObject& object);
     void endConstruction();
-    void layOutDrawSources();
     void syncSubtree(SceneObject& object);
     static bool effectivelyActive(const SceneObject& object);
     static bool takesFrames(const SceneObject& object);
@@ -263,10 +185,8 @@ private:
     PointerRouter pointer_{*this};
     MessageRouter messages_{*this};
     SceneLoader sceneLoader_{*this};
-    render::DrawList drawList_;
-    bool drawListWanted_ = true;
-    render::TextMetrics estimatedText_;
-    const render::TextMetrics* textMetrics_ = &estimatedText_;
+    Viewport viewport_;
+    Drawing drawing_;
     settings::StoredSettings* settings_ = nullptr;
     mutable std::unique_ptr<settings::StoredSettings> ownSettings_;
     std::function<host::HostActivity*()> hostProvider_;
@@ -279,8 +199,6 @@ private:
     uint64_t frameListBuiltAt_ = ~uint64_t{0};   // the tree's version the frame list was walked at
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
-    std::vector<DrawSource*> drawSources_;
-
 
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
@@ -288,16 +206,5 @@ private:
     double pausedRealTime_ = 0;   // real seconds spent paused, for the wall clock alone
     bool shutDown_ = false;
 };
-
-template <class F>
-void Engine::guarded(Component& component, std::string_view step, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::line(component.className() + "." + std::string(step) + " failed: " + e.what());
-    } catch (...) {
-        Log::line(component.className() + "." + std::string(step) + " failed");
-    }
-}
 
 } // namespace engine

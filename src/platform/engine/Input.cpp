@@ -83,7 +83,6 @@ void Input::beginFrame() {
 }
 
 void Input::notePointer(const PointerInput& e) {
-    pointerScreen_ = e.screen;
     if (e.type == PointerInput::Type::Down) {
         pointerHeld_ = true;
         pointerDowns_.push_back(e.screen);

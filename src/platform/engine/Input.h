@@ -42,7 +42,6 @@ public:
     bool getKey(std::string_view name) const;
     bool getKeyDown(std::string_view name) const;
     bool pointerHeld() const { return pointerHeld_; }
-    Vec2 pointerScreen() const { return pointerScreen_; }
     // Where the pointer went down this frame (screen positions, in order): the touches that began.
     const std::vector<Vec2>& pointerDowns() const { return pointerDowns_; }
 
@@ -62,7 +61,6 @@ private:
     std::vector<PointerInput> queue_;
     std::vector<Vec2> pointerDowns_;
     bool pointerHeld_ = false;
-    Vec2 pointerScreen_;
 };
 
 } // namespace engine

@@ -29,7 +29,7 @@ bool MessageRouter::send(SceneObject& target, std::string_view method, const std
         for (const MessageEntry& entry : c.messages()) {
             if (entry.method != method) continue;
             answered = true;
-            engine_.guarded(c, entry.method, [&] { entry.handler(c, value); });
+            guarded(c, entry.method, [&] { entry.handler(c, value); });
         }
     }
     if (!answered)

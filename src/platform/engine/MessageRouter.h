@@ -17,16 +17,18 @@ class MessageRouter {
 public:
     explicit MessageRouter(Engine& engine) : engine_(engine) {}
 
-    // Thread-safe.
+    // Thread-safe: delivered at the start of the next frame.
     void post(HostMessage message) { queue_.post(std::move(message)); }
-    // The frame's first step: everything posted so far, in order.
-    void deliverPosted();
     // Delivers now, to the active object of that name. False (with one log line) when
     // nothing answered it.
     bool send(std::string_view objectName, std::string_view method, const std::string& value);
     bool send(SceneObject& target, std::string_view method, const std::string& value);
 
 private:
+    friend class Engine;
+    // The frame's first step: everything posted so far, in order.
+    void deliverPosted();
+
     Engine& engine_;
     HostMessageQueue queue_;
     std::vector<HostMessage> delivering_;

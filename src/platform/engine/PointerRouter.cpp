@@ -38,7 +38,7 @@ void PointerRouter::dispatch(SceneObject* target, const PointerEvent& event,
             auto* handler = dynamic_cast<PointerHandler*>(&c);
             if (!handler || !c.isActiveAndEnabled()) continue;
             handled = true;
-            engine_.guarded(c, "pointer", [&] { (handler->*step)(event); });
+            guarded(c, "pointer", [&] { (handler->*step)(event); });
         }
         if (handled) return;
     }
@@ -49,7 +49,7 @@ void PointerRouter::route(Input& input) {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const PointerInput e = events[i];
         input.notePointer(e);
-        const PointerEvent pe{e.screen, Engine::screenToWorld(e.screen)};
+        const PointerEvent pe{e.screen, engine_.viewport().screenToWorld(e.screen)};
         switch (e.type) {
         case PointerInput::Type::Down: {
             HitTarget* hit = topmostAt(pe.world);

@@ -21,13 +21,13 @@ public:
     void removeHitTarget(HitTarget& target);
     // The topmost hit at a world point, skipping `excluded` and everything below it.
     HitTarget* topmostAt(Vec2 world, const SceneObject* excluded = nullptr) const;
-    // Delivers the input's pending pointer events and empties them.
-    void route(Input& input);
-
     // How far the pointer may move between press and release for it to count as a click.
     static constexpr float kClickSlop = 20;
 
 private:
+    friend class Engine;
+    // The frame's first step: delivers the input's pending pointer events and empties them.
+    void route(Input& input);
     void dispatch(SceneObject* target, const PointerEvent& event, void (PointerHandler::*step)(const PointerEvent&));
 
     Engine& engine_;

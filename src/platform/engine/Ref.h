@@ -12,7 +12,6 @@ public:
     Trackable& operator=(const Trackable&) = delete;
     virtual ~Trackable() { *alive_ = false; }
 
-    bool isAlive() const { return *alive_; }
     const std::shared_ptr<bool>& aliveFlag() const { return alive_; }
 
 protected:

@@ -19,25 +19,34 @@ class SceneLoader {
 public:
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
 
-    SceneList& scenes() { return scenes_; }
+    // The scenes of the build, by number.
+    SceneList& buildList() { return scenes_; }
+    // Builds one stage a frame while the current scene runs on.
     std::shared_ptr<SceneLoad> loadAsync(int index);
     // Like loadAsync, but unloads everything, survivors too, and runs `betweenScenes` in
     // between: the app as at its first start (a log-out).
     std::shared_ptr<SceneLoad> restartAt(int index, std::function<void()> betweenScenes);
+    // Loads at once, outside the frame loop (start-up, tests).
     bool loadNow(int index);
+
+    int activeIndex() const { return active_; }
+    std::string activeName() const;
+    bool isLoading() const { return pending_ != nullptr; }
+    // Counts scene loads, so a scene loaded again is told apart from its earlier copy.
+    uint64_t activeSerial() const { return activeSerial_; }
+    // False while the active scene is being built and its objects created, until the
+    // scene-loaded listeners run.
+    bool isActiveLoaded() const { return activeLoaded_; }
+    // Called after each scene load with its index; dropped when `owner` is destroyed.
+    void addLoadedListener(const Trackable& owner, std::function<void(int)> listener);
+
+private:
+    friend class Engine;
     // The frame's last step: builds the pending load's next stage, or completes it.
     void continuePending();
     // The app closes: a load under way is dropped.
     void cancelPending() { pending_.reset(); }
 
-    int activeIndex() const { return active_; }
-    std::string activeName() const;
-    bool isLoading() const { return pending_ != nullptr; }
-    uint64_t activeSerial() const { return activeSerial_; }
-    bool isActiveLoaded() const { return activeLoaded_; }
-    void addLoadedListener(const Trackable& owner, std::function<void(int)> listener);
-
-private:
     struct LoadedListener {
         std::shared_ptr<bool> ownerAlive;
         std::function<void(int)> call;

@@ -110,11 +110,6 @@ void Scheduler::addDelayedCall(const Trackable& owner, float seconds, DelayedCal
     d.kind = kind;
 }
 
-void Scheduler::scheduleCall(const Trackable& owner, float seconds, std::function<void()> call) {
-    addDelayedCall(owner, seconds, DelayedCall::Kind::Function);
-    delayedCalls_.back().call = std::move(call);
-}
-
 void Scheduler::scheduleOperation(Component& owner, float seconds, const StoredOperation& operation) {
     addDelayedCall(owner, seconds, DelayedCall::Kind::Operation);
     delayedCalls_.back().operation = operation;
@@ -126,10 +121,7 @@ void Scheduler::scheduleDestroy(SceneObject& object, float seconds) {
 
 void Scheduler::cancelCalls(const Trackable& owner) {
     for (auto& d : delayedCalls_)
-        if (d.owner == &owner) {
-            d.kind = DelayedCall::Kind::Done;
-            d.call = nullptr;
-        }
+        if (d.owner == &owner) d.kind = DelayedCall::Kind::Done;
 }
 
 void Scheduler::runDueCalls() {
@@ -141,7 +133,6 @@ void Scheduler::runDueCalls() {
         // Taken out first: the call may schedule more and move the list.
         DelayedCall due = std::move(d);
         d.kind = DelayedCall::Kind::Done;
-        d.call = nullptr;
         if (*due.ownerAlive) runDelayedCall(due);
     }
     std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.kind == DelayedCall::Kind::Done; });
@@ -150,7 +141,6 @@ void Scheduler::runDueCalls() {
 void Scheduler::runDelayedCall(DelayedCall& due) {
     try {
         switch (due.kind) {
-        case DelayedCall::Kind::Function: due.call(); break;
         case DelayedCall::Kind::Operation: {
             // The owner of an operation is always a component (see scheduleOperation).
             auto& component = *static_cast<Component*>(const_cast<void*>(due.owner));

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,20 +29,22 @@ public:
     // All of the owner's sequences, or those of that name.
     void stopSequences(Component& owner, std::string_view name = {});
     bool isSequenceRunning(const Component& owner, std::string_view name) const;
-    void resumeSequences(bool endOfFramePass);
     // Counts end-of-frame passes, so a sequence waits for the end of a later frame than its own.
     uint64_t endOfFrameStamp() const { return endOfFrameStamp_; }
 
     // --- delayed calls (game seconds; dropped when their owner is destroyed) ---
-    void scheduleCall(const Trackable& owner, float seconds, std::function<void()> call);
     void scheduleOperation(Component& owner, float seconds, const StoredOperation& operation);
-    void scheduleDestroy(SceneObject& object, float seconds);
     void cancelCalls(const Trackable& owner);
+
+private:
+    friend class Engine;
+    // The frame's steps.
+    void resumeSequences(bool endOfFramePass);
     void runDueCalls();
+    void scheduleDestroy(SceneObject& object, float seconds);
     // Drops every sequence and call (the app closes).
     void clear();
 
-private:
     struct SequenceSlot {
         Component* owner;
         std::string name;
@@ -51,15 +52,14 @@ private:
         bool running = false;
         bool cancelled = false;
     };
-    // A delayed call is one of three things; only the general kind may use the heap.
+    // A delayed call runs an operation of a component or destroys an object: no heap.
     struct DelayedCall {
-        enum class Kind : uint8_t { Function, Operation, Destroy, Done };
+        enum class Kind : uint8_t { Operation, Destroy, Done };
         std::shared_ptr<bool> ownerAlive;
         const void* owner;
         double due;
         int64_t scheduledInFrame;
         Kind kind = Kind::Done;
-        std::function<void()> call;   // Function
         StoredOperation operation;    // Operation: on the owner, a Component
     };
 

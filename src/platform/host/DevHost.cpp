@@ -153,7 +153,7 @@ void DevHost::onClosed(const DevHostStandIn& standIn, bool finished) {
     if (finished) {
         engine::Log::line("dev host: video watched; reward sent to " + standIn.reward.object + "." +
                           standIn.reward.method);
-        engine_.postHostMessage(standIn.reward);
+        engine_.messages().post(standIn.reward);
     } else {
         engine::Log::line("dev host: video closed early; no reward");
     }
@@ -162,7 +162,7 @@ void DevHost::onClosed(const DevHostStandIn& standIn, bool finished) {
 }
 
 void DevHost::post(const std::string& object, std::string_view method, std::string value) {
-    engine_.postHostMessage({object, std::string(method), std::move(value)});
+    engine_.messages().post({object, std::string(method), std::move(value)});
 }
 
 } // namespace host

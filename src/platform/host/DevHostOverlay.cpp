@@ -55,19 +55,19 @@ DevHostOverlay::DevHostOverlay(engine::Engine& engine, ClosedListener onClosed)
 
 DevHostOverlay::~DevHostOverlay() {
     // The object is not in the scene, so nothing else will take these back.
-    engine_.stopSequences(*this);
-    engine_.removeHitTarget(*this);
-    engine_.removeDrawSource(*this);
+    engine_.scheduler().stopSequences(*this);
+    engine_.pointers().removeHitTarget(*this);
+    engine_.drawing().removeSource(*this);
 }
 
 void DevHostOverlay::onEnable() {
-    engine_.addDrawSource(*this);
-    engine_.addHitTarget(*this);
+    engine_.drawing().addSource(*this);
+    engine_.pointers().addHitTarget(*this);
 }
 
 void DevHostOverlay::onDisable() {
-    engine_.removeHitTarget(*this);
-    engine_.removeDrawSource(*this);
+    engine_.pointers().removeHitTarget(*this);
+    engine_.drawing().removeSource(*this);
 }
 
 void DevHostOverlay::show(DevHostStandIn standIn) {
@@ -110,7 +110,7 @@ bool DevHostOverlay::hits(engine::Vec2) const { return !shown_.empty(); }
 
 void DevHostOverlay::appendDraw(render::DrawList& list) {
     if (shown_.empty()) return;
-    list.addQuad({0, 0, engine::Engine::kDesignWidth, engine::Engine::kDesignHeight}, kShade);
+    list.addQuad({0, 0, engine_.viewport().width(), engine_.viewport().height()}, kShade);
     for (std::size_t i = 0; i < shown_.size(); ++i)
         drawStandIn(list, shown_[i], kStackStep * static_cast<float>(std::min(i, kStackSteps)));
 }

@@ -13,7 +13,7 @@ public:
 };
 
 // The publisher's native side, called by method name with 0 to 3 strings. It expects no
-// result; answers come later as messages to named scene objects (Engine::postHostMessage).
+// result; answers come later as messages to named scene objects (engine.messages().post).
 class HostActivity {
 public:
     virtual ~HostActivity() = default;

@@ -31,11 +31,11 @@ std::optional<int64_t> highestBelow(const engine::SceneObject& object) {
 
 Collider2D::~Collider2D() {
     // The engine outlives every object it owns, so it can always be told.
-    if (isAttached()) engine().removeHitTarget(*this);
+    if (isAttached()) engine().pointers().removeHitTarget(*this);
 }
 
-void Collider2D::onEnable() { engine().addHitTarget(*this); }
-void Collider2D::onDisable() { engine().removeHitTarget(*this); }
+void Collider2D::onEnable() { engine().pointers().addHitTarget(*this); }
+void Collider2D::onDisable() { engine().pointers().removeHitTarget(*this); }
 
 bool Collider2D::hits(engine::Vec2 world) const {
     const engine::Vec3 local = transform().inverseTransformPoint({world.x, world.y, transform().position().z});

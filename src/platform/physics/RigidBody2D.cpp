@@ -121,7 +121,7 @@ void RigidBody2D::reportContact(Collider2D& other) {
         engine::Component& c = *object().components()[i];
         auto* listener = dynamic_cast<ContactListener*>(&c);
         if (!listener || !c.isActiveAndEnabled()) continue;
-        engine().guarded(c, "onContact", [&] { listener->onContact(other); });
+        engine::guarded(c, "onContact", [&] { listener->onContact(other); });
     }
 }
 

@@ -48,11 +48,9 @@ public:
     void releaseTextures();
     Stats stats() const;
 
-    void setBackground(Color c) { background_ = c; }
     // The pixel format of what the renderer draws into (the window's, a shot surface's); the
     // static layer is kept in the same format.
     void setOutputFormat(Uint32 format) { outputFormat_ = format; }
-    void setLetterbox(Color c) { letterbox_ = c; }
 
     // Texts unused for this many frames lose their textures.
     static constexpr uint64_t kKeepTextFrames = 120;
@@ -84,8 +82,8 @@ private:
     Viewport viewport_;
     ClipStack clips_;
     uint64_t frame_ = 0;
-    Color background_{0.10f, 0.11f, 0.14f, 1};
-    Color letterbox_{0.03f, 0.03f, 0.04f, 1};
+    const Color background_{0.10f, 0.11f, 0.14f, 1};
+    const Color letterbox_{0.03f, 0.03f, 0.04f, 1};
     bool reportedOutput_ = false, reportedDraw_ = false;
 };
 

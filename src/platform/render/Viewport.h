@@ -1,12 +1,9 @@
 #pragma once
 
+#include "platform/core/DesignSize.h"
 #include "platform/core/DrawList.h"
 
 namespace render {
-
-// The design space every draw list is written in: portrait, origin at the centre, y up.
-inline constexpr float kDesignWidth = 720;
-inline constexpr float kDesignHeight = 1280;
 
 struct Point {
     float x = 0, y = 0;

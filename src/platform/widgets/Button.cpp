@@ -21,7 +21,7 @@ void Button::onPointerMove(const engine::PointerEvent& e) {
     ScrollView::passMove(object(), e);
     if (!held_) return;
     // Past a tap's slop the engine makes no click of it, so the button lets go for good.
-    if ((e.screen - pressScreen_).length() > engine::Engine::kClickSlop) held_ = false;
+    if ((e.screen - pressScreen_).length() > engine::PointerRouter::kClickSlop) held_ = false;
     setShaded(held_ && isUnder(e.world));
 }
 
@@ -45,7 +45,7 @@ void Button::onDisable() {
 }
 
 bool Button::isUnder(engine::Vec2 world) const {
-    const engine::HitTarget* hit = engine().topmostAt(world);
+    const engine::HitTarget* hit = engine().pointers().topmostAt(world);
     return hit && hit->hitObject().isUnder(object());
 }
 

@@ -15,12 +15,12 @@ void DragItem::onPointerMove(const engine::PointerEvent& e) {
     if (!pressed_) return;
     if (!dragging_) {
         // Within the click distance a press stays a tap; past it, it is a drag and never a tap.
-        if ((e.screen - pressScreen_).length() <= engine::Engine::kClickSlop) return;
+        if ((e.screen - pressScreen_).length() <= engine::PointerRouter::kClickSlop) return;
         dragging_ = true;
         WidgetLayer::acquire(engine()).lift(object());
         homeParent_ = object().parent();
         if (engine::SceneObject* p = dragParent.get()) object().setParent(p, true);
-        engine().guarded(*this, "onDragStart", [&] { onDragStart(); });
+        engine::guarded(*this, "onDragStart", [&] { onDragStart(); });
     }
     if (dragging_) follow(e);
 }
@@ -29,11 +29,11 @@ void DragItem::onPointerUp(const engine::PointerEvent& e) {
     pressed_ = false;
     if (!dragging_) return;
     follow(e);
-    engine::HitTarget* hit = engine().topmostAt(e.world, &object());
+    engine::HitTarget* hit = engine().pointers().topmostAt(e.world, &object());
     engine::SceneObject* surface = hit ? &hit->hitObject() : nullptr;
     drop();
-    engine().guarded(*this, "onDragRelease", [&] { onDragRelease(surface); });
-    engine().guarded(*this, "onDragEnd", [&] { onDragEnd(); });
+    engine::guarded(*this, "onDragRelease", [&] { onDragRelease(surface); });
+    engine::guarded(*this, "onDragEnd", [&] { onDragEnd(); });
 }
 
 void DragItem::onDisable() {

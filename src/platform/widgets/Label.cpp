@@ -10,7 +10,7 @@ namespace widgets {
 
 float Label::measuredWidth() const {
     const render::TextMetrics estimate;
-    return fitted_.width(isAttached() ? engine().textMetrics() : estimate, text_, fontSize_, bold);
+    return fitted_.width(isAttached() ? engine().drawing().textMetrics() : estimate, text_, fontSize_, bold);
 }
 
 float Label::drawnFontSize() const {

@@ -41,8 +41,6 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     void setSize(int width, int height);
-    void setWidth(int width) { setSize(width, height_); }
-    void setHeight(int height) { setSize(width_, height); }
 
     int64_t hitOrder() const override { return depth_; }
     void dumpFields(nlohmann::json& fields) const override;

@@ -23,7 +23,7 @@ WidgetLayer& WidgetLayer::acquire(engine::Engine& engine) {
     WidgetLayer* layer = find(engine);
     if (!layer) {
         layer = &engine.locals().get<WidgetLayer>(engine);
-        engine.addDrawSource(*layer);
+        engine.drawing().addSource(*layer);
     }
     ++layer->users_;
     return *layer;
@@ -32,7 +32,7 @@ WidgetLayer& WidgetLayer::acquire(engine::Engine& engine) {
 void WidgetLayer::release(engine::Engine& engine) {
     WidgetLayer* layer = find(engine);
     if (!layer || --layer->users_ > 0) return;
-    engine.removeDrawSource(*layer);
+    engine.drawing().removeSource(*layer);
     engine.locals().erase<WidgetLayer>();
 }
 

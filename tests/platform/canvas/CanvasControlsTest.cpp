@@ -25,7 +25,7 @@ protected:
     // The colour the image of `o` was drawn in this frame, if it was drawn.
     std::optional<render::Color> drawnColorOf(const engine::SceneObject& o) {
         const render::Box box = o.getComponent<canvas::Rect>()->designBox();
-        for (const render::DrawCommand& c : engine.drawList().commands())
+        for (const render::DrawCommand& c : engine.drawing().list().commands())
             if (c.kind == render::DrawCommand::Kind::Quad && c.box.x == box.x && c.box.y == box.y &&
                 c.box.width == box.width && c.box.height == box.height)
                 return c.color;

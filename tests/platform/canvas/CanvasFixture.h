@@ -48,7 +48,7 @@ protected:
     void frame() { engine.frame(1.0f / 60); }
 
     void pointer(engine::PointerInput::Type type, engine::Vec2 world) {
-        engine.input().queuePointer({type, engine::Engine::worldToScreen(world)});
+        engine.input().queuePointer({type, engine.viewport().worldToScreen(world)});
         frame();
     }
     void tap(engine::Vec2 world) {

@@ -26,7 +26,7 @@ protected:
     }
     std::vector<render::DrawCommand> drawn() {
         frame();
-        return engine.drawList().commands();
+        return engine.drawing().list().commands();
     }
 };
 
@@ -108,7 +108,7 @@ TEST_F(CanvasGraphicDrawTest, TextWrapsOrOverflowsAsSet) {
     EXPECT_EQ(commands[0].kind, Kind::PushClip);   // cut at the bottom of its rectangle
     EXPECT_EQ(commands[2].kind, Kind::PopClip);
     const render::DrawCommand& line = commands[1];
-    EXPECT_EQ(engine.drawList().text(line), "记得修改一下这个的尺寸");
+    EXPECT_EQ(engine.drawing().list().text(line), "记得修改一下这个的尺寸");
     EXPECT_TRUE(line.wrap);
     EXPECT_TRUE(line.bold);
     EXPECT_FLOAT_EQ(line.fontSize, 45);

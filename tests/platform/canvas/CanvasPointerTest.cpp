@@ -62,14 +62,14 @@ TEST_F(CanvasPointerTest, CanvasesOfEqualOrderTakeThePointerAsTheyDraw) {
     logClicks(*b.child("front"));
     frame();
     tap({0, 0});
-    EXPECT_EQ(engine.drawList().commands().back().color, (render::Color{0, 0, 1, 1}));
+    EXPECT_EQ(engine.drawing().list().commands().back().color, (render::Color{0, 0, 1, 1}));
 
     auto& canvasA = *a.getComponent<canvas::Canvas>();
     canvasA.setEnabled(false);
     canvasA.setEnabled(true);   // enabled last: now on top
     frame();
     tap({0, 0});
-    EXPECT_EQ(engine.drawList().commands().back().color, (render::Color{1, 0, 0, 1}));
+    EXPECT_EQ(engine.drawing().list().commands().back().color, (render::Color{1, 0, 0, 1}));
     EXPECT_EQ(clicks, (std::vector<std::string>{"front", "deep"}));
 }
 
@@ -168,7 +168,7 @@ private:
 
 TEST_F(CanvasPointerTest, CanvasesDrawAboveOtherLayersInSortingOrder) {
     LayerMark widgets(canvas::Canvas::kDrawLayerBase + canvas::Canvas::kMinSortingOrder - 1);
-    engine.addDrawSource(widgets);
+    engine.drawing().addSource(widgets);
     const int orders[] = {3, -2, 0};
     for (const int order : orders) {
         engine::SceneObject& c = makeCanvas("canvas", order);
@@ -181,10 +181,10 @@ TEST_F(CanvasPointerTest, CanvasesDrawAboveOtherLayersInSortingOrder) {
     frame();
 
     std::vector<std::pair<float, float>> drawn;
-    for (const render::DrawCommand& c : engine.drawList().commands()) drawn.emplace_back(c.color.r, c.color.g);
+    for (const render::DrawCommand& c : engine.drawing().list().commands()) drawn.emplace_back(c.color.r, c.color.g);
     const std::vector<std::pair<float, float>> expected = {{0, 0}, {3, 1}, {3, 2}, {-2, 1}, {-2, 2}, {0, 1}, {0, 2}};
     EXPECT_EQ(drawn, expected);
-    engine.removeDrawSource(widgets);
+    engine.drawing().removeSource(widgets);
 }
 
 TEST_F(CanvasPointerTest, CanvasBelowAnotherIsALayerOfItsOwn) {
@@ -199,7 +199,7 @@ TEST_F(CanvasPointerTest, CanvasBelowAnotherIsALayerOfItsOwn) {
     frame();
 
     std::vector<render::Color> drawn;
-    for (const render::DrawCommand& c : engine.drawList().commands()) drawn.push_back(c.color);
+    for (const render::DrawCommand& c : engine.drawing().list().commands()) drawn.push_back(c.color);
     EXPECT_EQ(drawn, (std::vector<render::Color>{{0, 1, 0, 1}, {1, 0, 0, 1}}));   // once each, by order
     tap({0, 0});
     EXPECT_EQ(clicks, std::vector<std::string>{"outerPanel"});

@@ -241,7 +241,7 @@ TEST_F(CanvasRectLayoutTest, ScaledCanvasDrawsTextAtItsScale) {
     text.fontSize = 45;
     frame();
     const render::DrawCommand* drawn = nullptr;
-    for (const render::DrawCommand& c : engine.drawList().commands())
+    for (const render::DrawCommand& c : engine.drawing().list().commands())
         if (c.kind == render::DrawCommand::Kind::Text) drawn = &c;
     ASSERT_NE(drawn, nullptr);
     EXPECT_NEAR(drawn->fontSize, 45 * 0.5625f, 1e-4f);

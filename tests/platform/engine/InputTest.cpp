@@ -101,7 +101,7 @@ protected:
         return o;
     }
     void pointer(engine::PointerInput::Type type, engine::Vec2 world) {
-        engine.input().queuePointer({type, engine::Engine::worldToScreen(world)});
+        engine.input().queuePointer({type, engine.viewport().worldToScreen(world)});
     }
     void tap(engine::Vec2 world) {
         pointer(engine::PointerInput::Type::Down, world);
@@ -175,19 +175,19 @@ TEST_F(EnginePointer, ColliderFollowsItsObjectsScaleAndRotation) {
     o.transform().setLocalScale({2, 1, 1});
     o.transform().setLocalRotation(90);
     // 100 x 100 scaled to 200 wide, then turned upright: 100 wide, 200 tall.
-    EXPECT_TRUE(engine.topmostAt({0, 90}));
-    EXPECT_FALSE(engine.topmostAt({90, 0}));
-    EXPECT_EQ(engine.topmostAt({0, 90}, &o), nullptr) << "an excluded subtree is skipped";
+    EXPECT_TRUE(engine.pointers().topmostAt({0, 90}));
+    EXPECT_FALSE(engine.pointers().topmostAt({90, 0}));
+    EXPECT_EQ(engine.pointers().topmostAt({0, 90}, &o), nullptr) << "an excluded subtree is skipped";
 }
 
 // Loads another scene at once from its click, freeing its own object mid-dispatch.
 class LoadsOnClick : public engine::Component, public engine::PointerHandler {
 public:
-    void onPointerClick(const engine::PointerEvent&) override { engine().loadSceneNow(0); }
+    void onPointerClick(const engine::PointerEvent&) override { engine().scenes().loadNow(0); }
 };
 
 TEST_F(EnginePointer, HandlerThatReplacesTheSceneEndsTheDispatch) {
-    engine.scenes().add(0, "Start", [](engine::Engine& e) { e.createRoot("Fresh"); });
+    engine.scenes().buildList().add(0, "Start", [](engine::Engine& e) { e.createRoot("Fresh"); });
     auto& button = target("Button", {0, 0}, 1);
     button.addComponent<LoadsOnClick>();
     button.addComponent<Clicks>(journal, "after");
@@ -200,9 +200,10 @@ TEST_F(EnginePointer, HandlerThatReplacesTheSceneEndsTheDispatch) {
 }
 
 TEST(EngineScreen, ScreenAndWorldMapBothWays) {
-    EXPECT_EQ(engine::Engine::screenToWorld({360, 640}), (engine::Vec2{0, 0}));
-    EXPECT_EQ(engine::Engine::screenToWorld({0, 0}), (engine::Vec2{-360, 640})) << "screen y runs down";
-    EXPECT_EQ(engine::Engine::worldToScreen({-360, 640}), (engine::Vec2{0, 0}));
+    const engine::Engine engine;
+    EXPECT_EQ(engine.viewport().screenToWorld({360, 640}), (engine::Vec2{0, 0}));
+    EXPECT_EQ(engine.viewport().screenToWorld({0, 0}), (engine::Vec2{-360, 640})) << "screen y runs down";
+    EXPECT_EQ(engine.viewport().worldToScreen({-360, 640}), (engine::Vec2{0, 0}));
 }
 
 } // namespace

@@ -44,9 +44,9 @@ protected:
 };
 
 TEST_F(EngineMessage, OnlyRegisteredHandlersRun) {
-    EXPECT_TRUE(engine.sendMessage("Orv_RewardManager", "RewardCallBack", "video done"));
-    EXPECT_TRUE(engine.sendMessage("Orv_RewardManager", "Close", "ignored"));
-    EXPECT_FALSE(engine.sendMessage("Orv_RewardManager", "Secret", "x"));
+    EXPECT_TRUE(engine.messages().send("Orv_RewardManager", "RewardCallBack", "video done"));
+    EXPECT_TRUE(engine.messages().send("Orv_RewardManager", "Close", "ignored"));
+    EXPECT_FALSE(engine.messages().send("Orv_RewardManager", "Secret", "x"));
     EXPECT_THAT(take(), ElementsAre("relay.reward:video done", "relay.close"));
     EXPECT_THAT(log.lines, ElementsAre("message Secret for \"Orv_RewardManager\": no receiver"));
 }
@@ -64,13 +64,13 @@ TEST_F(EngineMessage, MessageWithoutAReceiverLogsOneLine) {
     };
     for (const Case& c : cases) {
         log.lines.clear();
-        EXPECT_FALSE(engine.sendMessage(c.object, c.method, "v")) << c.object << " " << c.method;
+        EXPECT_FALSE(engine.messages().send(c.object, c.method, "v")) << c.object << " " << c.method;
         EXPECT_THAT(log.lines, ElementsAre(c.line));
     }
     relay->object().setActive(false);
     take();
     log.lines.clear();
-    EXPECT_FALSE(engine.sendMessage("Orv_RewardManager", "Close", "")) << "inactive objects are not found";
+    EXPECT_FALSE(engine.messages().send("Orv_RewardManager", "Close", "")) << "inactive objects are not found";
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_THAT(take(), IsEmpty());
 }
@@ -79,7 +79,7 @@ TEST_F(EngineMessage, HostMessagesFromAnotherThreadArriveInOrderAtTheStartOfTheN
     constexpr int kCount = 200;
     std::thread host([this] {
         for (int i = 0; i < kCount; ++i)
-            engine.postHostMessage({"Orv_RewardManager", "RewardCallBack", std::to_string(i)});
+            engine.messages().post({"Orv_RewardManager", "RewardCallBack", std::to_string(i)});
     });
     // Frames run while the host thread is still posting.
     Journal seen;
@@ -105,8 +105,8 @@ TEST_F(EngineMessage, HostMessagesFromAnotherThreadArriveInOrderAtTheStartOfTheN
 }
 
 TEST_F(EngineMessage, PostedMessageWaitsForTheNextFrame) {
-    engine.postHostMessage({"Orv_RewardManager", "Close", ""});
-    engine.postHostMessage({"Missing", "Close", ""});
+    engine.messages().post({"Orv_RewardManager", "Close", ""});
+    engine.messages().post({"Missing", "Close", ""});
     EXPECT_THAT(take(), IsEmpty());
     frames(1);
     EXPECT_THAT(take(), ElementsAre("relay.close", "relay.frame"));

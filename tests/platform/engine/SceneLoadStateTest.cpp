@@ -10,7 +10,7 @@ public:
     explicit LoadProbe(std::vector<bool>& seen) : seen_(seen) {}
 
 protected:
-    void onCreate() override { seen_.push_back(engine().isActiveSceneLoaded()); }
+    void onCreate() override { seen_.push_back(engine().scenes().isActiveLoaded()); }
 
 private:
     std::vector<bool>& seen_;
@@ -20,20 +20,20 @@ TEST(SceneLoadState, ASceneCountsAsLoadedOnlyOnceItsObjectsAreCreatedAndEachLoad
     engine::Engine engine;
     std::vector<bool> atCreation;
     std::vector<bool> atListener;
-    engine.scenes().add(0, "A", [&](engine::Engine& e) { e.createRoot("Probe").addComponent<LoadProbe>(atCreation); });
+    engine.scenes().buildList().add(0, "A", [&](engine::Engine& e) { e.createRoot("Probe").addComponent<LoadProbe>(atCreation); });
     engine::SceneObject& keeper = engine.createRoot("Keeper");
     engine.keepAcrossScenes(keeper);
-    engine.addSceneLoadedListener(keeper, [&](int) { atListener.push_back(engine.isActiveSceneLoaded()); });
+    engine.scenes().addLoadedListener(keeper, [&](int) { atListener.push_back(engine.scenes().isActiveLoaded()); });
 
-    EXPECT_TRUE(engine.isActiveSceneLoaded());
-    const uint64_t before = engine.activeSceneSerial();
-    engine.loadSceneNow(0);
-    const auto load = engine.loadSceneAsync(0);
+    EXPECT_TRUE(engine.scenes().isActiveLoaded());
+    const uint64_t before = engine.scenes().activeSerial();
+    engine.scenes().loadNow(0);
+    const auto load = engine.scenes().loadAsync(0);
     while (!load->isDone) engine.frame(1.0f / 60);
     EXPECT_EQ(atCreation, (std::vector<bool>{false, false}));
     EXPECT_EQ(atListener, (std::vector<bool>{true, true}));
-    EXPECT_EQ(engine.activeSceneSerial(), before + 2);
-    EXPECT_EQ(engine.activeSceneIndex(), 0);
+    EXPECT_EQ(engine.scenes().activeSerial(), before + 2);
+    EXPECT_EQ(engine.scenes().activeIndex(), 0);
 }
 
 TEST(PointerDowns, ListThePressesOfThisFrameOnly) {

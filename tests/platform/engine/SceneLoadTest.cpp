@@ -42,7 +42,7 @@ public:
 
 protected:
     void onCreate() override {
-        engine().addSceneLoadedListener(*this, [this](int index) {
+        engine().scenes().addLoadedListener(*this, [this](int index) {
             loaded.push_back(index);
             int keepers = 0;
             for (const auto& root : engine().roots())
@@ -56,14 +56,14 @@ class EngineSceneLoad : public EngineTest {
 protected:
     void SetUp() override {
         Keeper::instance.reset();
-        engine.scenes().add(0, "Start", [this](engine::Engine& e) {
+        engine.scenes().buildList().add(0, "Start", [this](engine::Engine& e) {
             auto& canvas = e.createRoot("Canvas");
             canvas.addComponent<Keeper>(journal, "keeper0");
             canvas.addChild("HomePanel");
             e.createRoot("StartButton").addComponent<Recorder>(journal, "button");
         });
         // Three stages, so a load in the background takes three frames to build it.
-        engine.scenes().add(1, "Game",
+        engine.scenes().buildList().add(1, "Game",
                             std::vector<engine::SceneList::Builder>{
                                 [this](engine::Engine& e) { e.createRoot("Canvas").addComponent<Keeper>(journal, "keeper1"); },
                                 [this](engine::Engine& e) { e.createRoot("GameCtrl").addComponent<Recorder>(journal, "game"); },
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(EngineSceneLoad, AsyncLoadReportsProgressThenReplacesTheSceneKeepingSurvivors) {
-    ASSERT_TRUE(engine.loadSceneNow(0));
+    ASSERT_TRUE(engine.scenes().loadNow(0));
     auto& listener = engine.createRoot("Listener");
     auto& hears = listener.addComponent<SceneListener>();
     engine.keepAcrossScenes(listener);
@@ -84,9 +84,9 @@ TEST_F(EngineSceneLoad, AsyncLoadReportsProgressThenReplacesTheSceneKeepingSurvi
     ASSERT_TRUE(button);
     take();
 
-    const auto load = engine.loadSceneAsync(1);
+    const auto load = engine.scenes().loadAsync(1);
     ASSERT_NE(load, nullptr);
-    EXPECT_TRUE(engine.isLoadingScene());
+    EXPECT_TRUE(engine.scenes().isLoading());
     EXPECT_EQ(load->progress, 0);
     std::vector<float> progress;
     int framesRun = 0;
@@ -106,9 +106,9 @@ TEST_F(EngineSceneLoad, AsyncLoadReportsProgressThenReplacesTheSceneKeepingSurvi
     ASSERT_NE(engine.findRootOrObject("Hidden"), nullptr);
     EXPECT_FALSE(engine.findRootOrObject("Hidden")->activeSelf()) << "a root built inactive stays so";
     EXPECT_EQ(load->progress, 1);
-    EXPECT_FALSE(engine.isLoadingScene());
-    EXPECT_EQ(engine.activeSceneIndex(), 1);
-    EXPECT_EQ(engine.activeSceneName(), "Game");
+    EXPECT_FALSE(engine.scenes().isLoading());
+    EXPECT_EQ(engine.scenes().activeIndex(), 1);
+    EXPECT_EQ(engine.scenes().activeName(), "Game");
 
     EXPECT_FALSE(button);
     EXPECT_TRUE(first) << "the survivor stays";
@@ -131,12 +131,12 @@ TEST_F(EngineSceneLoad, AsyncLoadReportsProgressThenReplacesTheSceneKeepingSurvi
 }
 
 TEST_F(EngineSceneLoad, ARestartUnloadsSurvivorsTooAndRunsItsStepOnceTheOldSceneIsGone) {
-    ASSERT_TRUE(engine.loadSceneNow(1));
+    ASSERT_TRUE(engine.scenes().loadNow(1));
     frames(1);
     const engine::Ref<Keeper> first = Keeper::instance;
     ASSERT_TRUE(first);
     take();
-    const auto load = engine.restartAtScene(0, [this] { journal.push_back("between"); });
+    const auto load = engine.scenes().restartAt(0, [this] { journal.push_back("between"); });
     for (int i = 0; i < 5 && !load->isDone; ++i) frames(1);
     ASSERT_TRUE(load->isDone);
     EXPECT_FALSE(first) << "the survivor went with the rest";
@@ -148,10 +148,10 @@ TEST_F(EngineSceneLoad, ARestartUnloadsSurvivorsTooAndRunsItsStepOnceTheOldScene
 }
 
 TEST_F(EngineSceneLoad, ANewerLoadDropsWhatAnEarlierOneHadBuilt) {
-    ASSERT_TRUE(engine.loadSceneNow(0));
-    engine.loadSceneAsync(1);
+    ASSERT_TRUE(engine.scenes().loadNow(0));
+    engine.scenes().loadAsync(1);
     frames(2);
-    const auto load = engine.loadSceneAsync(0);
+    const auto load = engine.scenes().loadAsync(0);
     for (int i = 0; i < 5 && !load->isDone; ++i) frames(1);
     ASSERT_TRUE(load->isDone);
     EXPECT_EQ(engine.findRootOrObject("GameCtrl"), nullptr);
@@ -159,20 +159,20 @@ TEST_F(EngineSceneLoad, ANewerLoadDropsWhatAnEarlierOneHadBuilt) {
 }
 
 TEST_F(EngineSceneLoad, ListenerIsDroppedWithItsOwner) {
-    ASSERT_TRUE(engine.loadSceneNow(0));
+    ASSERT_TRUE(engine.scenes().loadNow(0));
     auto& hears = engine.createRoot("Listener").addComponent<SceneListener>();
     const engine::Ref<SceneListener> ref(hears);
-    ASSERT_TRUE(engine.loadSceneNow(1));
+    ASSERT_TRUE(engine.scenes().loadNow(1));
     EXPECT_FALSE(ref) << "not a survivor, so it left with the old scene and heard nothing";
-    ASSERT_TRUE(engine.loadSceneNow(0));
+    ASSERT_TRUE(engine.scenes().loadNow(0));
 }
 
 TEST_F(EngineSceneLoad, UnknownSceneLogsOneLineAndLoadsNothing) {
-    ASSERT_TRUE(engine.loadSceneNow(0));
-    EXPECT_EQ(engine.loadSceneAsync(7), nullptr);
-    EXPECT_FALSE(engine.loadSceneNow(-1));
-    EXPECT_FALSE(engine.isLoadingScene());
-    EXPECT_EQ(engine.activeSceneIndex(), 0);
+    ASSERT_TRUE(engine.scenes().loadNow(0));
+    EXPECT_EQ(engine.scenes().loadAsync(7), nullptr);
+    EXPECT_FALSE(engine.scenes().loadNow(-1));
+    EXPECT_FALSE(engine.scenes().isLoading());
+    EXPECT_EQ(engine.scenes().activeIndex(), 0);
     EXPECT_THAT(log.lines,
                 ElementsAre("scene 7 is not in the build list", "scene -1 is not in the build list"));
 }
@@ -204,7 +204,7 @@ public:
 protected:
     void onFrame() override {
         Recorder::onFrame();
-        engine().loadSceneNow(1);
+        engine().scenes().loadNow(1);
     }
 };
 
@@ -215,7 +215,7 @@ TEST_F(EngineSceneLoad, LoadingAtOnceInsideAFrameEndsThatFramesPass) {
     const Journal seen = take();
     EXPECT_THAT(seen, Contains("later.destroy"));
     EXPECT_THAT(seen, Not(Contains("later.frame")));
-    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_EQ(engine.scenes().activeIndex(), 1);
     EXPECT_NE(engine.findObject("GameCtrl"), nullptr);
 }
 

@@ -105,7 +105,7 @@ TEST_F(EngineSequence, FirstStepRunsInsideTheStartCall) {
 
 TEST_F(EngineSequence, WaitsResumeAtTheirPlaceInTheFrame) {
     DrawMarker marker(journal);
-    engine.addDrawSource(marker);
+    engine.drawing().addSource(marker);
     frames(1);
     take();
     seq->run("steps", seq->steps(engine::nextFrame(), engine::endOfFrame()));
@@ -118,7 +118,7 @@ TEST_F(EngineSequence, WaitsResumeAtTheirPlaceInTheFrame) {
     // next frame at step 4, then the delayed call, the draw list, end of frame, and last the destruction.
     EXPECT_THAT(take(), ElementsAre("doomed.start", "s.frame", "doomed.frame", "s.step2", "s.delayed", "draw",
                                     "s.step3", "doomed.disable", "doomed.destroy"));
-    engine.removeDrawSource(marker);
+    engine.drawing().removeSource(marker);
 }
 
 // Starts a sequence from its own onFrame, as game code does.

@@ -87,9 +87,9 @@ struct DevHostRig {
         frames(1);
     }
     bool drawn(std::string_view text) {
-        engine.buildDrawList();
-        for (const auto& c : engine.drawList().commands())
-            if (c.kind == render::DrawCommand::Kind::Text && engine.drawList().text(c) == text) return true;
+        engine.drawing().buildList();
+        for (const auto& c : engine.drawing().list().commands())
+            if (c.kind == render::DrawCommand::Kind::Text && engine.drawing().list().text(c) == text) return true;
         return false;
     }
     std::vector<std::string> shownMethods() const {
@@ -159,14 +159,14 @@ TEST_F(DevHostTest, EachAdIsLoggedShownAboveTheGameAndClosedByAClick) {
 TEST_F(DevHostTest, TheStandInTakesTheClickAndDrawsOverEverythingBelowIt) {
     auto& control = engine.createRoot("StartButton");
     auto& collider = control.addComponent<physics::BoxCollider2D>();
-    collider.size = {engine::Engine::kDesignWidth, engine::Engine::kDesignHeight};
+    collider.size = {engine.viewport().width(), engine.viewport().height()};
     auto& game = control.addComponent<TopmostGameControl>();
     MarkerSource marker;
-    engine.addDrawSource(marker);
+    engine.drawing().addSource(marker);
 
     call("ShowOPPO");
-    engine.buildDrawList();
-    const auto& commands = engine.drawList().commands();
+    engine.drawing().buildList();
+    const auto& commands = engine.drawing().list().commands();
     ASSERT_FALSE(commands.empty());
     EXPECT_FALSE(commands.back().color == MarkerSource::marker);
     EXPECT_EQ(commands.front().color, MarkerSource::marker) << "the stand-in draws after every other layer";
@@ -176,7 +176,7 @@ TEST_F(DevHostTest, TheStandInTakesTheClickAndDrawsOverEverythingBelowIt) {
     EXPECT_TRUE(devHost.shown().empty());
     click();
     EXPECT_EQ(game.clicks, 1) << "with nothing shown, clicks reach the game again";
-    engine.removeDrawSource(marker);
+    engine.drawing().removeSource(marker);
 }
 
 TEST_F(DevHostTest, StandInsStackAndEachClickClosesTheTopOne) {
@@ -192,14 +192,14 @@ TEST_F(DevHostTest, StandInsStackAndEachClickClosesTheTopOne) {
 }
 
 TEST_F(DevHostTest, TheStandInIsNoGameObjectAndOutlivesSceneChanges) {
-    engine.scenes().add(0, "Start", [](engine::Engine& e) { e.createRoot("FrontCanvas"); });
+    engine.scenes().buildList().add(0, "Start", [](engine::Engine& e) { e.createRoot("FrontCanvas"); });
     const auto rootsBefore = engine.roots().size();
     call("ShowVideo", {"Orv_RewardManager", "RewardCallBack", ""});
     call("ShowTestNative");
     EXPECT_EQ(engine.roots().size(), rootsBefore);
     EXPECT_EQ(engine.findObject("DevHostOverlay"), nullptr);
 
-    ASSERT_TRUE(engine.loadSceneNow(0));
+    ASSERT_TRUE(engine.scenes().loadNow(0));
     engine.createRoot("Orv_RewardManager").addComponent<MessageRecorder>(heard);
     engine.createRoot("SDK").addComponent<MessageRecorder>(heard);
     EXPECT_EQ(shownMethods(), (std::vector<std::string>{"ShowVideo", "ShowTestNative"}));

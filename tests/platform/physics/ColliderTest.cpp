@@ -28,7 +28,7 @@ TEST_P(CircleHits, HitsInsideItsScaledRadiusOnly) {
     auto& circle = o.addComponent<physics::CircleCollider2D>();
     circle.radius = 50;
     EXPECT_EQ(circle.hits(GetParam().point), GetParam().hit);
-    EXPECT_EQ(engine.topmostAt(GetParam().point) == &circle, GetParam().hit);
+    EXPECT_EQ(engine.pointers().topmostAt(GetParam().point) == &circle, GetParam().hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, CircleHits,
@@ -56,7 +56,7 @@ protected:
         return c;
     }
     std::optional<std::string> hitAt(engine::Vec2 world, float distance = 10) {
-        auto hit = physics::Physics::raycast(*camera, engine::Engine::worldToScreen(world), distance);
+        auto hit = physics::Physics::raycast(*camera, engine.viewport().worldToScreen(world), distance);
         if (!hit) return std::nullopt;
         return hit->object->name();
     }

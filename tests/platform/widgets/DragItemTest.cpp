@@ -92,7 +92,7 @@ TEST_F(Dragging, DraggedItemDrawsAboveHigherDepthsUntilReleased) {
     // Drawn over the item but taking no pointer, so the press still lands on the item.
     spriteAt("cover", {0, 0}, 50).getComponent<physics::BoxCollider2D>()->setEnabled(false);
     auto lastSpriteWidth = [&] {
-        const auto& c = engine.drawList().commands();
+        const auto& c = engine.drawing().list().commands();
         for (auto it = c.rbegin(); it != c.rend(); ++it)
             if (it->kind == render::DrawCommand::Kind::Sprite) return it->box.width;
         return 0.0f;

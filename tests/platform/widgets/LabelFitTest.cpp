@@ -28,8 +28,8 @@ struct FitCase {
 class LabelFit : public WidgetScene, public ::testing::WithParamInterface<FitCase> {
 protected:
     HalfEmMetrics metrics;
-    void SetUp() override { engine.setTextMetrics(&metrics); }
-    void TearDown() override { engine.setTextMetrics(nullptr); }
+    void SetUp() override { engine.drawing().setTextMetrics(&metrics); }
+    void TearDown() override { engine.drawing().setTextMetrics(nullptr); }
 };
 
 TEST_P(LabelFit, ALineTooWideShrinksIntoTheBoxAndDrawsAtThatSize) {
@@ -41,7 +41,7 @@ TEST_P(LabelFit, ALineTooWideShrinksIntoTheBoxAndDrawsAtThatSize) {
     label.wrap = GetParam().wrap;
     label.shrinkToFit = GetParam().shrinkToFit;
     frame();
-    engine.buildDrawList();
+    engine.drawing().buildList();
     const auto texts = commands(render::DrawCommand::Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0]->fontSize, GetParam().drawnSize, 1e-3);
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Widgets, LabelFit,
 
 TEST_F(WidgetScene, ALabelMeasuresAgainOnlyWhenItsTextOrStyleChanges) {
     HalfEmMetrics metrics;
-    engine.setTextMetrics(&metrics);
+    engine.drawing().setTextMetrics(&metrics);
     auto& label = engine.createRoot("Label").addComponent<widgets::Label>();
     label.setSize(100, 40);
     label.setText("12345678901234567890");
@@ -75,7 +75,7 @@ TEST_F(WidgetScene, ALabelMeasuresAgainOnlyWhenItsTextOrStyleChanges) {
     label.bold = true;
     label.drawnFontSize();
     EXPECT_EQ(metrics.calls, 3);
-    engine.setTextMetrics(nullptr);
+    engine.drawing().setTextMetrics(nullptr);
 }
 
 TEST(TextMetricsEstimate, CountsCharactersNotBytesAndTakesTheWidestLine) {

@@ -76,10 +76,10 @@ TEST_F(WidgetScene, AnythingOrderedFromTwoToTheThirtyFirstIsAboveEveryWidget) {
     } overlay;
     overlay.owner = &engine.createRoot("overlay");
     engine::SceneObject& widget = spriteAt("widget", {0, 0}, std::numeric_limits<int>::max());
-    engine.addHitTarget(overlay);
-    EXPECT_EQ(&engine.topmostAt({0, 0})->hitObject(), overlay.owner);
-    engine.removeHitTarget(overlay);
-    EXPECT_EQ(&engine.topmostAt({0, 0})->hitObject(), &widget);
+    engine.pointers().addHitTarget(overlay);
+    EXPECT_EQ(&engine.pointers().topmostAt({0, 0})->hitObject(), overlay.owner);
+    engine.pointers().removeHitTarget(overlay);
+    EXPECT_EQ(&engine.pointers().topmostAt({0, 0})->hitObject(), &widget);
 }
 
 TEST_F(WidgetScene, PressAndReleaseReachPressListenersAndADragIsNoTap) {

@@ -25,7 +25,7 @@ protected:
     // The names of the drawn sprites in draw order, with "[" and "]" for clips.
     std::vector<std::string> drawn() {
         std::vector<std::string> out;
-        for (const auto& c : engine.drawList().commands()) {
+        for (const auto& c : engine.drawing().list().commands()) {
             if (c.kind == render::DrawCommand::Kind::Sprite)
                 out.push_back(render::SpriteCatalogue::of(engine).at(c.spriteId).name.substr(5));
             else if (c.kind == render::DrawCommand::Kind::PushClip)
@@ -36,7 +36,7 @@ protected:
         return out;
     }
     float alphaOf(const std::string& name) {
-        for (const auto& c : engine.drawList().commands())
+        for (const auto& c : engine.drawing().list().commands())
             if (c.kind == render::DrawCommand::Kind::Sprite &&
                 render::SpriteCatalogue::of(engine).at(c.spriteId).name == "draw_" + name)
                 return c.color.a;
@@ -153,7 +153,7 @@ TEST_F(Drawing, DumpsShowWhatThePlayerSees) {
     EXPECT_EQ(fields["color"], nlohmann::json({1.0f, 0.5f, 0.0f, 0.25f}));
     const auto texts = commands(render::DrawCommand::Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(engine.drawList().text(*texts[0]), "1.73K");
+    EXPECT_EQ(engine.drawing().list().text(*texts[0]), "1.73K");
 }
 
 TEST_F(Drawing, WidgetsDrawBelowOtherDrawSources) {
@@ -161,12 +161,12 @@ TEST_F(Drawing, WidgetsDrawBelowOtherDrawSources) {
         int drawLayer() const override { return -1000; }
         void appendDraw(render::DrawList& list) override { list.addQuad({}, {}); }
     } canvas;
-    engine.addDrawSource(canvas);
+    engine.drawing().addSource(canvas);
     sprite("game", 100);
     frame();
-    ASSERT_EQ(engine.drawList().size(), 2u);
-    EXPECT_EQ(engine.drawList().commands().back().kind, render::DrawCommand::Kind::Quad);
-    engine.removeDrawSource(canvas);
+    ASSERT_EQ(engine.drawing().list().size(), 2u);
+    EXPECT_EQ(engine.drawing().list().commands().back().kind, render::DrawCommand::Kind::Quad);
+    engine.drawing().removeSource(canvas);
 }
 
 } // namespace

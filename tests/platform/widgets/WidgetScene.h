@@ -33,7 +33,7 @@ protected:
     }
 
     void pointer(engine::PointerInput::Type type, engine::Vec2 world) {
-        engine.input().queuePointer({type, engine::Engine::worldToScreen(world)});
+        engine.input().queuePointer({type, engine.viewport().worldToScreen(world)});
     }
     void tap(engine::Vec2 world) {
         pointer(engine::PointerInput::Type::Down, world);
@@ -74,7 +74,7 @@ protected:
 
     std::vector<const render::DrawCommand*> commands(render::DrawCommand::Kind kind) {
         std::vector<const render::DrawCommand*> out;
-        for (const auto& c : engine.drawList().commands())
+        for (const auto& c : engine.drawing().list().commands())
             if (c.kind == kind) out.push_back(&c);
         return out;
     }
