@@ -40,7 +40,7 @@ void ScriptRunner::pointerAt(const Words& words) {
     if (!(std::abs(design.x) <= kFarthestPointer && std::abs(design.y) <= kFarthestPointer))
         throw ScriptError("pointer: the point is too far outside the screen");
     // Queued, as the window queues what the mouse did: the next frame delivers it.
-    session_->engine().input().queuePointer({type, engine::Engine::worldToScreen(design)});
+    session_->engine().input().queuePointer({type, session_->engine().viewport().worldToScreen(design)});
 }
 
 void ScriptRunner::answer(const Words& words) {
