@@ -130,7 +130,7 @@ void WebApp::pointer(int type, float canvasX, float canvasY) {
     }
     lastInputMs_ = emscripten_get_now();
     const render::Point design = renderer_->viewport().toDesign({canvasX, canvasY});
-    engine_.input().queuePointer({static_cast<Type>(type), engine::Engine::worldToScreen({design.x, design.y})});
+    engine_.input().queuePointer({static_cast<Type>(type), engine_.viewport().worldToScreen({design.x, design.y})});
 }
 
 void WebApp::setHidden(bool hidden) {
