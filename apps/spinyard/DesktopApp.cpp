@@ -76,6 +76,17 @@ bool folderFree(const std::optional<std::filesystem::path>& folder) {
     return false;
 }
 
+// Earlier versions kept the made sounds in the data folder; they are a cache now, made again at
+// will, and the data folder keeps only the player's progress and usage reports.
+void dropOldSoundCache(const std::filesystem::path& dataFolder) {
+    std::error_code error;
+    const std::filesystem::path old = dataFolder / "sounds";
+    if (!std::filesystem::is_directory(old, error)) return;
+    std::filesystem::remove_all(old, error);
+    engine::Log::line(error ? "sounds: the old copies in " + old.string() + " cannot be removed: " + error.message()
+                            : "sounds: the old copies in the data folder are removed; the sounds are a cache now");
+}
+
 // The game's own icon in the title bar, the task bar and the window switcher.
 void showGameIcon(SDL_Window* window) {
     render::Image icon = content::art::paintAppIcon(64);
@@ -91,6 +102,7 @@ void showGameIcon(SDL_Window* window) {
 int DesktopApp::run() {
     StderrLog log;
     if (!folderFree(options_.session.dataFolder)) return 1;
+    if (options_.session.dataFolder) dropOldSoundCache(*options_.session.dataFolder);
     // The sounds are read back (or made, the first time) while the window and the fonts come up;
     // joined when run() returns.
     if (options_.soundCacheFolder) audio::SoundLibrary::keepClipsIn(*options_.soundCacheFolder);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -15,16 +16,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Some display shows at least a good corner of the window's title bar.
-bool onSomeDisplay(const WindowPlacement::Place& place) {
+// The display that shows a good part of the window's title bar, or -1.
+int displayShowing(const WindowPlacement::Place& place) {
     const SDL_Rect bar{place.x, place.y, std::min(place.width, 100), 40};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds{}, overlap{};
         if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&bar, &bounds, &overlap) &&
             overlap.w * overlap.h * 2 >= bar.w * bar.h)
-            return true;
+            return i;
     }
-    return false;
+    return -1;
+}
+
+// Whether the size fits the display's usable part (a display whose bounds are unknown takes any).
+bool fitsOn(int display, const WindowPlacement::Place& place) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return true;
+    return place.width <= usable.w && place.height <= usable.h;
 }
 
 } // namespace
@@ -49,13 +57,13 @@ WindowPlacement::WindowPlacement(fs::path file) : file_(std::move(file)) {
 }
 
 WindowPlacement::Place WindowPlacement::opening() const {
-    if (kept_ && onSomeDisplay(*kept_)) return *kept_;
+    if (kept_) {
+        const int display = displayShowing(*kept_);
+        if (display >= 0 && fitsOn(display, *kept_)) return *kept_;
+    }
+    // Centred on the first display, at the kept size when it fits there.
     Place place = kFirstSize;
-    if (kept_) place.width = kept_->width, place.height = kept_->height;
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
-        (place.width > usable.w || place.height > usable.h))
-        place = kFirstSize;
+    if (kept_ && fitsOn(0, *kept_)) place.width = kept_->width, place.height = kept_->height;
     place.x = place.y = SDL_WINDOWPOS_CENTERED;
     return place;
 }

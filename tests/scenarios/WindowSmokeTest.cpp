@@ -507,7 +507,7 @@ TEST(Window, KeepsItsSizeAndPlaceHasItsIconAndSwitchesToTheFullScreen) {
     const fs::path data = fs::temp_directory_path() / ("spinyard-placement-" + std::to_string(::getpid()));
     const fs::path log = data / "game.log", kept = data / "spinyard" / "window.json";
     fs::remove_all(data);
-    fs::create_directories(data);
+    fs::create_directories(data / "sounds");   // where earlier versions kept the made sounds
     const std::string window = "DISPLAY=" + display.name() + " timeout 20 xdotool search --sync --name Spinyard ";
 
     // The first start: the game's icon; F11 and Alt+Enter each switch to the full screen and back.
@@ -534,6 +534,7 @@ TEST(Window, KeepsItsSizeAndPlaceHasItsIconAndSwitchesToTheFullScreen) {
     EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
     ASSERT_TRUE(fs::exists(kept)) << "the place is kept in the state folder";
     EXPECT_FALSE(fs::exists(data / "sounds")) << "the data folder keeps only progress and reports";
+    EXPECT_EQ(timesInLog(log, "sounds: the old copies in the data folder are removed"), 1);
     EXPECT_TRUE(fs::exists(data / "spinyard" / "sounds")) << "the sounds are a cache";
 
     // The next start opens where the first closed.
@@ -546,13 +547,25 @@ TEST(Window, KeepsItsSizeAndPlaceHasItsIconAndSwitchesToTheFullScreen) {
     EXPECT_EQ(geometry["HEIGHT"], 640);
     terminate(pid);
 
-    // A place no display shows (a screen since unplugged) opens centred at the kept size.
-    std::ofstream(kept) << R"({"x":5000,"y":4000,"width":360,"height":640})" << '\n';
-    pid = startWindow(display.name(), data, 2, log);
-    ASSERT_TRUE(waitForLogLine(log, "render:"));
-    geometry = windowGeometry(display.name());
-    EXPECT_EQ(geometry["X"], (1080 - 360) / 2);
-    EXPECT_EQ(geometry["WIDTH"], 360);
-    terminate(pid);
+    // A place no display shows (a screen since unplugged) opens centred at the kept size; a kept
+    // file that is not ours opens centred at the first size, with one line saying so.
+    const struct {
+        const char* kept;
+        int width;
+        bool told;
+    } badPlaces[] = {{R"({"x":5000,"y":4000,"width":360,"height":640})", 360, false},
+                     {R"({"x":10,"y":10,"width":4000,"height":9000})", 450, false},   // larger than the screen
+                     {R"({"x":"left","width":-3})", 450, true},
+                     {"\x01 not json", 450, true}};
+    for (const auto& bad : badPlaces) {
+        std::ofstream(kept) << bad.kept << '\n';
+        pid = startWindow(display.name(), data, 2, log);
+        ASSERT_TRUE(waitForLogLine(log, "render:"));
+        geometry = windowGeometry(display.name());
+        EXPECT_EQ(geometry["X"], (1080 - bad.width) / 2) << bad.kept;
+        EXPECT_EQ(geometry["WIDTH"], bad.width) << bad.kept;
+        EXPECT_EQ(timesInLog(log, "window: the kept place"), bad.told ? 1 : 0) << bad.kept;
+        terminate(pid);
+    }
     fs::remove_all(data);
 }
