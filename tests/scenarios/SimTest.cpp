@@ -87,6 +87,14 @@ TEST(Sim, TheGreedyBotMergesAndBuysInItsFirstMinutes) {
     EXPECT_GT(rows.back().tally.fromSpinners, 0);
 }
 
+// The store's first rows sit at the top of its list, where the list cannot bring them further in:
+// the ads bot still reaches their free offers.
+TEST(Sim, TheAdsBotTakesTheStoresFreeOffers) {
+    const auto players = sim::SimRun::play(options(1, 1, "ads", "unused"), nullptr);
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_GT(players[0].rows.back().tally.fromFreeGoods, 0);
+}
+
 // The time-away table pays boxes for every ten seconds away: quitting every two minutes
 // collects more of them per hour than playing on.
 TEST(Sim, TheRestarterCollectsMoreBoxesPerHourThanTheGreedyBot) {

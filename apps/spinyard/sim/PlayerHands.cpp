@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "PlayerTally.h"
 #include "game/GainCtrl.h"
@@ -218,11 +219,16 @@ bool PlayerHands::bringIntoView(const GoodsItem& row) {
     const widgets::ScrollView* view = list ? list->getComponent<widgets::ScrollView>() : nullptr;
     if (view == nullptr) return false;
     const engine::Ref<GoodsItem> watched(const_cast<GoodsItem*>(&row));
+    float lastRowY = std::numeric_limits<float>::quiet_NaN();
     for (int attempt = 0; attempt < kMostScrolls && watched; ++attempt) {
         const engine::Vec2 centre = app::designPositionOf(*list);
         const float rowY = app::designPositionOf(row.object()).y;
         const float reach = static_cast<float>(view->height()) / 2 - kRowMargin;
         if (std::abs(rowY - centre.y) <= reach) return true;
+        // The list is at its end (the first or the last row): as far in as the row comes, it
+        // takes a tap while its centre is inside the window.
+        if (rowY == lastRowY) return std::abs(rowY - centre.y) < static_cast<float>(view->height()) / 2;
+        lastRowY = rowY;
         // The content follows the finger: moving it by (centre - row) brings the row to the middle.
         const float move = std::clamp(centre.y - rowY, -reach, reach);
         const engine::Vec2 from{centre.x + kListGripX, centre.y - move / 2};
