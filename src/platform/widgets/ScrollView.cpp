@@ -125,7 +125,7 @@ void ScrollView::onPointerDown(const engine::PointerEvent& e) {
     held_ = true;
     speed_ = 0;   // a touch catches a moving list
     easing_ = false;
-    samples_[0] = {lastAt_, now()};
+    samples_[0] = {lastAt_, now(), engine().time().frameCount()};
     sampleCount_ = 1;
 }
 
@@ -156,7 +156,7 @@ void ScrollView::onPointerMove(const engine::PointerEvent& e) {
         std::move(samples_ + 1, samples_ + kSamples, samples_);
         --sampleCount_;
     }
-    samples_[sampleCount_++] = {at, now()};
+    samples_[sampleCount_++] = {at, now(), engine().time().frameCount()};
 }
 
 void ScrollView::onPointerUp(const engine::PointerEvent&) {
@@ -164,7 +164,10 @@ void ScrollView::onPointerUp(const engine::PointerEvent&) {
     held_ = false;
     speed_ = 0;
     const double lifted = now();
-    if (sampleCount_ >= 2 && lifted - samples_[sampleCount_ - 1].time <= kRestBeforeLift) {
+    const Sample& latest = samples_[sampleCount_ - 1];
+    const bool rested = lifted - latest.time > kRestBeforeLift &&
+                        engine().time().frameCount() - latest.frame >= kRestFramesBeforeLift;
+    if (sampleCount_ >= 2 && !rested) {
         // The finger's speed over its last tenth of a second or so.
         const Sample& last = samples_[sampleCount_ - 1];
         int first = sampleCount_ - 2;

@@ -30,8 +30,11 @@ public:
     static constexpr float kPastEndFollow = 0.45f;
     // Let go past an end, the distance to it falls to 1/e in this time (seconds).
     static constexpr float kEaseBackTimeConstant = 0.09f;
-    // A finger that has not moved for this long (seconds) before lifting flings nothing.
+    // A finger that has not moved for this long (seconds) and this many frames before lifting
+    // flings nothing. Both: on a slow frame a finger lifted in the frame after its last move
+    // has not rested, however long that frame took.
     static constexpr float kRestBeforeLift = 0.08f;
+    static constexpr int64_t kRestFramesBeforeLift = 5;
 
     // Moves the content by `delta` along the axis, within the limits.
     void scrollBy(float delta);
@@ -68,6 +71,7 @@ private:
     struct Sample {
         float at = 0;
         double time = 0;
+        int64_t frame = 0;
     };
     static constexpr int kSamples = 6;
     Sample samples_[kSamples];

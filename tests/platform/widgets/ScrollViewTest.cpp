@@ -115,6 +115,22 @@ TEST_F(Scrolling, OnlyAFingerLiftedWhileMovingFlings) {
     }
 }
 
+// On a busy machine the frame after a finger's last move can take longer than a flick's pause:
+// lifted in that frame, it still flings.
+TEST_F(Scrolling, AFingerLiftedOneSlowFrameAfterItsLastMoveFlings) {
+    pointer(engine::PointerInput::Type::Down, {0, -100});
+    frame();
+    for (int i = 1; i <= 4; ++i) {
+        pointer(engine::PointerInput::Type::Move, {0, -100 + 30.0f * static_cast<float>(i)});
+        frame();
+    }
+    pointer(engine::PointerInput::Type::Up, {0, 20});
+    engine.frame(0.2f);
+    const float lifted = top();
+    frame(10);
+    EXPECT_GT(top(), lifted + 10);
+}
+
 TEST_F(Scrolling, ATouchCatchesAMovingList) {
     flick({0, -100}, {0, 20});
     frame(5);
