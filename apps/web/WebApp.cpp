@@ -43,6 +43,7 @@ constexpr int kMakeSoundsAfterMs = 50;
 // The holds the publisher's page takes through spinyard.setPaused / setMuted.
 constexpr const char* kPublisherPause = "PublisherPaused";
 constexpr const char* kPublisherMute = "PublisherMuted";
+constexpr const char* kSideways = "PhoneSideways";
 
 } // namespace
 
@@ -159,6 +160,16 @@ void WebApp::setMuted(bool muted) {
         mixer.holdSilence(kPublisherMute);
     else
         mixer.releaseSilence(kPublisherMute);
+}
+
+void WebApp::setSideways(bool sideways) {
+    if (closed_) return;
+    audio::holdGame(engine_, kSideways, sideways);
+}
+
+void WebApp::setInsets(render::Insets insets) {
+    if (closed_ || !renderer_) return;
+    renderer_->setInsets(insets);
 }
 
 void WebApp::close() {

@@ -53,6 +53,9 @@ public:
     // game); a mute silences the sound. Each holds on its own, beside the game's own holds.
     void setPaused(bool paused);
     void setMuted(bool muted);
+    // A phone held sideways: the game waits, still and silent, under the page's card.
+    void setSideways(bool sideways);
+    void setInsets(render::Insets insets);
     void close();
     void hostMessage(std::string object, std::string method, std::string value);
     // The object's subtree as the script runner dumps it, or "null".

@@ -23,6 +23,15 @@ EMSCRIPTEN_KEEPALIVE void spinyard_set_muted(app::WebApp* app, int muted) {
     app->setMuted(muted != 0);
 }
 
+// The screen's safe-area insets in canvas pixels.
+EMSCRIPTEN_KEEPALIVE void spinyard_set_insets(app::WebApp* app, float top, float right, float bottom, float left) {
+    app->setInsets({top, right, bottom, left});
+}
+
+EMSCRIPTEN_KEEPALIVE void spinyard_set_sideways(app::WebApp* app, int sideways) {
+    app->setSideways(sideways != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void spinyard_close(app::WebApp* app) {
     app->close();
 }

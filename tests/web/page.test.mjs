@@ -256,6 +256,75 @@ browserTest('a suspended sound resumes at the next touch', async () => {
   assert.equal(await game.page.evaluate(() => window.madeContexts.length), 1, 'the same context, not a new one');
 });
 
+// How many rows of the page, at its top and at its bottom, are one dark colour from edge to
+// edge (a letterbox band), from a screenshot of the whole page.
+async function darkBandRows(game) {
+  const shot = (await game.page.screenshot()).toString('base64');
+  return game.page.evaluate(async (base64) => {
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const c = canvas.getContext('2d');
+    c.drawImage(bitmap, 0, 0);
+    const { data, width, height } = c.getImageData(0, 0, bitmap.width, bitmap.height);
+    const dark = (y) => {
+      for (let x = 0; x < width; x += 3) {
+        const i = 4 * (y * width + x);
+        if (data[i] + data[i + 1] + data[i + 2] > 60) return false;
+      }
+      return true;
+    };
+    let top = 0, bottom = 0;
+    while (top < height && dark(top)) ++top;
+    while (bottom < height && dark(height - 1 - bottom)) ++bottom;
+    return { top, bottom, height };
+  }, shot);
+}
+
+browserTest('the background reaches the edges of a tall phone and the sides of a tablet', async () => {
+  const out = process.env.SPINYARD_OUT_DIR || fs.mkdtempSync('/tmp/spinyard-web-');
+  fs.mkdirSync(out, { recursive: true });
+  const screens = [
+    { name: 'phone-390x844', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { name: 'phone-430x932', viewport: { width: 430, height: 932 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { name: 'tablet-820x1180', viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  ];
+  for (const { name, ...context } of screens) {
+    for (const scene of [0, 1]) {
+      const game = await GamePage.open(session, { scene, settings: { ...played, Point_1: storedInt(3) }, context });
+      await game.frames(3);
+      fs.writeFileSync(path.join(out, `edges-${name}-scene${scene}.png`), await game.page.screenshot());
+      const band = await darkBandRows(game);
+      assert.deepEqual([band.top, band.bottom], [0, 0], `${name}, scene ${scene}: no dark band at the top or bottom`);
+      assert.equal(await game.page.isHidden('#turn'), true, `${name}: held upright, no card`);
+      await game.context.close();
+    }
+  }
+});
+
+browserTest('a phone held sideways shows the card to turn it over the waiting game', async () => {
+  const game = await settled(await GamePage.open(session, {
+    settings: { ...played, Point_1: storedInt(3) },
+    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  }));
+  await game.page.setViewportSize({ width: 844, height: 390 });
+  await game.until(async () => game.page.isVisible('#turn'), 'the card');
+  assert.equal(await game.page.textContent('#turn'), '请竖屏游戏');
+  const out = process.env.SPINYARD_OUT_DIR || fs.mkdtempSync('/tmp/spinyard-web-');
+  fs.mkdirSync(out, { recursive: true });
+  fs.writeFileSync(path.join(out, 'sideways-844x390.png'), await game.page.screenshot());
+  const sdk = () => game.fields('SDK', 'SDK');
+  assert.equal((await sdk()).timeScale, 0, 'the game waits');
+  assert.ok((await sdk()).silenceHolds.includes('PhoneSideways'), 'and is silent');
+  const held = await game.balance();
+  await game.page.waitForTimeout(3500);   // more than a payment period
+  assert.equal(await game.balance(), held, 'nothing is paid while it waits');
+
+  await game.page.setViewportSize({ width: 390, height: 844 });
+  await game.until(async () => game.page.isHidden('#turn'), 'the card gone once upright');
+  assert.deepEqual((await sdk()).timeHolds, [], 'the game goes on');
+  assert.deepEqual(game.errors, []);
+});
+
 browserTest('a page that defines a host object answers the game through it', async () => {
   // The publisher's side as a page defines it: it records each call and, like a real one,
   // answers a video later, after the player has "watched" it.

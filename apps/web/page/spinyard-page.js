@@ -51,7 +51,9 @@
     return Math.min(window.devicePixelRatio || 1, kMostPixelRatio);
   }
 
-  // The canvas has as many pixels as the screen shows for it, up to the ratio above.
+  // The canvas has as many pixels as the screen shows for it, up to the ratio above; the
+  // game keeps clear of the screen's safe-area insets, and a phone held sideways waits under
+  // the card that asks to turn it upright.
   function fitCanvas() {
     const ratio = pixelRatio();
     const rect = canvas.getBoundingClientRect();
@@ -61,6 +63,19 @@
       canvas.width = width;
       canvas.height = height;
     }
+    if (!app) return;
+    const safe = getComputedStyle(document.getElementById('safe-area'));
+    const inset = (side) => (parseFloat(safe['padding' + side]) || 0) * canvas.width / Math.max(1, rect.width);
+    Module._spinyard_set_insets(app, inset('Top'), inset('Right'), inset('Bottom'), inset('Left'));
+    const sideways = phoneSideways();
+    document.getElementById('turn').style.display = sideways ? 'flex' : 'none';
+    Module._spinyard_set_sideways(app, sideways ? 1 : 0);
+  }
+
+  // A phone, not a tablet or a desktop window: a touch screen too low for the game held so.
+  function phoneSideways() {
+    const touch = navigator.maxTouchPoints > 0 || window.matchMedia('(pointer: coarse)').matches;
+    return touch && window.innerWidth > window.innerHeight && window.innerHeight < 500;
   }
 
   function canvasPixels(event) {
@@ -176,6 +191,7 @@
     printErr: (text) => console.warn(text),
     onStarted: (address) => {
       app = address;
+      fitCanvas();   // the insets and the sideways card, now that the game is there
       // Opened in a background tab: paused from the start, until the page is shown.
       if (document.visibilityState === 'hidden') Module._spinyard_set_hidden(app, 1);
       resolveStarted();

@@ -24,13 +24,16 @@ public:
     ClipStack() { boxes_.reserve(16); }
 
     // Walks commands [from, to) of `list`: `clip(box)` whenever the clip changes (first with the
-    // design area), `draw(command)` for every sprite, quad and text that is not clipped away
-    // entirely. A walk that starts past the first command starts outside every clip.
+    // design area, or the whole output when `toEdges`: a backdrop fills it, so what reaches
+    // past the design area is seen there), `draw(command)` for every sprite, quad and text that
+    // is not clipped away entirely. A walk that starts past the first command starts outside
+    // every clip.
     template <typename Clip, typename Draw>
     void walk(const DrawList& list, const Viewport& viewport, Clip&& clip, Draw&& draw, std::size_t from = 0,
-              std::size_t to = SIZE_MAX) {
+              std::size_t to = SIZE_MAX, bool toEdges = false) {
         boxes_.clear();
-        boxes_.push_back(PixelBox::around(viewport.designArea()));
+        boxes_.push_back(toEdges ? PixelBox{0, 0, viewport.outputWidth, viewport.outputHeight}
+                                 : PixelBox::around(viewport.designArea()));
         clip(boxes_.back());
         const auto& commands = list.commands();
         to = std::min(to, commands.size());
@@ -54,7 +57,7 @@ private:
     bool pop();   // false (reported once) when nothing was pushed
     void finish();
 
-    std::vector<PixelBox> boxes_;   // [0] is the design area
+    std::vector<PixelBox> boxes_;   // [0] is the design area (or the whole output)
     bool reported_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/Backdrop.h"
 #include "platform/render/SpritePieces.h"
 #include "platform/render/TextStyle.h"
 
@@ -65,6 +66,7 @@ bool SdlRenderer::draw(const DrawList& list) {
     if (viewport_.scale > 0 && canBake_) from = drawStaticLayer(list, unchanged, width, height);
     if (from == 0 && !drawBase()) return false;
     if (viewport_.scale <= 0) return true;  // minimised: nothing to see
+    if (from == 0) from = drawBackdrop(list);
 
     drawCommands(list, from);
     SDL_RenderSetClipRect(target_, nullptr);
@@ -90,6 +92,17 @@ bool SdlRenderer::drawBase() {
     return true;
 }
 
+std::size_t SdlRenderer::drawBackdrop(const DrawList& list) {
+    const DrawCommand* backdrop = Backdrop::of(list);
+    if (!backdrop) return 0;
+    DrawCommand cover = *backdrop;
+    cover.box = Backdrop::coverBox(viewport_);
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    drawSprite(cover);
+    return 1;
+}
+
 // The layer is copied over the whole output (bars included), so what follows blends onto
 // exactly the pixels a full draw would have left there.
 std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height) {
@@ -107,7 +120,7 @@ std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t uncha
         bakedTexts_.clear();
         baking_ = true;
         const bool based = drawBase();
-        if (based) drawCommands(list, 0, unchanged);
+        if (based) drawCommands(list, drawBackdrop(list), unchanged);
         baking_ = false;
         SDL_SetRenderTarget(target_, nullptr);
         if (!based) return 0;
@@ -137,7 +150,7 @@ void SdlRenderer::drawCommands(const DrawList& list, std::size_t from, std::size
             if (c.kind == DrawCommand::Kind::Quad) drawQuad(c);
             if (c.kind == DrawCommand::Kind::Text) drawText(list, c);
         },
-        from, to);
+        from, to, Backdrop::of(list) != nullptr);
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, float rotation,

@@ -58,6 +58,8 @@ public:
 private:
     // Clears the output: letterbox bars and the design area's background.
     bool drawBase();
+    // The list's backdrop over the whole output (Backdrop); how many commands that drew, 0 or 1.
+    std::size_t drawBackdrop(const DrawList& list);
     // Copies the static layer (baking it first when it is stale) and returns how many of the
     // list's first commands it stood for; 0 when the frame is drawn in full.
     std::size_t drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height);

@@ -5,14 +5,18 @@
 
 namespace render {
 
-Viewport Viewport::fit(int outputWidth, int outputHeight) {
+Viewport Viewport::fit(int outputWidth, int outputHeight, Insets insets) {
     Viewport v;
     v.outputWidth = std::max(0, outputWidth);
     v.outputHeight = std::max(0, outputHeight);
-    v.scale = std::min(v.outputWidth / kDesignWidth, v.outputHeight / kDesignHeight);
+    const auto clear = [](float inset) { return std::isfinite(inset) ? std::max(0.0f, inset) : 0.0f; };
+    const float left = clear(insets.left), top = clear(insets.top);
+    const float width = std::max(0.0f, static_cast<float>(v.outputWidth) - left - clear(insets.right));
+    const float height = std::max(0.0f, static_cast<float>(v.outputHeight) - top - clear(insets.bottom));
+    v.scale = std::min(width / kDesignWidth, height / kDesignHeight);
     // Whole-pixel offsets keep unscaled pictures and text crisp.
-    v.offsetX = std::floor((v.outputWidth - kDesignWidth * v.scale) / 2);
-    v.offsetY = std::floor((v.outputHeight - kDesignHeight * v.scale) / 2);
+    v.offsetX = std::floor(left + (width - kDesignWidth * v.scale) / 2);
+    v.offsetY = std::floor(top + (height - kDesignHeight * v.scale) / 2);
     return v;
 }
 

@@ -14,15 +14,22 @@ struct PixelRect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// Output pixels at the output's edges that the screen keeps for itself (a phone's notch, its
+// rounded corners, the home bar): the design area stays clear of them.
+struct Insets {
+    float top = 0, right = 0, bottom = 0, left = 0;
+};
+
 // Letterboxes the design space into an output of any size, keeping its aspect: the design
-// area is as large as fits and centred; the rest are bars. Renderers draw with it and input
+// area is as large as fits inside the insets and centred there; the rest are bars (which a
+// scene's backdrop covers). Renderers draw with it and input
 // maps pointer positions back with it, so both agree on every pixel.
 struct Viewport {
     int outputWidth = 0, outputHeight = 0;
     float scale = 0;              // output pixels per design unit
     float offsetX = 0, offsetY = 0;  // top-left pixel of the design area (whole pixels)
 
-    static Viewport fit(int outputWidth, int outputHeight);
+    static Viewport fit(int outputWidth, int outputHeight, Insets insets = {});
 
     Point toPixel(Point design) const;
     Point toDesign(Point pixel) const;

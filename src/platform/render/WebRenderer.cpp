@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/Backdrop.h"
 #include "platform/render/PaddedPicture.h"
 #include "platform/render/SpritePieces.h"
 #include "platform/render/TextStyle.h"
@@ -46,27 +47,43 @@ WebRenderer::~WebRenderer() {
 bool WebRenderer::outputChanged() const {
     int width = 0, height = 0;
     spinyard_canvas_size(&width, &height);
-    return width != viewport_.outputWidth || height != viewport_.outputHeight;
+    return width != viewport_.outputWidth || height != viewport_.outputHeight || insetsChanged_;
+}
+
+void WebRenderer::setInsets(Insets insets) {
+    insetsChanged_ = insets.top != insets_.top || insets.right != insets_.right || insets.bottom != insets_.bottom ||
+                     insets.left != insets_.left;
+    insets_ = insets;
 }
 
 void WebRenderer::draw(const DrawList& list) {
     int width = 0, height = 0;
     spinyard_canvas_size(&width, &height);
-    viewport_ = Viewport::fit(width, height);
+    viewport_ = Viewport::fit(width, height, insets_);
+    insetsChanged_ = false;
     ++frame_;
     spinyard_draw_begin(letterbox_.r, letterbox_.g, letterbox_.b);
     if (viewport_.scale <= 0) return;
 
-    const PixelBox area = PixelBox::around(viewport_.designArea());
-    spinyard_fill_rect(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
-                       static_cast<float>(area.height), background_.r, background_.g, background_.b, 1);
+    std::size_t from = 0;
+    if (const DrawCommand* backdrop = Backdrop::of(list)) {
+        DrawCommand cover = *backdrop;
+        cover.box = Backdrop::coverBox(viewport_);
+        drawSprite(cover);
+        from = 1;
+    } else {
+        const PixelBox area = PixelBox::around(viewport_.designArea());
+        spinyard_fill_rect(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                           static_cast<float>(area.height), background_.r, background_.g, background_.b, 1);
+    }
     clips_.walk(
         list, viewport_, [](const PixelBox& box) { spinyard_clip(box.x, box.y, box.width, box.height); },
         [&](const DrawCommand& c) {
             if (c.kind == DrawCommand::Kind::Sprite) drawSprite(c);
             if (c.kind == DrawCommand::Kind::Quad) drawQuad(c);
             if (c.kind == DrawCommand::Kind::Text) drawText(list, c);
-        });
+        },
+        from, SIZE_MAX, from > 0);
     if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
 }
 

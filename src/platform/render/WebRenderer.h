@@ -30,6 +30,8 @@ public:
     // True when the canvas's pixel size differs from the last frame drawn (the page was
     // resized or turned): the frame must be drawn again even if the list is the same.
     bool outputChanged() const;
+    // The screen's safe-area insets in canvas pixels: the design area keeps clear of them.
+    void setInsets(Insets insets);
     void draw(const DrawList& list);
 
     // The mapping of the last frame drawn (input maps pointer positions back with it).
@@ -60,6 +62,8 @@ private:
     uint64_t picturesMade_ = 0;
     Color background_{0.10f, 0.11f, 0.14f, 1};
     Color letterbox_{0.03f, 0.03f, 0.04f, 1};
+    Insets insets_;
+    bool insetsChanged_ = false;
 };
 
 } // namespace render

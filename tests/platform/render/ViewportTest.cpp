@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/render/Viewport.h"
 
 namespace render {
@@ -91,6 +93,34 @@ TEST(Viewport, AnEmptyOutputHasNoScaleAndMapsToTheCentre) {
     const Point p = v.toDesign({10, 10});
     EXPECT_EQ(p.x, 0);
     EXPECT_EQ(p.y, 0);
+}
+
+} // namespace
+} // namespace render
+
+namespace render {
+namespace {
+
+// A phone's notch and home bar: the design area fits between them, and nonsense insets count
+// as none.
+TEST(ViewportInsets, TheDesignAreaFitsInsideTheInsets) {
+    struct Case {
+        const char* what;
+        Insets insets;
+        float scale, offsetX, offsetY;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // 780 x 1688 (390 x 844 at 2x): 1.0833 to a unit without insets.
+    for (const Case& c : {Case{"none", {}, 780.0f / 720, 0, 150},
+                          Case{"notch and home bar", {94, 0, 68, 0}, 780.0f / 720, 0, 163},
+                          Case{"sideways notch", {0, 94, 0, 94}, (780.0f - 188) / 720, 94, 317},
+                          Case{"nonsense", {-20, nan, 0, -1}, 780.0f / 720, 0, 150}}) {
+        SCOPED_TRACE(c.what);
+        const Viewport v = Viewport::fit(780, 1688, c.insets);
+        EXPECT_FLOAT_EQ(v.scale, c.scale);
+        EXPECT_FLOAT_EQ(v.offsetX, c.offsetX);
+        EXPECT_FLOAT_EQ(v.offsetY, c.offsetY);
+    }
 }
 
 } // namespace
