@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include "BuildVersion.h"
 #include "ContentFolder.h"
 #include "DesktopApp.h"
@@ -70,17 +72,19 @@ int main(int argc, char** argv) {
 
     CLI::App* simulate = cli.add_subcommand("sim", "bot players on the headless game; timeline, summary and report");
     sim::SimOptions simOptions;
-    std::string simOut = simOptions.out.string(), simTables, simBalance;
+    std::string simOut = simOptions.out.string(), simTables, simBalance, simBots;
     std::vector<std::string> compareDirs;
     simulate->add_option("--players", simOptions.players, "number of players")->check(CLI::Range(1, 1000000));
     simulate->add_option("--hours", simOptions.hours, "hours of each player's life")->check(CLI::Range(0.0001, 100000.0));
     simulate->add_option("--bot", simOptions.bot, "one bot for every player (default: every bot in turn)");
     simulate->add_option("--seed", simOptions.seed, "seed of the run");
     simulate->add_option("--jobs", simOptions.jobs, "players played at once (default: the machine's cores)")->check(CLI::Range(1, 4096));
-    simulate->add_option("--out", simOut, "folder for timeline.csv, summary.csv, tables.csv and report.html");
+    simulate->add_option("--out", simOut, "folder for the run's files (timeline.csv, summary.csv, run.json, report.html ...)");
     simulate->add_option("--balance", simBalance, "balance file to play with (JSON, as `spinyard balance` prints)");
     simulate->add_option("--tables", simTables, "the two tables over the balance's (CSV, as tables.csv)");
-    simulate->add_option("--compare", compareDirs, "two finished runs' folders: one report of both, in --out")->expected(2);
+    simulate->add_option("--bots", simBots, "bots to add to the built-in ones (JSON list of habits)");
+    simulate->add_option("--compare", compareDirs, "two finished runs' folders: a report of both, deltas and the balance diff, in --out")
+        ->expected(2);
     simulate->add_flag("!--no-progress", simOptions.progress, "no progress bar");
 
     CLI::App* balance = cli.add_subcommand("balance", "print the built-in balance file (the game's default numbers)");
@@ -120,6 +124,10 @@ int main(int argc, char** argv) {
         simOptions.contentFolder = content.found;
         if (!simTables.empty()) simOptions.tables = simTables;
         if (!simBalance.empty()) simOptions.balance = simBalance;
+        if (!simBots.empty()) simOptions.bots = simBots;
+        simOptions.terminal = ::isatty(STDERR_FILENO) == 1;
+        simOptions.build = app::kBuildVersion;
+        for (int i = 0; i < argc; ++i) simOptions.command += (i ? " " : "") + std::string(argv[i]);
         if (!compareDirs.empty()) return sim::SimRun::compare(compareDirs[0], compareDirs[1], simOptions.out, std::cerr);
         return sim::SimRun::run(simOptions, std::cerr);
     }

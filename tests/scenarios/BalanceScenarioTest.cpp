@@ -77,9 +77,9 @@ Outcome playAnHour(const fs::path& assets, double hours = 1) {
     engine.scenes().loadNow(1);
     sim::PlayerTally tally;
     sim::PlayerHands hands(session, tally, 1.0f / 60);
-    const auto bot = sim::BotCatalogue::make("greedy");
+    const auto bot = sim::BotCatalogue::builtIn().make("greedy");
     while (engine.time().realTime() < hours * 3600) {
-        bot->act(hands);
+        bot->act(hands, 0.5);
         for (int frame = 0; frame < 30; ++frame) session.frame(1.0f / 60);
     }
     session.setAppPaused(true);   // owners save

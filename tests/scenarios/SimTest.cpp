@@ -9,9 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "game/BalanceFile.h"
+#include "spinyard/sim/RunInfo.h"
 #include "spinyard/sim/RunSummary.h"
 #include "spinyard/sim/SimRun.h"
 #include "spinyard/sim/TablesCsv.h"
+#include "spinyard/sim/TimelineCsv.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST(Sim, ASeededShortRunGivesTheSameFilesTwice) {
     b.jobs = 1;
     ASSERT_EQ(sim::SimRun::run(a, errors), 0) << errors.str();
     ASSERT_EQ(sim::SimRun::run(b, errors), 0) << errors.str();
-    for (const char* file : {"timeline.csv", "summary.csv", "tables.csv"}) {
+    for (const char* file : {"timeline.csv", "summary.csv", "hourly.csv", "levels.csv", "tables.csv", "balance.json"}) {
         const std::string text = contents(first.path / file);
         EXPECT_FALSE(text.empty()) << file;
         EXPECT_EQ(text, contents(second.path / file)) << file;
@@ -105,11 +107,11 @@ TEST(Sim, TheRestarterCollectsMoreBoxesPerHourThanTheGreedyBot) {
             both.push_back(std::move(p));
         }
     const auto summary = sim::RunSummary::of(both);
-    const double greedy = summaryOf(summary, "greedy").boxesPerHour.median;
-    const double restarter = summaryOf(summary, "restarter").boxesPerHour.median;
+    const double greedy = *summaryOf(summary, "greedy").boxesPerHour.median;
+    const double restarter = *summaryOf(summary, "restarter").boxesPerHour.median;
     EXPECT_GT(restarter, greedy);
-    EXPECT_GT(summaryOf(summary, "restarter").offline.median, 0);
-    EXPECT_EQ(summaryOf(summary, "greedy").offline.median, 0);
+    EXPECT_GT(*summaryOf(summary, "restarter").total("coins_offline").median, 0);
+    EXPECT_EQ(*summaryOf(summary, "greedy").total("coins_offline").median, 0);
 }
 
 // Bad arguments, tables and balance files are one line each and no run.
@@ -117,6 +119,7 @@ TEST(Sim, BadArgumentsTablesAndBalanceFilesAreRefusedWithOneLine) {
     Folder out("bad");
     const fs::path tables = out.path.string() + "-tables.csv";
     const fs::path balance = out.path.string() + "-balance.json";
+    const fs::path bots = out.path.string() + "-bots.json";
     const auto balanceWith = [](const char* section, const char* field, const nlohmann::json& value) {
         auto file = nlohmann::ordered_json::parse(BalanceFile::text(*Balance::builtIn()));
         if (value.is_null())
@@ -131,6 +134,7 @@ TEST(Sim, BadArgumentsTablesAndBalanceFilesAreRefusedWithOneLine) {
         std::string bot;
         std::string message;
         std::string balanceText;
+        std::string botsText;
     } cases[] = {
         {"unknown bot", "", "nobody", "sim: no bot named \"nobody\"\n"},
         {"short table", "entry,output,base_price\n0,1,1\n", "", "the tables have 40"},
@@ -139,6 +143,12 @@ TEST(Sim, BadArgumentsTablesAndBalanceFilesAreRefusedWithOneLine) {
         {"wrong type", "", "", "\"dropper.seconds\" must be a number\n", balanceWith("dropper", "seconds", "fast")},
         {"negative", "", "", "\"offline.capSeconds\" must be 0 or more\n", balanceWith("offline", "capSeconds", -1)},
         {"missing", "", "", "\"store.growth\" is missing\n", balanceWith("store", "growth", nullptr)},
+        {"bots not a list", "", "", "a bots file is a JSON list of bots\n", "", "{}"},
+        {"bot without name", "", "", "bot 1 needs a \"name\"\n", "", "[{\"secondsIn\": 5}]"},
+        {"bad habit", "", "", "bot 1 (slow): \"offline\" must be one of \"direct\", \"video\", \"close\"\n", "",
+         "[{\"name\": \"slow\", \"offline\": \"later\"}]"},
+        {"unknown habit", "", "", "bot 1 (slow): \"naps\" is no habit of a bot\n", "", "[{\"name\": \"slow\", \"naps\": 3}]"},
+        {"taken name", "", "", "there is a bot named \"greedy\" already\n", "", "[{\"name\": \"greedy\"}]"},
     };
     for (const auto& c : cases) {
         sim::SimOptions o = options(1, 0.05, c.bot, out.path);
@@ -150,6 +160,10 @@ TEST(Sim, BadArgumentsTablesAndBalanceFilesAreRefusedWithOneLine) {
             std::ofstream(balance) << c.balanceText;
             o.balance = balance;
         }
+        if (!c.botsText.empty()) {
+            std::ofstream(bots) << c.botsText;
+            o.bots = bots;
+        }
         std::ostringstream errors;
         EXPECT_EQ(sim::SimRun::run(o, errors), 2) << c.what;
         const std::string said = errors.str();
@@ -159,6 +173,7 @@ TEST(Sim, BadArgumentsTablesAndBalanceFilesAreRefusedWithOneLine) {
     }
     fs::remove(tables);
     fs::remove(balance);
+    fs::remove(bots);
 }
 
 // The dropper is what paces a greedy player: at 5 s a fill it drops well over half as many
@@ -172,7 +187,7 @@ TEST(Sim, ABalanceFileWithAFasterDropperGivesMoreBoxes) {
     sim::SimOptions fast = options(2, 1, "greedy", "unused");
     fast.balance = out.path / "fast.json";
     const auto boxes = [](const std::vector<sim::PlayerRecord>& players) {
-        return sim::RunSummary::of(players).front().boxesPerHour.median;
+        return *sim::RunSummary::of(players).front().boxesPerHour.median;
     };
     const double usual = boxes(sim::SimRun::play(options(2, 1, "greedy", "unused"), nullptr));
     const double faster = boxes(sim::SimRun::play(fast, nullptr));
@@ -214,4 +229,157 @@ TEST(Sim, AnotherPairOfTablesChangesWhatPlayersEarn) {
     EXPECT_EQ(spreadsheet->output, Balance::builtIn()->output);
     EXPECT_EQ(spreadsheet->basePrice, Balance::builtIn()->basePrice);
     fs::remove(file);
+}
+
+// A percentile falls among all of a bot's players, those who never got there counting as
+// never: a level two of five players reached has a 10th percentile but no median.
+TEST(Sim, APercentileAmongPlayersWhoNeverGotThereIsNone) {
+    std::vector<sim::PlayerRecord> players;
+    for (int p = 0; p < 5; ++p) {
+        sim::PlayerRecord record{p, "b", {}};
+        for (int minute = 1; minute <= 120; ++minute) {
+            sim::TimelineRow row;
+            row.minute = minute;
+            row.balance = "0";
+            row.level = p < 2 && minute >= 30 * (p + 1) ? 10 : 7;
+            record.rows.push_back(row);
+        }
+        players.push_back(std::move(record));
+    }
+    const auto summary = sim::RunSummary::of(players);
+    const sim::Spread& toTen = summary.front().toLevel[9];
+    EXPECT_EQ(toTen.players, 5);
+    EXPECT_EQ(toTen.reached, 2);
+    ASSERT_TRUE(toTen.p10);
+    EXPECT_DOUBLE_EQ(*toTen.p10, 0.5);
+    EXPECT_FALSE(toTen.median);
+    EXPECT_FALSE(toTen.p90);
+    ASSERT_EQ(summary.front().atHours.size(), 2u);   // hours 1 and 2 of a two-hour run
+    EXPECT_EQ(*summary.front().atHours[1].level.median, 7);
+    EXPECT_EQ(*summary.front().atHours[1].level.p90, 10);
+
+    Folder out("reached");
+    fs::create_directories(out.path);
+    ASSERT_TRUE(sim::RunSummary::write(summary, out.path / "summary.csv"));
+    EXPECT_NE(contents(out.path / "summary.csv").find("\nb,hours_to_level,10,5,2,0.5,,\n"), std::string::npos);
+}
+
+// A bots file adds bots by their habits; run.json tells the run again: command, seed, build,
+// the balance file's hash and the bots with their players. The hourly table adds up to the
+// run's totals.
+TEST(Sim, ABotsFileAddsBotsAndRunJsonRecordsTheRun) {
+    Folder out("bots");
+    fs::create_directories(out.path);
+    std::ofstream(out.path / "bots.json") << R"([{"name": "napper", "secondsIn": 600, "secondsAway": 1200, "offline": "video"}])";
+    sim::SimOptions o = options(2, 2, "napper", out.path / "run");
+    o.bots = out.path / "bots.json";
+    o.command = "spinyard sim --bot napper";
+    o.build = "0.1 (commit test)";
+    std::ostringstream errors;
+    ASSERT_EQ(sim::SimRun::run(o, errors), 0) << errors.str();
+    const auto run = nlohmann::json::parse(contents(o.out / "run.json"));
+    EXPECT_EQ(run["seed"], 11);
+    EXPECT_EQ(run["command"], o.command);
+    EXPECT_EQ(run["build"], o.build);
+    EXPECT_EQ(run["balanceHash"], sim::RunInfo::hashOf(contents(o.out / "balance.json")));
+    ASSERT_EQ(run["bots"].size(), 1u);
+    EXPECT_EQ(run["bots"][0]["name"], "napper");
+    EXPECT_EQ(run["bots"][0]["players"], 2);
+    EXPECT_EQ(run["bots"][0]["secondsAway"], 1200);
+    EXPECT_EQ(run["bots"][0]["offline"], "video");
+
+    std::string why;
+    const auto players = sim::TimelineCsv::read(o.out / "timeline.csv", why);
+    ASSERT_TRUE(players) << why;
+    const auto summary = sim::RunSummary::of(*players);
+    // Four visits of ten minutes in two hours: each after the first pays the time away, doubled
+    // by its video.
+    EXPECT_GT(*summary.front().total("coins_offline").median, 0);
+    EXPECT_EQ(*summary.front().total("videos_offline").median, 3);
+    std::istringstream hourly(contents(o.out / "hourly.csv"));
+    std::string line, header;
+    std::getline(hourly, header);
+    EXPECT_NE(header.find(",coins_spent,coins_trashed,coins_spinners,"), std::string::npos);
+    double boxes = 0;
+    int hours = 0;
+    while (std::getline(hourly, line)) {
+        ++hours;
+        std::istringstream fields(line);
+        std::string field;
+        for (int column = 0; std::getline(fields, field, ','); ++column)
+            if (column == 5) boxes += std::stod(field);   // bot, hour, players, purchases, videos, boxes
+    }
+    EXPECT_EQ(hours, 2);
+    double meanBoxes = 0;
+    for (const auto& p : *players) meanBoxes += static_cast<double>(p.rows.back().tally.boxes) / static_cast<double>(players->size());
+    EXPECT_NEAR(boxes, meanBoxes, 1e-6 * meanBoxes);
+}
+
+// An active player taps the dropper when it has nothing else to do: more boxes an hour than
+// the greedy player who waits for it.
+TEST(Sim, TheTapperHurriesTheDropper) {
+    const auto boxes = [](const char* bot) {
+        const auto players = sim::SimRun::play(options(1, 0.5, bot, "unused"), nullptr);
+        return players[0].rows.back().tally;
+    };
+    const sim::PlayerTally greedy = boxes("greedy"), tapper = boxes("tapper");
+    EXPECT_EQ(greedy.dropperTaps, 0);
+    EXPECT_GT(tapper.dropperTaps, 100);
+    EXPECT_GT(tapper.boxes, greedy.boxes * 5 / 4);
+    EXPECT_GT(tapper.adsOnPlay, 0);   // every 25th tap asks for an interstitial
+}
+
+// Two runs compared: per bot every measure's medians, their difference and ratio, and the
+// fields the two balance files differ in.
+TEST(Sim, CompareWritesDeltasAndTheBalanceFilesDifference) {
+    Folder a("compare-a"), b("compare-b"), out("compare-out");
+    std::ostringstream errors;
+    ASSERT_EQ(sim::SimRun::run(options(1, 0.25, "greedy", a.path), errors), 0) << errors.str();
+    auto file = nlohmann::ordered_json::parse(BalanceFile::text(*Balance::builtIn()));
+    file["store"]["growth"] = "1.05";
+    const fs::path slow = b.path.string() + "-slow.json";
+    std::ofstream(slow) << file.dump();
+    sim::SimOptions second = options(1, 0.25, "greedy", b.path);
+    second.balance = slow;
+    ASSERT_EQ(sim::SimRun::run(second, errors), 0) << errors.str();
+    ASSERT_EQ(sim::SimRun::compare(a.path, b.path, out.path, errors), 0) << errors.str();
+    EXPECT_EQ(contents(out.path / "balance-diff.txt"), "store.growth: \"1.15\" -> \"1.05\"\n");
+    const std::string deltas = contents(out.path / "compare.csv");
+    EXPECT_EQ(deltas.substr(0, deltas.find('\n')), "bot,measure,value,a_median,b_median,delta,ratio");
+    // Cheaper rows: more purchases in the same quarter hour.
+    std::istringstream lines(deltas);
+    std::string line;
+    bool found = false;
+    while (std::getline(lines, line))
+        if (line.starts_with("greedy,total,purchases,")) {
+            found = true;
+            std::vector<std::string> f;
+            std::istringstream fields(line);
+            for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+            ASSERT_EQ(f.size(), 7u) << line;
+            EXPECT_GT(std::stod(f[5]), 0) << line;
+            EXPECT_DOUBLE_EQ(std::stod(f[5]), std::stod(f[4]) - std::stod(f[3])) << line;
+        }
+    EXPECT_TRUE(found) << deltas;
+    EXPECT_TRUE(fs::exists(out.path / "report.html"));
+    fs::remove(slow);
+}
+
+// Without a terminal the progress is plain lines, each with the share of the work, the time
+// elapsed and, until the end, the time left.
+TEST(Sim, ProgressWithoutATerminalIsPlainLines) {
+    sim::SimOptions o = options(2, 0.2, "greedy", "unused");
+    o.progress = true;
+    std::ostringstream progress;
+    sim::SimRun::play(o, &progress);
+    const std::string said = progress.str();
+    EXPECT_EQ(said.find('\r'), std::string::npos);
+    EXPECT_EQ(said.find('\x1b'), std::string::npos);
+    std::istringstream lines(said);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    ASSERT_GE(all.size(), 2u) << said;
+    for (const std::string& line : all) EXPECT_TRUE(line.starts_with("sim: ")) << line;
+    EXPECT_NE(all.front().find("left"), std::string::npos) << all.front();
+    EXPECT_TRUE(all.back().starts_with("sim: 100%  2/2 players")) << all.back();
 }

@@ -36,10 +36,13 @@ test('the report page opens in Chromium with every plot drawn', async () => {
       const plots = await page.$$eval('svg.plot', (svgs) =>
         svgs.map((svg) => {
           const frame = svg.getBoundingClientRect();
+          const area = svg.querySelector('rect').getBBox();
           return {
             id: svg.id,
             width: frame.width,
             height: frame.height,
+            area: { x: area.x, y: area.y, right: area.x + area.width, bottom: area.y + area.height },
+            legends: [...svg.querySelectorAll('g.legend')].map((legend) => legend.getBBox().x),
             lines: [...svg.querySelectorAll('path.series')].map((line) => {
               const box = line.getBBox();
               return { length: line.getTotalLength(), x: box.x, y: box.y, w: box.width, h: box.height };
@@ -54,8 +57,13 @@ test('the report page opens in Chromium with every plot drawn', async () => {
         assert.ok(plot.lines.length >= (plot.id === 'time-to-level' ? 1 : 5), `${plot.id} has its lines`);
         for (const line of plot.lines) {
           assert.ok(line.length > 0, `${plot.id}: a line of some length`);
-          assert.ok(line.x >= 0 && line.y >= 0 && line.x + line.w <= 760.5 && line.y + line.h <= 360.5, `${plot.id}: inside`);
+          const a = plot.area;
+          assert.ok(line.x >= a.x - 0.5 && line.y >= a.y - 0.5 && line.x + line.w <= a.right + 0.5 && line.y + line.h <= a.bottom + 0.5,
+            `${plot.id}: inside its frame`);
         }
+        // The legend stands beside the data, where it hides no line.
+        assert.equal(plot.legends.length, plot.lines.length, `${plot.id}: a legend entry per line`);
+        for (const x of plot.legends) assert.ok(x > plot.area.right, `${plot.id}: legend right of the plot`);
       }
       assert.deepEqual(outside, [], 'no request leaves the disk');
       assert.deepEqual(errors, []);

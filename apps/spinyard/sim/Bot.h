@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace sim {
@@ -12,27 +13,45 @@ struct Visit {
     double end = std::numeric_limits<double>::infinity();
 };
 
-// One kind of player. It decides only what a player decides: when to open the game, and what
-// to touch while it is open. Everything it does goes through PlayerHands, which taps and drags
-// on the screen as a finger would.
+// One kind of player, as data: when it has the game open and what it does there. Everything it
+// does goes through PlayerHands, which taps and drags on the screen as a finger would.
+struct BotHabits {
+    // The offline window's three buttons: at once, doubled with a video, closed unpaid.
+    enum class Offline { Direct, Video, Close };
+    enum class Purchase { DearestOpenRow, CheapestAndMerge };
+    enum class Trash { LowestWhenStuck, Never };
+
+    std::string name;
+    // Visits of secondsIn, then secondsAway closed, from the start of the player's life; no
+    // time away: the game stays open all the time.
+    double secondsIn = 0;
+    double secondsAway = 0;
+    double dropperTapsPerSecond = 0;   // while nothing else is to do
+    Offline offline = Offline::Direct;
+    Purchase purchase = Purchase::DearestOpenRow;
+    bool boostVideos = false;          // ads on: starts the boost with a video whenever it can
+    bool freeOffers = false;           // takes the store's free offers (a video each)
+    Trash trash = Trash::LowestWhenStuck;
+
+    bool leaves() const { return secondsAway > 0; }
+};
+
 class Bot {
 public:
-    virtual ~Bot() = default;
-    virtual std::string_view name() const = 0;
+    explicit Bot(BotHabits habits) : habits_(std::move(habits)) {}
+    const BotHabits& habits() const { return habits_; }
+    std::string_view name() const { return habits_.name; }
     // The first visit that ends after `lifeSeconds` (it may have begun already).
-    virtual Visit visitAfter(double lifeSeconds) const = 0;
-    // One decision while the game is open, made about twice a second of play. Unless a bot
-    // says otherwise: take the offline earnings at once (no video), then play greedily.
-    virtual void act(PlayerHands& hands);
+    Visit visitAfter(double lifeSeconds) const;
+    // One decision while the game is open, made every `seconds` of play: the first thing its
+    // habits call for that can be done (the offline window, a view to close, the boost, a free
+    // offer, boxes, a purchase or a merge, the trash), else taps on the dropper.
+    void act(PlayerHands& hands, double seconds);
 
-protected:
-    // Visits of `length` seconds every `period` seconds, the first at the start of the player's life.
-    static Visit periodic(double lifeSeconds, double period, double length);
-    // What a greedy player does with a free moment: closes what greets it, opens boxes at once,
-    // buys the dearest row it can afford while the board has room, and otherwise merges
-    // whenever it can; a full board without a pair loses its lowest spinner to the trash.
-    // True when it did something.
-    static bool playGreedily(PlayerHands& hands);
+private:
+    bool buyOrMerge(PlayerHands& hands);
+    BotHabits habits_;
+    double tapsOwed_ = 0;
 };
 
 } // namespace sim

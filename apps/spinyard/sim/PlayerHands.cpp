@@ -60,34 +60,46 @@ GameCtrl* PlayerHands::game() const { return GameCtrl::find(session_.engine()); 
 
 void PlayerHands::tap(const engine::SceneObject& object) {
     pointer_.tap(object);
-    watchRequestedVideos();
+    settleHostCalls();
 }
 
-void PlayerHands::watchRequestedVideos() {
+void PlayerHands::settleHostCalls() {
     host::ScriptHost* host = session_.scriptHost();
     if (host == nullptr || host->calls().empty()) return;
     // Copied out first: the reward may ask for the next video.
     std::vector<host::ScriptHost::Call> calls = host->calls();
     host->clearCalls();
     for (const auto& call : calls) {
+        if (call.method == "ShowADOnPlay") ++tally_.adsOnPlay;
+        else if (call.method == "ShowADOnPause") ++tally_.adsOnPause;
+        else if (call.method.starts_with("ShowAD")) ++tally_.adsOther;
         if (call.method != "ShowVideo" || call.args.size() != 3) continue;
         ++tally_.videos;
+        if (videoPlacement_) ++(tally_.*videoPlacement_);
         engine().messages().post({call.args[0], call.args[1], call.args[2]});
         session_.frame(frameSeconds_);
     }
 }
 
-bool PlayerHands::takeOfflineEarnings(OfflineChoice choice) {
+bool PlayerHands::takeOfflineEarnings(BotHabits::Offline choice) {
     engine::SceneObject* gain = engine().findObject("Gain");
     engine::SceneObject* window = gain ? gain->child("GainWindow") : nullptr;
     if (!shown(window)) return false;
     const GainCtrl* earnings = gain->getComponent<GainCtrl>();
     const double amount = earnings ? earnings->GainCoin.toFloat() : 0.0;
-    const bool byVideo = choice == OfflineChoice::Video;
-    engine::SceneObject* button = window->child(byVideo ? "GainVideoBtn" : "GainDirectBtn");
+    struct Way {
+        const char* button;
+        double paid;
+    };
+    const Way way = choice == BotHabits::Offline::Direct  ? Way{"GainDirectBtn", amount}
+                    : choice == BotHabits::Offline::Video ? Way{"GainVideoBtn", 2 * amount}
+                                                          : Way{"GainCloseBtn", 0};
+    engine::SceneObject* button = window->child(way.button);
     if (button == nullptr) return false;
+    videoPlacement_ = &PlayerTally::videosOffline;
     tap(*button);
-    if (!shown(window)) tally_.fromOffline += byVideo ? 2 * amount : amount;
+    videoPlacement_ = nullptr;
+    if (!shown(window)) tally_.fromOffline += way.paid;
     return true;
 }
 
@@ -168,8 +180,15 @@ bool PlayerHands::trashLowestWhenStuck() {
         if (spinners_[i - 1]->ID == spinners_[i]->ID && spinners_[i]->ID < GameCtrl::kHighestSpinnerLevel) return false;
     engine::SceneObject* trash = engine().findObject("Trash");
     if (!shown(trash)) return false;
-    pointer_.drag(spinners_.front()->object(), *trash);
-    watchRequestedVideos();
+    SpinnerItem* lowest = spinners_.front();
+    const engine::Ref<SpinnerItem> thrown(lowest);
+    const double worth = rowPriceOf(lowest->ID);
+    pointer_.drag(lowest->object(), *trash);
+    settleHostCalls();
+    if (!thrown || !thrown->object().activeInHierarchy()) {
+        ++tally_.trashes;
+        tally_.coinsTrashed += worth;
+    }
     return true;
 }
 
@@ -183,7 +202,7 @@ bool PlayerHands::mergeLowestPair() {
         const int level = onto->ID;
         const engine::Ref<SpinnerItem> target(onto);
         pointer_.drag(from->object(), onto->object());
-        watchRequestedVideos();
+        settleHostCalls();
         if (target && target->ID == level + 1) ++tally_.merges;
         return true;
     }
@@ -238,7 +257,25 @@ bool PlayerHands::bringIntoView(const GoodsItem& row) {
     return false;
 }
 
-bool PlayerHands::buyDearestAffordable() {
+double PlayerHands::rowPriceOf(int level) const {
+    const GameCtrl* g = game();
+    const GoodsCtrl* store = g ? g->goodsCtrl.get() : nullptr;
+    if (store != nullptr)
+        for (const auto& ref : store->goodsItem)
+            if (const GoodsItem* row = ref.get(); row && row->ID == level) return row->price.toFloat();
+    return 0;
+}
+
+bool PlayerHands::tapDropper() {
+    GameCtrl* g = game();
+    engine::SceneObject* button = g ? g->object().child("boxCtrl/DropBtn") : nullptr;
+    if (!shown(button)) return false;
+    tap(*button);
+    ++tally_.dropperTaps;
+    return true;
+}
+
+bool PlayerHands::buyAffordable(Pick pick) {
     GameCtrl* g = game();
     const GoodsCtrl* store = g ? g->goodsCtrl.get() : nullptr;
     if (store == nullptr || !boardHasRoom()) return false;
@@ -252,7 +289,8 @@ bool PlayerHands::buyDearestAffordable() {
         return false;
     GoodsItem* best = nullptr;
     for (const auto& ref : store->goodsItem)
-        if (GoodsItem* row = ref.get(); row && affordable(*row, true) && (best == nullptr || row->price > best->price)) best = row;
+        if (GoodsItem* row = ref.get(); row && affordable(*row, true))
+            if (best == nullptr || (pick == Pick::Dearest ? row->price > best->price : row->price < best->price)) best = row;
     if (best == nullptr) {
         closeStore();
         return false;
@@ -278,7 +316,9 @@ bool PlayerHands::watchBoostVideo() {
     if (g == nullptr || g->addition > 1) return false;
     engine::SceneObject* button = engine().findObject("VideoBtn");
     if (!shown(button) || shown(button->child("zhezhao"))) return false;
+    videoPlacement_ = &PlayerTally::videosBoost;
     tap(*button);
+    videoPlacement_ = nullptr;
     return true;
 }
 
@@ -295,7 +335,11 @@ bool PlayerHands::takeFreeOffer() {
     const double worth = offered->price.toFloat();
     const int64_t videosBefore = tally_.videos;
     if (bringIntoView(*offered) && row)
-        if (engine::SceneObject* free = row->object().child("free"); shown(free)) tap(*free);
+        if (engine::SceneObject* free = row->object().child("free"); shown(free)) {
+            videoPlacement_ = &PlayerTally::videosFreeOffer;
+            tap(*free);
+            videoPlacement_ = nullptr;
+        }
     const bool taken = tally_.videos > videosBefore;
     if (taken) tally_.fromFreeGoods += worth;
     closeStore();

@@ -7,11 +7,14 @@
 #include <map>
 #include <sstream>
 
+#include "game/GameCtrl.h"
+
 namespace sim {
 namespace {
 
 constexpr const char* kColours[] = {"#d62728", "#1f77b4", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b", "#e377c2"};
-constexpr double kWidth = 760, kHeight = 360, kLeft = 70, kRight = 20, kTop = 30, kBottom = 50;
+// The legend has a column of its own right of the plot, where it hides no line.
+constexpr double kWidth = 900, kHeight = 360, kLeft = 70, kRight = 180, kTop = 30, kBottom = 50;
 constexpr std::size_t kMostPoints = 240;
 
 struct Series {
@@ -53,8 +56,13 @@ double tickStep(double span, int count) {
 // Enough decimals to tell ticks `step` apart.
 int decimalsFor(double step) { return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)); }
 
+// How the y values are drawn: as they are, or as powers of ten (the values are their logarithms),
+// labelled "1e9" for coins or "0.1", "1", "10" for hours.
+enum class Axis { Linear, LogCoins, LogHours };
+
 std::string plot(const std::string& id, const std::string& title, const std::string& xLabel, const std::string& yLabel,
-                 const std::vector<Series>& series, bool logY) {
+                 const std::vector<Series>& series, Axis axis) {
+    const bool logY = axis != Axis::Linear;
     double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
     bool first = true;
     for (const Series& s : series)
@@ -69,7 +77,11 @@ std::string plot(const std::string& id, const std::string& title, const std::str
             }
     if (x1 <= x0) x1 = x0 + 1;
     if (y1 <= y0) y1 = y0 + 1;
-    y0 = std::min(y0, 0.0);
+    if (axis == Axis::LogHours) {
+        y0 = std::floor(y0), y1 = std::ceil(y1);   // whole powers of ten frame the times
+    } else {
+        y0 = std::min(y0, 0.0);
+    }
     const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
     const auto px = [&](double x) { return kLeft + (x - x0) / (x1 - x0) * plotW; };
     const auto py = [&](double y) { return kTop + plotH - (y - y0) / (y1 - y0) * plotH; };
@@ -80,13 +92,15 @@ std::string plot(const std::string& id, const std::string& title, const std::str
         << "\" height=\"" << kHeight << "\">\n";
     svg << "<rect x=\"" << kLeft << "\" y=\"" << kTop << "\" width=\"" << plotW << "\" height=\"" << plotH
         << "\" fill=\"#fafafa\" stroke=\"#999\"/>\n";
-    const double xs = tickStep(x1 - x0, 8), ys = tickStep(y1 - y0, 6);
+    const double xs = tickStep(x1 - x0, 8), ys = logY ? std::max(1.0, tickStep(y1 - y0, 6)) : tickStep(y1 - y0, 6);
     for (double x = std::ceil(x0 / xs) * xs; x <= x1 + 1e-9; x += xs)
         svg << "<line x1=\"" << fixed(px(x)) << "\" y1=\"" << fixed(kTop + plotH) << "\" x2=\"" << fixed(px(x)) << "\" y2=\""
             << fixed(kTop + plotH + 5) << "\" stroke=\"#333\"/><text x=\"" << fixed(px(x)) << "\" y=\"" << fixed(kTop + plotH + 20)
             << "\" text-anchor=\"middle\" font-size=\"12\">" << fixed(x, decimalsFor(xs)) << "</text>\n";
     for (double y = std::ceil(y0 / ys) * ys; y <= y1 + 1e-9; y += ys) {
-        const std::string label = logY ? "1e" + fixed(y, 0) : fixed(y, decimalsFor(ys));
+        char power[32];
+        std::snprintf(power, sizeof power, "%g", std::pow(10.0, y));
+        const std::string label = axis == Axis::LogCoins ? "1e" + fixed(y, 0) : axis == Axis::LogHours ? power : fixed(y, decimalsFor(ys));
         svg << "<line x1=\"" << kLeft << "\" y1=\"" << fixed(py(y)) << "\" x2=\"" << fixed(kLeft + plotW) << "\" y2=\""
             << fixed(py(y)) << "\" stroke=\"#e3e3e3\"/><text x=\"" << kLeft - 6 << "\" y=\"" << fixed(py(y) + 4)
             << "\" text-anchor=\"end\" font-size=\"12\">" << label << "</text>\n";
@@ -113,10 +127,11 @@ std::string plot(const std::string& id, const std::string& title, const std::str
         // A single point still draws: a short stub.
         if (s.points.size() == 1) svg << 'l' << 1 << ',' << 0;
         svg << "\"/>\n";
-        const double ly = kTop + 14 + 16 * legend++;
-        svg << "<line x1=\"" << kLeft + 10 << "\" y1=\"" << ly << "\" x2=\"" << kLeft + 34 << "\" y2=\"" << ly << "\" stroke=\""
-            << s.colour << "\" stroke-width=\"2\"" << (s.dashed ? " stroke-dasharray=\"6 4\"" : "") << "/><text x=\""
-            << kLeft + 40 << "\" y=\"" << ly + 4 << "\" font-size=\"12\">" << escape(s.label) << "</text>\n";
+        const double ly = kTop + 8 + 16 * legend++;
+        const double lx = kLeft + plotW + 12;
+        svg << "<g class=\"legend\"><line x1=\"" << lx << "\" y1=\"" << ly << "\" x2=\"" << lx + 24 << "\" y2=\"" << ly
+            << "\" stroke=\"" << s.colour << "\" stroke-width=\"2\"" << (s.dashed ? " stroke-dasharray=\"6 4\"" : "")
+            << "/><text x=\"" << lx + 30 << "\" y=\"" << ly + 4 << "\" font-size=\"12\">" << escape(s.label) << "</text></g>\n";
     }
     svg << "</svg></figure>\n";
     return svg.str();
@@ -136,7 +151,7 @@ std::vector<std::pair<double, double>> medianOverTime(const std::vector<const Pl
             if (m < p->rows.size()) at.push_back(value(p->rows[m]));
         std::sort(at.begin(), at.end());
         const double minute = players.front()->rows.size() > m ? players.front()->rows[m].minute : static_cast<double>(m + 1);
-        out.emplace_back(minute / 60.0, RunSummary::percentile(at, 0.5));
+        out.emplace_back(minute / 60.0, RunSummary::percentile(at, at.size(), 0.5).value_or(0));
     }
     return out;
 }
@@ -169,13 +184,15 @@ std::string ReportPage::html(const std::vector<Run>& runs) {
             levels.push_back({label, colour, r > 0, medianOverTime(mine, level), {}, {}});
             maxIds.push_back({label, colour, r > 0, medianOverTime(mine, maxId), {}, {}});
             Series band{label, colour, r > 0, {}, {}, {}};
-            for (std::size_t i = 0; i < s.toLevel.size(); ++i) {
+            // From the first level a player earns: the levels up to the first are there at once.
+            for (std::size_t i = GameCtrl::kFirstLevel; i < s.toLevel.size(); ++i) {
                 const Spread& spread = s.toLevel[i];
-                if (spread.reached * 2 < spread.players) break;   // the median player got no further
+                if (!spread.median) break;   // the median player got no further
                 const double lv = static_cast<double>(i + 1);
-                band.points.emplace_back(lv, spread.median);
-                band.bandLow.emplace_back(lv, spread.p10);
-                band.bandHigh.emplace_back(lv, spread.p90);
+                const auto hours = [](double h) { return std::log10(std::max(h, 1.0 / 60)); };
+                band.points.emplace_back(lv, hours(*spread.median));
+                band.bandLow.emplace_back(lv, hours(spread.p10.value_or(*spread.median)));
+                band.bandHigh.emplace_back(lv, hours(spread.p90.value_or(*spread.median)));
             }
             bands.push_back(std::move(band));
         }
@@ -197,16 +214,17 @@ std::string ReportPage::html(const std::vector<Run>& runs) {
         for (const BotSummary& s : *run.summary) {
             page << "<tr><td>" << escape(run.name) << "</td><td>" << escape(s.bot) << "</td><td>" << s.players << "</td>";
             for (std::size_t level : {10u, 20u, 30u}) {
-                const bool some = s.toLevel.size() >= level && s.toLevel[level - 1].reached * 2 >= s.players;
-                page << "<td>" << (some ? fixed(s.toLevel[level - 1].median, 2) : "-") << "</td>";
+                const bool some = s.toLevel.size() >= level && s.toLevel[level - 1].median;
+                page << "<td>" << (some ? fixed(*s.toLevel[level - 1].median, 2) : "-") << "</td>";
             }
-            page << "<td>" << fixed(s.boxesPerHour.median, 1) << "</td></tr>\n";
+            page << "<td>" << fixed(s.boxesPerHour.median.value_or(0), 1) << "</td></tr>\n";
         }
     page << "</table>\n";
-    page << plot("balance", "Balance (median per bot, log scale)", "hours", "coins", balance, true);
-    page << plot("level", "Player level (median per bot)", "hours", "level", levels, false);
-    page << plot("maxid", "Highest spinner level, MaxID (median per bot)", "hours", "MaxID", maxIds, false);
-    page << plot("time-to-level", "Hours to each level: median, 10th to 90th percentile band", "level", "hours", bands, false);
+    page << plot("balance", "Balance (median per bot, log scale)", "hours", "coins", balance, Axis::LogCoins);
+    page << plot("level", "Player level (median per bot)", "hours", "level", levels, Axis::Linear);
+    page << plot("maxid", "Highest spinner level, MaxID (median per bot)", "hours", "MaxID", maxIds, Axis::Linear);
+    page << plot("time-to-level", "Hours to each level (log scale): median, 10th to 90th percentile band", "level", "hours",
+                 bands, Axis::LogHours);
     page << "</body></html>\n";
     return page.str();
 }
@@ -215,6 +233,11 @@ bool ReportPage::write(const std::vector<Run>& runs, const std::filesystem::path
     std::ofstream out(file, std::ios::binary);
     out << html(runs);
     return static_cast<bool>(out);
+}
+
+std::string ReportPage::runName(const std::filesystem::path& folder) {
+    const std::filesystem::path name = folder.filename();
+    return name.empty() ? folder.parent_path().filename().string() : name.string();
 }
 
 } // namespace sim

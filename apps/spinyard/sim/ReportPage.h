@@ -22,6 +22,8 @@ public:
     };
     static std::string html(const std::vector<Run>& runs);
     static bool write(const std::vector<Run>& runs, const std::filesystem::path& file);
+    // A run's name in a report: its folder's name, whether or not the path ends in a separator.
+    static std::string runName(const std::filesystem::path& folder);
 };
 
 } // namespace sim

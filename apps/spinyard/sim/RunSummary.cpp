@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <map>
+
+#include "CsvNumber.h"
 
 namespace sim {
 namespace {
@@ -13,11 +14,11 @@ Spread spreadOf(std::vector<double> values, int players) {
     Spread s;
     s.players = players;
     s.reached = static_cast<int>(values.size());
-    if (values.empty()) return s;
     std::sort(values.begin(), values.end());
-    s.p10 = RunSummary::percentile(values, 0.1);
-    s.median = RunSummary::percentile(values, 0.5);
-    s.p90 = RunSummary::percentile(values, 0.9);
+    const auto n = static_cast<std::size_t>(players);
+    s.p10 = RunSummary::percentile(values, n, 0.1);
+    s.median = RunSummary::percentile(values, n, 0.5);
+    s.p90 = RunSummary::percentile(values, n, 0.9);
     return s;
 }
 
@@ -38,18 +39,38 @@ std::vector<Spread> timesTo(const std::vector<const PlayerRecord*>& players, int
     return out;
 }
 
-std::string number(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+// The row of the minute, when the player lived to it.
+const TimelineRow* rowAt(const PlayerRecord& p, int minute) {
+    if (minute < 1 || static_cast<std::size_t>(minute) > p.rows.size()) return nullptr;
+    const TimelineRow& r = p.rows[static_cast<std::size_t>(minute) - 1];
+    return r.minute == minute ? &r : nullptr;
+}
+
+std::string number(const std::optional<double>& value) { return value ? csvNumber(*value) : ""; }
+
+std::vector<std::string> totalColumns() {
+    std::vector<std::string> columns;
+    for (const auto& count : PlayerTally::kCounts) columns.emplace_back(count.column);
+    for (const auto& amount : PlayerTally::kAmounts) columns.emplace_back(amount.column);
+    return columns;
 }
 
 } // namespace
 
-double RunSummary::percentile(const std::vector<double>& sorted, double p) {
-    if (sorted.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(sorted.size())));
-    return sorted[std::min(sorted.size() - 1, rank == 0 ? 0 : rank - 1)];
+const Spread& BotSummary::total(std::string_view column) const {
+    static const std::vector<std::string> columns = totalColumns();
+    static const Spread none;
+    for (std::size_t i = 0; i < columns.size() && i < totals.size(); ++i)
+        if (columns[i] == column) return totals[i];
+    return none;
+}
+
+std::optional<double> RunSummary::percentile(const std::vector<double>& sorted, std::size_t players, double p) {
+    if (players == 0) return std::nullopt;
+    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(players)));
+    const std::size_t index = rank == 0 ? 0 : rank - 1;
+    if (index >= sorted.size()) return std::nullopt;
+    return sorted[index];
 }
 
 std::vector<BotSummary> RunSummary::of(const std::vector<PlayerRecord>& players) {
@@ -62,27 +83,38 @@ std::vector<BotSummary> RunSummary::of(const std::vector<PlayerRecord>& players)
     std::vector<BotSummary> out;
     for (const std::string& bot : order) {
         const auto& mine = byBot[bot];
+        const int n = static_cast<int>(mine.size());
         BotSummary s;
         s.bot = bot;
-        s.players = static_cast<int>(mine.size());
+        s.players = n;
         s.toLevel = timesTo(mine, &TimelineRow::level);
         s.toMaxId = timesTo(mine, &TimelineRow::maxId);
-        std::vector<double> spinners, offline, boost, freeGoods, boxes;
-        for (const PlayerRecord* p : mine) {
-            if (p->rows.empty()) continue;
-            const TimelineRow& last = p->rows.back();
-            spinners.push_back(last.tally.fromSpinners);
-            offline.push_back(last.tally.fromOffline);
-            boost.push_back(last.tally.fromBoost);
-            freeGoods.push_back(last.tally.fromFreeGoods);
-            boxes.push_back(static_cast<double>(last.tally.boxes) / (last.minute / 60.0));
+        int longest = 0;
+        for (const PlayerRecord* p : mine)
+            if (!p->rows.empty()) longest = std::max(longest, p->rows.back().minute);
+        for (const int hour : kHours) {
+            if (hour * 60 > longest) break;
+            std::vector<double> levels, maxIds;
+            for (const PlayerRecord* p : mine)
+                if (const TimelineRow* r = rowAt(*p, hour * 60)) {
+                    levels.push_back(r->level);
+                    maxIds.push_back(r->maxId);
+                }
+            s.atHours.push_back({hour, spreadOf(levels, n), spreadOf(maxIds, n)});
         }
-        const int n = s.players;
-        s.spinners = spreadOf(spinners, n);
-        s.offline = spreadOf(offline, n);
-        s.boost = spreadOf(boost, n);
-        s.freeGoods = spreadOf(freeGoods, n);
-        s.boxesPerHour = spreadOf(boxes, n);
+        std::vector<const TimelineRow*> last;
+        for (const PlayerRecord* p : mine)
+            if (!p->rows.empty()) last.push_back(&p->rows.back());
+        const auto totalOf = [&](auto read) {
+            std::vector<double> values;
+            for (const TimelineRow* r : last) values.push_back(read(*r));
+            return spreadOf(std::move(values), n);
+        };
+        for (const auto& count : PlayerTally::kCounts)
+            s.totals.push_back(totalOf([&](const TimelineRow& r) { return static_cast<double>(r.tally.*count.field); }));
+        for (const auto& amount : PlayerTally::kAmounts)
+            s.totals.push_back(totalOf([&](const TimelineRow& r) { return r.tally.*amount.field; }));
+        s.boxesPerHour = totalOf([](const TimelineRow& r) { return static_cast<double>(r.tally.boxes) / (r.minute / 60.0); });
         out.push_back(std::move(s));
     }
     return out;
@@ -93,16 +125,16 @@ bool RunSummary::write(const std::vector<BotSummary>& summary, const std::filesy
     if (!out) return false;
     out << "bot,measure,value,players,reached,p10,median,p90\n";
     const auto line = [&](const std::string& bot, const char* measure, const std::string& value, const Spread& s) {
-        out << bot << ',' << measure << ',' << value << ',' << s.players << ',' << s.reached << ',' << number(s.p10)
-            << ',' << number(s.median) << ',' << number(s.p90) << '\n';
+        out << bot << ',' << measure << ',' << value << ',' << s.players << ',' << s.reached << ',' << number(s.p10) << ','
+            << number(s.median) << ',' << number(s.p90) << '\n';
     };
+    const std::vector<std::string> columns = totalColumns();
     for (const BotSummary& s : summary) {
         for (std::size_t i = 0; i < s.toLevel.size(); ++i) line(s.bot, "hours_to_level", std::to_string(i + 1), s.toLevel[i]);
         for (std::size_t i = 0; i < s.toMaxId.size(); ++i) line(s.bot, "hours_to_max_id", std::to_string(i + 1), s.toMaxId[i]);
-        line(s.bot, "coins_earned", "spinners", s.spinners);
-        line(s.bot, "coins_earned", "offline", s.offline);
-        line(s.bot, "coins_earned", "boost", s.boost);
-        line(s.bot, "coins_earned", "free_goods", s.freeGoods);
+        for (const auto& at : s.atHours) line(s.bot, "level_at_hour", std::to_string(at.hour), at.level);
+        for (const auto& at : s.atHours) line(s.bot, "max_id_at_hour", std::to_string(at.hour), at.maxId);
+        for (std::size_t i = 0; i < s.totals.size(); ++i) line(s.bot, "total", columns[i], s.totals[i]);
         line(s.bot, "boxes_per_hour", "opened", s.boxesPerHour);
     }
     return static_cast<bool>(out);

@@ -16,8 +16,14 @@ struct SimOptions {
     std::filesystem::path out = "sim-out";
     std::optional<std::filesystem::path> balance;   // none: the game's own balance file
     std::optional<std::filesystem::path> tables;    // over the balance's two tables
+    std::optional<std::filesystem::path> bots;      // bots added to the built-in ones
     bool progress = true;
+    // Progress redrawn in place on a terminal; otherwise plain lines now and then.
+    bool terminal = false;
     std::optional<std::filesystem::path> contentFolder;   // none: the engine's own default
+    // For run.json: the command line and the simulator's version and commit.
+    std::string command;
+    std::string build;
 };
 
 } // namespace sim

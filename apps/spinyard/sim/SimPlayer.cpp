@@ -79,9 +79,14 @@ void SimPlayer::playVisit(double until) {
         const CoinAmount balanceBefore = game ? game->numCoin : CoinAmount();
         const double spent = tally_.coinsSpent, offline = tally_.fromOffline;
         const int64_t decisionFrame = engine.time().frameCount();
-        bot_->act(hands);
+        const bool stalled = game != nullptr && !game->HasFreePoint();
+        bot_->act(hands, kFramesPerDecision * kFrameSeconds);
         while (engine.time().frameCount() - decisionFrame < kFramesPerDecision && lifeSeconds() < until)
             session_->frame(kFrameSeconds);
+        hands.settleHostCalls();
+        const int64_t played = engine.time().frameCount() - decisionFrame;
+        if (stalled) tally_.stalledSeconds += static_cast<double>(played) * kFrameSeconds;
+        if (setup_.framesDone) setup_.framesDone->fetch_add(played, std::memory_order_relaxed);
         if (const GameCtrl* after = GameCtrl::find(engine)) {
             double gained = 0;
             try {
@@ -118,9 +123,8 @@ void SimPlayer::recordUpTo(double lifeSeconds) {
         TimelineRow row = shown_;
         row.minute = next;
         row.tally = tally_;
-        if (row.balance.empty()) row.balance = "0";
+        if (row.balance.empty()) row.balance.assign(1, '0');
         record_.rows.push_back(std::move(row));
-        if (setup_.minutesDone) setup_.minutesDone->fetch_add(1, std::memory_order_relaxed);
     }
 }
 

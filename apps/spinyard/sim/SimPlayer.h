@@ -29,8 +29,8 @@ public:
         uint64_t seed = 1;
         double hours = 1;
         std::shared_ptr<const Balance> balance;   // none: the game reads its own
-        // Counts simulated minutes for a progress display; may be null.
-        std::atomic<int64_t>* minutesDone = nullptr;
+        // Counts the frames played, the work of a run, for a progress display; may be null.
+        std::atomic<int64_t>* framesDone = nullptr;
         std::optional<std::filesystem::path> contentFolder;
     };
     static constexpr float kFrameSeconds = 1.0f / 60;

@@ -1,17 +1,12 @@
 #include "TimelineCsv.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "CsvNumber.h"
+
 namespace sim {
 namespace {
-
-std::string number(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
-}
 
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;
@@ -22,11 +17,17 @@ std::vector<std::string> fields(const std::string& line) {
     return out;
 }
 
+constexpr std::size_t kLeadingColumns = 7;   // player to experience
+constexpr std::size_t kColumns =
+    kLeadingColumns + std::size(PlayerTally::kCounts) + std::size(PlayerTally::kAmounts);
+
 } // namespace
 
 std::string TimelineCsv::header() {
-    return "player,bot,minute,balance,level,max_id,experience,purchases,videos,boxes,merges,"
-           "coins_spinners,coins_offline,coins_boost,coins_free_goods";
+    std::string h = "player,bot,minute,balance,level,max_id,experience";
+    for (const auto& count : PlayerTally::kCounts) h += std::string(",") + count.column;
+    for (const auto& amount : PlayerTally::kAmounts) h += std::string(",") + amount.column;
+    return h;
 }
 
 bool TimelineCsv::write(const std::vector<PlayerRecord>& players, const std::filesystem::path& file) {
@@ -35,11 +36,11 @@ bool TimelineCsv::write(const std::vector<PlayerRecord>& players, const std::fil
     out << header() << '\n';
     for (const PlayerRecord& p : players)
         for (const TimelineRow& r : p.rows) {
-            const PlayerTally& t = r.tally;
             out << p.player << ',' << p.bot << ',' << r.minute << ',' << r.balance << ',' << r.level << ',' << r.maxId
-                << ',' << r.experience << ',' << t.purchases << ',' << t.videos << ',' << t.boxes << ',' << t.merges
-                << ',' << number(t.fromSpinners) << ',' << number(t.fromOffline) << ',' << number(t.fromBoost) << ','
-                << number(t.fromFreeGoods) << '\n';
+                << ',' << r.experience;
+            for (const auto& count : PlayerTally::kCounts) out << ',' << r.tally.*count.field;
+            for (const auto& amount : PlayerTally::kAmounts) out << ',' << exactNumber(r.tally.*amount.field);
+            out << '\n';
         }
     return static_cast<bool>(out);
 }
@@ -59,7 +60,7 @@ std::optional<std::vector<PlayerRecord>> TimelineCsv::read(const std::filesystem
     for (int number = 2; std::getline(in, line); ++number) {
         const auto f = fields(line);
         try {
-            if (f.size() != 15) throw std::invalid_argument("fields");
+            if (f.size() != kColumns) throw std::invalid_argument("fields");
             const int player = std::stoi(f[0]);
             if (players.empty() || players.back().player != player) players.push_back({player, f[1], {}});
             TimelineRow r;
@@ -69,8 +70,9 @@ std::optional<std::vector<PlayerRecord>> TimelineCsv::read(const std::filesystem
             r.level = std::stoi(f[4]);
             r.maxId = std::stoi(f[5]);
             r.experience = std::stoi(f[6]);
-            r.tally = {std::stoll(f[7]), std::stoll(f[8]), std::stoll(f[9]), std::stoll(f[10]), 0,
-                       std::stod(f[11]),  std::stod(f[12]), std::stod(f[13]), std::stod(f[14])};
+            std::size_t column = kLeadingColumns;
+            for (const auto& count : PlayerTally::kCounts) r.tally.*count.field = std::stoll(f[column++]);
+            for (const auto& amount : PlayerTally::kAmounts) r.tally.*amount.field = std::stod(f[column++]);
             players.back().rows.push_back(std::move(r));
         } catch (const std::exception&) {
             why = file.string() + " line " + std::to_string(number) + " is not a timeline line";

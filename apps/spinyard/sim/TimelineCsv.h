@@ -9,7 +9,8 @@
 namespace sim {
 
 // timeline.csv: one line per player and minute of life, in player order. Reading it back is
-// what lets two finished runs be compared.
+// what lets two finished runs be compared, and the slices of one run be summed up again. Coins
+// are written with every digit of their doubles.
 class TimelineCsv {
 public:
     static constexpr const char* kFileName = "timeline.csv";
