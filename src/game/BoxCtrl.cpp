@@ -1,6 +1,7 @@
 #include "game/BoxCtrl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -29,11 +30,17 @@ void BoxCtrl::onCreate() {
         slider = bg->getComponent<widgets::Slider>();
         if (engine::SceneObject* label = bg->child("Label")) num = label->getComponent<widgets::Label>();
     }
-    if (engine::SceneObject* h = object().child("Hand")) hand = h->getComponent<widgets::Sprite>();
+    if (engine::SceneObject* h = object().child("Hand")) {
+        hand = h->getComponent<widgets::Sprite>();
+        hintHome_ = h->transform().localPosition();
+    }
 }
 
 void BoxCtrl::Init() {
     timeSize = Balance::of(engine()).dropper.seconds;
+    if (const GameCtrl* game = GameCtrl::find(engine()))
+        if (engine::SceneObject* tutorial = game->helpHand()) tutorialHand_ = tutorial->getComponent<widgets::Sprite>();
+    trash_ = engine().findWithTag("Trash");
     startSequence("CreateBoxCtrl", CreateBoxCtrl());
 }
 
@@ -97,14 +104,59 @@ void BoxCtrl::SubTime() {
 }
 
 void BoxCtrl::onFrame() {
-    t += engine().time().deltaTime();
+    const float dt = engine().time().deltaTime();
+    t += dt;
     const GameCtrl* game = GameCtrl::find(engine());
     const TutorialStep step = game ? game->isHelp : TutorialStep::None;
     const bool hintShows = step == TutorialStep::None || step == TutorialStep::StoreButton || step == TutorialStep::BuyButton;
-    if (hintShows && t > kHintSeconds) {
-        t = 0;
-        if (widgets::Sprite* h = hand.get()) h->setEnabled(true);
+    stuckFor_ = game && boardStuck(*game) ? stuckFor_ + dt : 0;
+    const bool atTrash = stuckFor_ > kStuckHintSeconds;
+    widgets::Sprite* h = hand.get();
+    if (atTrash != hintAtTrash_) {
+        placeHint(atTrash);
+        // Stuck: the trash is shown at once, not at the next round of the hint.
+        if (atTrash) t = kHintSeconds + dt;
     }
+    // One hand at a time: the tutorial's says what to do next.
+    if (tutorialHandShows()) {
+        if (h) h->setEnabled(false);
+        t = 0;
+    } else if (hintShows && t > kHintSeconds) {
+        t = 0;
+        if (h) h->setEnabled(true);
+    }
+}
+
+bool BoxCtrl::tutorialHandShows() const {
+    const widgets::Sprite* tutorial = tutorialHand_.get();
+    return tutorial && tutorial->isActiveAndEnabled();
+}
+
+bool BoxCtrl::boardStuck(const GameCtrl& game) const {
+    if (game.HasFreePoint()) return false;
+    std::array<bool, GameCtrl::kHighestSpinnerLevel + 1> seen{};
+    for (const auto& ref : game.pointsCtrl) {
+        const PointItem* p = ref.get();
+        if (p == nullptr || !p->object().activeSelf()) continue;
+        if (p->isHaveItem == PointItem::kBox) return false;
+        if (p->isHaveItem < 1 || p->isHaveItem > GameCtrl::kHighestSpinnerLevel) continue;
+        // Two of the highest level cannot merge.
+        if (seen[static_cast<std::size_t>(p->isHaveItem)] && p->isHaveItem < GameCtrl::kHighestSpinnerLevel) return false;
+        seen[static_cast<std::size_t>(p->isHaveItem)] = true;
+    }
+    return true;
+}
+
+void BoxCtrl::placeHint(bool atTrash) {
+    hintAtTrash_ = atTrash;
+    widgets::Sprite* h = hand.get();
+    if (h == nullptr) return;
+    engine::Transform& place = h->object().transform();
+    const engine::SceneObject* trash = trash_.get();
+    if (atTrash && trash != nullptr)
+        place.setPosition(trash->transform().position() + hintHome_);
+    else
+        place.setLocalPosition(hintHome_);
 }
 
 void BoxCtrl::placeBox(const char* templateName, int level, PointItem& point) {
@@ -131,4 +183,6 @@ void BoxCtrl::dumpFields(nlohmann::json& fields) const {
     fields["adNum"] = adNum;
     fields["t"] = t;
     fields["timeSize"] = timeSize;
+    fields["stuckFor"] = stuckFor_;
+    fields["hintAtTrash"] = hintAtTrash_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "platform/core/Vec.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -10,6 +11,7 @@ class Slider;
 class Sprite;
 }
 
+class GameCtrl;
 class PointItem;
 struct StoredBox;
 
@@ -26,7 +28,10 @@ public:
     int adNum = 0;
     float t = 0;
 
-    static constexpr const char* kFullText = "满了";
+    // The board is full: nothing drops until a point frees.
+    static constexpr const char* kFullText = "棋盘满了";
+    // Seconds a full board without a merge or a box to open waits before the hint shows the trash.
+    static constexpr float kStuckHintSeconds = 5;
 
     void Init();
     void SubTime();
@@ -48,5 +53,16 @@ private:
     void giftFill();
     static void placeBox(const char* templateName, int level, PointItem& point);
 
-    std::optional<float> shownSeconds_;   // what the label reads now; none while it says "满了"
+    // Whether the board is full with nothing left to merge or open: only the trash frees a point.
+    bool boardStuck(const GameCtrl& game) const;
+    // The hint hand's place: its own beside the dropper, or the same beside the trash.
+    void placeHint(bool atTrash);
+    bool tutorialHandShows() const;
+
+    std::optional<float> shownSeconds_;   // what the label reads now; none while it says it is full
+    engine::Ref<widgets::Sprite> tutorialHand_;
+    engine::Ref<engine::SceneObject> trash_;
+    engine::Vec3 hintHome_;                // the hint hand's local position beside the dropper
+    float stuckFor_ = 0;                   // seconds the board has been stuck
+    bool hintAtTrash_ = false;
 };

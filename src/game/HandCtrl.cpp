@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameCtrl.h"
+#include "game/GoodsCtrl.h"
+#include "game/GoodsItem.h"
 #include "game/PointItem.h"
 #include "game/TutorialSteps.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenPosition.h"
 
@@ -98,14 +102,24 @@ void HandCtrl::slideBetweenLevelOnes(GameCtrl& game) {
     // Local positions: the board's points and the hand share the game controller's frame.
     slide->to = first->transform().localPosition();
     slide->from = second->transform().localPosition();
-    showPicture(true);
+    showPicture(!covered(first->object()));
     slide->setEnabled(true);
 }
 
 void HandCtrl::pointAtStore(GameCtrl& game) {
     if (engine::SceneObject* first = game.helpPanel(1)) first->setActive(false);
     if (!(game.numCoin > TutorialSteps::kStoreStepBalance)) return;
-    if (engine::SceneObject* store = engine().findWithTag("StoreBtn")) moveTo(*store);
+    // With the store open the store button lies under it: the hand shows what to buy instead.
+    if (const GoodsCtrl* store = game.goodsCtrl.get(); store && store->object().activeInHierarchy()) {
+        const GoodsItem* row = store->row(kTutorialRow);
+        engine::SceneObject* buy = row ? row->object().child("BuyBtn") : nullptr;
+        if (buy != nullptr && buy->activeInHierarchy())
+            moveTo(*buy);
+        else
+            showPicture(false);
+        return;
+    }
+    if (engine::SceneObject* button = engine().findWithTag("StoreBtn")) moveTo(*button);
 }
 
 void HandCtrl::pointAtBuyButton() {
@@ -120,8 +134,28 @@ void HandCtrl::pointAtBuyButton() {
 }
 
 void HandCtrl::moveTo(const engine::SceneObject& target) {
-    showPicture(true);
-    transform().setPosition(target.transform().position());
+    transform().setPosition(pointingSpot(target));
+    showPicture(!covered(target));
+}
+
+engine::Vec3 HandCtrl::pointingSpot(const engine::SceneObject& target) const {
+    engine::Vec3 spot = target.transform().position();
+    bool captioned = target.getComponent<widgets::Label>() != nullptr;
+    for (const auto& c : target.children()) captioned = captioned || c->getComponent<widgets::Label>() != nullptr;
+    const auto* face = target.getComponent<widgets::Sprite>();
+    if (!captioned || face == nullptr) return spot;
+    const float bottom = spot.y - static_cast<float>(face->height()) / 2 * target.transform().lossyScale().y;
+    spot.x -= kFingertipX;
+    spot.y = bottom + kTouchDepth - kFingertipY;
+    return spot;
+}
+
+bool HandCtrl::covered(const engine::SceneObject& target) const {
+    const engine::Vec3 centre = target.transform().position();
+    const engine::HitTarget* top = engine().pointers().topmostAt({centre.x, centre.y});
+    if (top == nullptr) return false;
+    const engine::SceneObject& hit = top->hitObject();
+    return !hit.isUnder(target) && !target.isUnder(hit);
 }
 
 void HandCtrl::showPicture(bool shown) {

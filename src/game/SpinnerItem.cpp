@@ -25,6 +25,8 @@ constexpr float kPaySeconds = 3;
 constexpr float kSpeedStep = 2;
 constexpr float kTopSpeed = 10;
 constexpr std::size_t kGiftBoxPosition = 7;
+// A merge into this level greets it with the new-top view.
+constexpr int kNewtopLevel = 11;
 
 } // namespace
 
@@ -185,8 +187,11 @@ void SpinnerItem::DrogToSpinner(SpinnerItem& _Spinner) {
     engine().destroy(object());
 
     if (L == 10) giftBoxForLevelTen();
-    if (L == 11) game.OpenNewtopView(L);
+    if (L == kNewtopLevel) game.OpenNewtopView(L);
     if (game.MaxID < L) {
+        // A level never reached before sounds its fanfare over the merge (the new-top view
+        // at 11 sounds it as it opens).
+        if (L != kNewtopLevel) SoundCtrl::Play(engine(), "NewRecord");
         game.relayOutBoard();
         game.MaxID = L;
     }

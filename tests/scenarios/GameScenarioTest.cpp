@@ -123,7 +123,7 @@ TEST(GameScene, AFullBoardWaitsAndDropsAsSoonAsAPointFrees) {
     const ScriptResult r = runScript(kJustLeft + script);
     const auto dumps = r.withKey("dump");
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(dumps[0]["dump"]["components"]["Label"]["text"], "满了");
+    EXPECT_EQ(dumps[0]["dump"]["components"]["Label"]["text"], "棋盘满了");
     EXPECT_EQ(dumps[1]["dump"]["components"]["PointItem"]["isHaveItem"], 0);
     EXPECT_EQ(countChildren(dumps[1]["dump"], "Box"), 1);
     EXPECT_EQ(count(r.logs(), "Trash"), 1);

@@ -136,3 +136,46 @@ TEST(SoundScenario, ARewardedVideoAndAHiddenGameAreSilent) {
         EXPECT_FALSE(r.lastDump()["components"]["SDK"]["silenceHolds"].empty());
     }
 }
+
+// The coin tick comes several times a second on a full board: it sits well under a merge, at
+// most half as loud, over windows of the same length.
+TEST(SoundScenario, TheCoinTickIsAtMostHalfAsLoudAsAMerge) {
+    const std::string merge = "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n";
+    const ScriptResult coin = runScript(kQuiet + "set-int Point_1 1\nload 1\nwait 2.9\nsound\nwait 0.8\nsound\nquit\n");
+    // A level already reached, so it is the merge alone.
+    const ScriptResult merged =
+        runScript(kQuiet + "set-int MaxID 5\nset-int Point_1 1\nset-int Point_2 1\nload 1\nwait 1\nsound\n" + merge + "wait 0.5\nsound\nquit\n");
+    const auto coinLevels = soundLevels(coin), mergeLevels = soundLevels(merged);
+    ASSERT_EQ(coinLevels.size(), 2u);
+    ASSERT_EQ(mergeLevels.size(), 2u);
+    const json &tick = coinLevels[1], &whoosh = mergeLevels[1];
+    EXPECT_NEAR(tick["seconds"].get<double>(), whoosh["seconds"].get<double>(), 0.02);
+    EXPECT_GT(tick["peak"].get<double>(), 0.0) << "the coin is still heard";
+    EXPECT_LE(tick["peak"].get<double>(), whoosh["peak"].get<double>() / 2);
+    EXPECT_LE(tick["rms"].get<double>(), whoosh["rms"].get<double>() / 2);
+}
+
+// A merge into a level never reached before plays a fanfare of its own over the merge.
+TEST(SoundScenario, ANewRecordPlaysItsOwnFanfare) {
+    const std::string merge = "drag GameCtrl/LandingPoints/Point1/Spinner GameCtrl/LandingPoints/Point2/Spinner\n";
+    struct Case {
+        const char* name;
+        int maxId;
+        int fanfares;
+    };
+    double recordRms = 0, plainRms = 0;
+    for (const Case& c : {Case{"a new highest level", 5, 1}, Case{"a level reached before", 9, 0}}) {
+        SCOPED_TRACE(c.name);
+        const ScriptResult r = runScript(kQuiet + "set-int MaxID " + std::to_string(c.maxId) +
+                                         "\nset-int Point_1 5\nset-int Point_2 5\nload 1\nwait 1\nsound\n" + merge +
+                                         "wait 1.2\nsound\ndump GameCtrl/SoundCtrl\nquit\n");
+        ASSERT_EQ(r.status, 0);
+        const auto levels = soundLevels(r);
+        ASSERT_EQ(levels.size(), 2u);
+        const json& played = r.lastDump()["components"]["SoundCtrl"]["played"];
+        EXPECT_EQ(played["NewRecord"], c.fanfares);
+        EXPECT_EQ(played["Merge"], 1);
+        (c.fanfares ? recordRms : plainRms) = levels[1]["rms"].get<double>();
+    }
+    EXPECT_GT(recordRms, 1.5 * plainRms) << "the record stands out from an ordinary merge";
+}

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "DumpRects.h"
 #include "ScriptHarness.h"
 
 using nlohmann::json;
@@ -11,19 +12,6 @@ using nlohmann::json;
 namespace {
 
 const char* const kRows = "GameCtrl/StoreWindow/GoodsList/GoodsScrollView";
-
-struct Rect {
-    double left, bottom, right, top;
-    bool overlaps(const Rect& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-    bool inside(const Rect& o) const { return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top; }
-};
-
-// Where a dumped sprite is drawn: its world centre and size.
-Rect drawnRect(const json& node) {
-    const json& sprite = node["components"]["Sprite"];
-    const double x = node["pos"][0], y = node["pos"][1], w = sprite["width"], h = sprite["height"];
-    return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
-}
 
 std::map<int, const json*> rowsByLevel(const json& rows) {
     std::map<int, const json*> out;
@@ -76,14 +64,14 @@ TEST(StoreLook, TheFreeOfferAndTheBuyButtonSitSideBySide) {
             const bool offered = row["components"]["GoodsItem"]["isAD"];
             if (!offered || row["components"]["GoodsItem"]["isLock"]) continue;
             ++offers;
-            const Rect free = drawnRect(dumpAt(row, "free")), buy = drawnRect(dumpAt(row, "BuyBtn")),
-                       plate = drawnRect(dumpAt(row, "bg")), icon = drawnRect(dumpAt(row, "spinner")), whole = drawnRect(row);
+            const DumpRect free = spriteRect(dumpAt(row, "free")), buy = spriteRect(dumpAt(row, "BuyBtn")),
+                       plate = spriteRect(dumpAt(row, "bg")), icon = spriteRect(dumpAt(row, "spinner")), whole = spriteRect(row);
             EXPECT_TRUE(dumpAt(row, "free")["active"]);
             EXPECT_TRUE(dumpAt(row, "BuyBtn")["active"]);
             EXPECT_FALSE(free.overlaps(buy));
             EXPECT_FALSE(free.overlaps(plate));
             EXPECT_FALSE(plate.overlaps(icon));
-            for (const Rect& part : {free, buy, plate}) EXPECT_TRUE(part.inside(whole));
+            for (const DumpRect& part : {free, buy, plate}) EXPECT_TRUE(part.inside(whole));
         }
         EXPECT_EQ(offers, 1);
     }

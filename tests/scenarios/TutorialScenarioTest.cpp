@@ -27,7 +27,16 @@ bool samePlace(const json& a, const json& b) {
     const auto [bx, by] = pos(b);
     return std::abs(ax - bx) < 0.5f && std::abs(ay - by) < 0.5f;
 }
-bool handOn(const json& game, std::string_view path) { return samePlace(dumpAt(game, "HelpHand"), dumpAt(game, path)); }
+// The hand shows the object: its fingertip, up and left of the picture's centre, lies on it.
+bool handOn(const json& game, std::string_view path) {
+    const json &hand = dumpAt(game, "HelpHand"), &target = dumpAt(game, path);
+    if (!target["components"].contains("Sprite")) return samePlace(hand, target);
+    const auto [hx, hy] = pos(hand);
+    const auto [tx, ty] = pos(target);
+    const float halfWidth = target["components"]["Sprite"]["width"].get<float>() / 2,
+                halfHeight = target["components"]["Sprite"]["height"].get<float>() / 2;
+    return std::abs(hx - 13 - tx) <= halfWidth && std::abs(hy + 49 - ty) <= halfHeight;
+}
 
 // What lies on a dumped point: "Box", "Spinner" or nothing.
 std::string itemOn(const json& game, int id) {

@@ -467,13 +467,19 @@ TEST(Window, ANewPlayerFollowsTheTutorialHandWithTheMouseFromTheFirstBoxToTheSto
     lookAt("6-done", "");
 
     // The hand shows where a step's picture has much more of its skin than the least any
-    // picture has there (the store button's own orange counts a little).
+    // picture has there (the store button's own orange counts a little). It points at a
+    // captioned button from below, so its words stay readable: it is looked for at its lower edge.
+    const auto shownAt = [&](const std::string& target) {
+        engine::Vec2 spot = at.at(target);
+        if (target == helpBtn) spot.y -= 42;
+        return spot;
+    };
     for (const auto& target : {helpBtn, points + "Point2", points + "Point3", board + "StoreBtn"}) {
         int least = std::numeric_limits<int>::max();
-        for (const Step& step : steps) least = std::min(least, handPixelsAround(step.screen, mouse, at.at(target)));
+        for (const Step& step : steps) least = std::min(least, handPixelsAround(step.screen, mouse, shownAt(target)));
         for (const Step& step : steps) {
             if (step.target == "between") continue;
-            const bool handThere = handPixelsAround(step.screen, mouse, at.at(target)) - least > 300;
+            const bool handThere = handPixelsAround(step.screen, mouse, shownAt(target)) - least > 300;
             EXPECT_EQ(handThere, step.target == target) << step.shot << ", " << target;
         }
     }

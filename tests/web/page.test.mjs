@@ -100,6 +100,19 @@ browserTest('a reload or a closed tab brings back the board and the balance', as
   assert.ok(reopened >= beforeClosing, `the balance is kept across a closed tab (${beforeClosing} before, ${reopened} after)`);
 });
 
+browserTest('a running boost goes on across a reload from the time it had left', async () => {
+  const game = await GamePage.open(session, { settings: { ...played, boostLeftMs: storedInt(200000) } });
+  const boost = () => game.fields('GameCtrl', 'GameCtrl');
+  await game.until(async () => (await boost()).boostSecondsLeft < 199, 'the boost counting down');
+  const before = (await boost()).boostSecondsLeft;
+  await game.reload();
+  const after = await boost();
+  assert.equal(after.addition, 2, 'still doubling');
+  // What ran between the reading and the unload is gone, no more: not a fresh boost, not none.
+  assert.ok(after.boostSecondsLeft <= before && after.boostSecondsLeft > before - 20,
+            `the time left is kept (${before} s before the reload, ${after.boostSecondsLeft} s after)`);
+});
+
 browserTest('a hidden page stops payments and a shown page resumes them', async () => {
   const game = await settled(await GamePage.open(session, { settings: { ...played, Point_1: storedInt(10), Point_2: storedInt(10) } }));
   await game.setHidden(true);

@@ -153,10 +153,12 @@ std::shared_ptr<const AudioClip> MusicSynth::backgroundMusic() {
 }
 
 std::shared_ptr<const AudioClip> MusicSynth::coin() {
-    LoopBuffer out(rate * 6 / 10, LoopBuffer::Edge::cut);
-    synth::bell(out, note(0, 0.06, 83, 0.5f, 0.0f), 0.6);
-    synth::bell(out, note(rate * 7 / 100, 0.25, 88, 0.5f, 0.0f), 0.6);
-    return out.toClip("Coin", 0.5f);
+    // A full board pays several times a second: a short, soft tick under the merges and the
+    // record fanfare, at most half as loud as a merge.
+    LoopBuffer out(rate / 4, LoopBuffer::Edge::cut);
+    synth::bell(out, note(0, 0.02, 88, 0.5f, 0.0f), 0.35);
+    synth::bell(out, note(rate * 4 / 100, 0.03, 95, 0.25f, 0.0f), 0.3);
+    return out.toClip("Coin", 0.18f);
 }
 
 std::shared_ptr<const AudioClip> MusicSynth::merge() {
@@ -205,14 +207,19 @@ std::shared_ptr<const AudioClip> MusicSynth::sorry() {
 }
 
 std::shared_ptr<const AudioClip> MusicSynth::newRecord() {
-    LoopBuffer out(rate * 15 / 10, LoopBuffer::Edge::cut);
+    // A short brass fanfare for a level never reached: a pick-up triplet into a held chord,
+    // with a bell sparkling on top.
+    LoopBuffer out(rate * 14 / 10, LoopBuffer::Edge::cut);
+    const std::size_t triplet = rate * 8 / 100;
     std::size_t start = 0;
-    for (int pitch : {72, 76, 79, 84}) {
-        synth::bell(out, note(start, 0.12, pitch, 0.35f, 0.0f), 0.9);
-        start += rate * 9 / 100;
+    for (int pitch : {67, 67, 72}) {
+        synth::brass(out, note(start, 0.06, pitch, 0.5f, 0.0f));
+        start += triplet;
     }
-    synth::pad(out, note(start, 0.5, 60, 0.25f, 0.0f));
-    synth::bell(out, note(start, 0.6, 88, 0.3f, 0.0f), 1.0);
+    synth::brass(out, note(start, 0.55, 76, 0.5f, -0.15f));
+    synth::brass(out, note(start, 0.55, 79, 0.35f, 0.15f));
+    synth::brass(out, note(start, 0.55, 60, 0.3f, 0.0f));
+    synth::bell(out, note(start, 0.4, 91, 0.2f, 0.0f), 1.0);
     return out.toClip("NewRecord", 0.5f);
 }
 

@@ -139,6 +139,29 @@ void bell(LoopBuffer& out, const Note& note, double brightness) {
     });
 }
 
+void brass(LoopBuffer& out, const Note& note) {
+    constexpr int partials = 8;
+    constexpr double vibratoHz = 5.5;
+    const double step = note.frequency / rate;
+    // Phase modulation of half a percent in pitch, in cycles of the carrier.
+    const double vibratoDepth = 0.005 * note.frequency / (2.0 * std::numbers::pi * vibratoHz);
+    const double opening = perFrame(0.045);
+    double closed = 1.0;
+    render(out, note.start, note.gain, note.pan, Envelope(0.018, 0.25, 0.75, note.length, 0.09), [&](std::size_t i) {
+        const double t = static_cast<double>(i) / rate;
+        const double vibrato = vibratoDepth * std::min(1.0, t / 0.25) * sine(vibratoHz * t);
+        const double phase = step * static_cast<double>(i) + vibrato;
+        const double brightness = 1.0 - 0.75 * closed;
+        closed *= opening;
+        double value = 0.0, weight = 1.0;
+        for (int k = 1; k <= partials; ++k) {
+            value += weight / k * sine(static_cast<double>(k) * phase);
+            weight *= brightness;
+        }
+        return static_cast<float>(value * 0.45);
+    });
+}
+
 void pluck(LoopBuffer& out, const Note& note) {
     constexpr std::array<float, 4> strength{1.0f, 0.45f, 0.2f, 0.1f};
     std::array<double, 4> level{1.0, 1.0, 1.0, 1.0};

@@ -26,6 +26,8 @@ void pluck(LoopBuffer& out, const Note& note);
 void pad(LoopBuffer& out, const Note& note);
 // A round bass with a little body from its second and third partials.
 void bass(LoopBuffer& out, const Note& note);
+// A small brass voice: its upper partials open as the note speaks, with a late, light vibrato.
+void brass(LoopBuffer& out, const Note& note);
 // A pitch-swept sine: merges and pops.
 void sweep(LoopBuffer& out, const Note& note, double endFrequency);
 

@@ -48,7 +48,8 @@ TEST(SoundLibraryTest, EffectsAreShortAndStartAndEndInSilence) {
         // No click at the strike either: the sound swells in over its first frames.
         const float peak = loudest(*clip);
         for (std::size_t i = 0; i < 10; ++i) EXPECT_LT(std::fabs(clip->left(i)), 0.1f * peak) << "frame " << i;
-        EXPECT_GT(peak, 0.2f);
+        // The coin tick, which a full board plays several times a second, sits lower on purpose.
+        EXPECT_GT(peak, name == SoundLibrary::coin ? 0.1f : 0.2f);
         EXPECT_LE(peak, 0.5f);
     }
 }
