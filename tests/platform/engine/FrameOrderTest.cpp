@@ -3,26 +3,95 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "EngineTestSupport.h"
+#include "platform/physics/BoxCollider2D.h"
 
 namespace enginetest {
 namespace {
 
 using ::testing::ElementsAreArray;
 
-// Runs its action once, from the first onFrame after it is armed.
-class Changer : public engine::Component {
+// Where a change is made: every place game code runs. The frame must see the change the same
+// way wherever it comes from.
+enum class Where { Frame, Create, Start, Enable, Disable, Sequence, DelayedCall, Message, Pointer };
+
+std::string nameOf(Where where) {
+    switch (where) {
+    case Where::Frame: return "onFrame";
+    case Where::Create: return "onCreate";
+    case Where::Start: return "onStart";
+    case Where::Enable: return "onEnable";
+    case Where::Disable: return "onDisable";
+    case Where::Sequence: return "sequence";
+    case Where::DelayedCall: return "delayedCall";
+    case Where::Message: return "message";
+    case Where::Pointer: return "pointer";
+    }
+    return "?";
+}
+
+// Runs its action once from the place it was made for, and takes the pointer and the message
+// "Act" so that those places can reach it.
+class Hook : public engine::Component, public engine::PointerHandler, public engine::HitOrderSource {
 public:
-    std::function<void()> action;
+    Hook(Where where, std::function<void()> action) : where_(where), action_(std::move(action)) {}
+    void act() {
+        if (auto run = std::exchange(action_, nullptr)) run();
+    }
+    void Act(const std::string&) { act(); }
+    std::span<const engine::MessageEntry> messages() const override {
+        static const engine::MessageEntry entries[] = {{"Act", engine::messageHandler<&Hook::Act>()}};
+        return entries;
+    }
+    void onPointerDown(const engine::PointerEvent&) override {
+        if (where_ == Where::Pointer) act();
+    }
+    int64_t hitOrder() const override { return 1; }
+    // The sequence acts one frame after it starts; the delayed call at the next due pass.
+    void startActing();
+    void actLater() { callLater(0, &Hook::act); }
+
+protected:
+    void onCreate() override {
+        if (where_ == Where::Create) act();
+    }
+    void onStart() override {
+        if (where_ == Where::Start) act();
+    }
+    void onEnable() override {
+        if (where_ == Where::Enable) act();
+    }
+    void onDisable() override {
+        if (where_ == Where::Disable) act();
+    }
+
+private:
+    Where where_;
+    std::function<void()> action_;
+};
+
+// Sets a hook going in the frame the change is due: from its own onFrame it adds, enables or
+// disables the hook, so those places run inside a frame as game code does.
+class Arm : public engine::Component {
+public:
+    std::function<void()> due;
 
 protected:
     void onFrame() override {
-        if (auto run = std::exchange(action, nullptr)) run();
+        if (auto run = std::exchange(due, nullptr)) run();
     }
 };
+
+engine::Routine oneFrameThen(Hook& hook) {
+    co_await engine::nextFrame();
+    hook.act();
+}
+
+void Hook::startActing() { startSequence("change", oneFrameThen(*this)); }
 
 struct Scene {
     engine::SceneObject& first;
@@ -42,8 +111,9 @@ struct Change {
 };
 
 void PrintTo(const Change& change, std::ostream* os) { *os << change.title; }
+void PrintTo(Where where, std::ostream* os) { *os << nameOf(where); }
 
-class FrameOrder : public EngineTest, public ::testing::WithParamInterface<Change> {
+class FrameOrder : public EngineTest, public ::testing::WithParamInterface<std::tuple<Change, Where>> {
 protected:
     // Only the frame calls, in order.
     std::vector<std::string> framesRun() {
@@ -52,12 +122,57 @@ protected:
             if (line.ends_with(".frame")) out.push_back(line.substr(0, line.size() - 6));
         return out;
     }
+
+    // Readies the change to be made from `where` in the next frame.
+    void arm(Where where, engine::SceneObject& host, Arm& arm, std::function<void()> action) {
+        switch (where) {
+        case Where::Frame:
+            arm.due = std::move(action);
+            return;
+        case Where::Create:
+            arm.due = [&host, action = std::move(action)] { host.addComponent<Hook>(Where::Create, action); };
+            return;
+        case Where::Start:
+            host.addComponent<Hook>(Where::Start, std::move(action));
+            return;
+        case Where::Enable: {
+            auto& hook = host.addComponent<Hook>(Where::Enable, std::move(action));
+            hook.setEnabled(false);
+            arm.due = [&hook] { hook.setEnabled(true); };
+            return;
+        }
+        case Where::Disable: {
+            auto& hook = host.addComponent<Hook>(Where::Disable, std::move(action));
+            arm.due = [&hook] { hook.setEnabled(false); };
+            return;
+        }
+        case Where::Sequence: {
+            host.addComponent<Hook>(Where::Sequence, std::move(action)).startActing();
+            return;
+        }
+        case Where::DelayedCall:
+            host.addComponent<Hook>(Where::DelayedCall, std::move(action)).actLater();
+            return;
+        case Where::Message:
+            host.addComponent<Hook>(Where::Message, std::move(action));
+            engine.messages().post({"Hook", "Act", ""});
+            return;
+        case Where::Pointer:
+            host.addComponent<Hook>(Where::Pointer, std::move(action));
+            engine.input().queuePointer({engine::PointerInput::Type::Down, engine.viewport().worldToScreen({300, 500})});
+            return;
+        }
+    }
 };
 
 const std::vector<std::string> kBefore{"first", "left", "right", "second"};
 
+// The frame the change is made in sees it or not depending on where in the frame it comes
+// (a message comes before the frame pass, a sequence after it); from the next frame on every
+// place gives the same frame order.
 TEST_P(FrameOrder, TheChangeShowsFromTheNextFrame) {
-    auto& changer = engine.createRoot("Changer").addComponent<Changer>();
+    const auto& [change, where] = GetParam();
+    auto& arm = engine.createRoot("Arm").addComponent<Arm>();
     auto& first = engine.createRoot("First");
     first.addComponent<Recorder>(journal, "first");
     auto& left = first.addChild("Left");
@@ -68,47 +183,55 @@ TEST_P(FrameOrder, TheChangeShowsFromTheNextFrame) {
     second.addComponent<Recorder>(journal, "second");
     auto& late = second.addComponent<Recorder>(journal, "late");
     late.setEnabled(false);
+    auto& host = engine.createRoot("Hook");
+    host.transform().setLocalPosition({300, 500, 0});
+    host.addComponent<physics::BoxCollider2D>();
     Scene scene{first, left, right, second, rightRecorder, late, journal};
     frames(1);
     take();
     frames(1);
     ASSERT_THAT(framesRun(), ElementsAreArray(kBefore));
 
-    changer.action = [&] { GetParam().apply(scene); };
+    bool made = false;
+    this->arm(where, host, arm, [&] {
+        change.apply(scene);
+        made = true;
+    });
     frames(1);
-    EXPECT_THAT(framesRun(), ElementsAreArray(GetParam().sameFrame)) << "the frame the change is made in";
+    ASSERT_TRUE(made) << "the change was not made from " << nameOf(where);
+    const auto inThatFrame = framesRun();
+    if (where == Where::Frame) EXPECT_THAT(inThatFrame, ElementsAreArray(change.sameFrame)) << "the frame the change is made in";
     frames(1);
-    EXPECT_THAT(framesRun(), ElementsAreArray(GetParam().nextFrame)) << "the frame after";
+    EXPECT_THAT(framesRun(), ElementsAreArray(change.nextFrame)) << "the frame after";
     frames(1);
-    EXPECT_THAT(framesRun(), ElementsAreArray(GetParam().nextFrame)) << "and the one after that";
+    EXPECT_THAT(framesRun(), ElementsAreArray(change.nextFrame)) << "and the one after that";
 }
+
+const Change kChanges[] = {
+    {"sibling moved", [](Scene& s) { s.right.setSiblingIndex(0); }, kBefore, {"first", "right", "left", "second"}},
+    {"reparented under a later root", [](Scene& s) { s.left.setParent(&s.second); }, kBefore,
+     {"first", "right", "second", "left"}},
+    {"made a root", [](Scene& s) { s.left.setParent(nullptr); }, kBefore, {"first", "right", "second", "left"}},
+    {"hidden", [](Scene& s) { s.left.setActive(false); }, {"first", "right", "second"}, {"first", "right", "second"}},
+    {"disabled", [](Scene& s) { s.rightRecorder.setEnabled(false); }, {"first", "left", "second"},
+     {"first", "left", "second"}},
+    {"enabled", [](Scene& s) { s.late.setEnabled(true); }, kBefore, {"first", "left", "right", "second", "late"}},
+    {"component added", [](Scene& s) { s.left.addComponent<Recorder>(s.journal, "added"); }, kBefore,
+     {"first", "left", "added", "right", "second"}},
+    {"child added", [](Scene& s) { s.first.addChild("New").addComponent<Recorder>(s.journal, "new"); }, kBefore,
+     {"first", "left", "right", "new", "second"}},
+    {"component destroyed", [](Scene& s) { s.right.engine().destroy(s.rightRecorder); }, kBefore,
+     {"first", "left", "second"}},
+    {"object destroyed", [](Scene& s) { s.right.engine().destroy(s.left); }, kBefore, {"first", "right", "second"}},
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, FrameOrder,
-    ::testing::Values(
-        Change{"sibling moved", [](Scene& s) { s.right.setSiblingIndex(0); }, kBefore,
-               {"first", "right", "left", "second"}},
-        Change{"reparented under a later root", [](Scene& s) { s.left.setParent(&s.second); }, kBefore,
-               {"first", "right", "second", "left"}},
-        Change{"made a root", [](Scene& s) { s.left.setParent(nullptr); }, kBefore,
-               {"first", "right", "second", "left"}},
-        Change{"hidden", [](Scene& s) { s.left.setActive(false); }, {"first", "right", "second"},
-               {"first", "right", "second"}},
-        Change{"disabled", [](Scene& s) { s.rightRecorder.setEnabled(false); }, {"first", "left", "second"},
-               {"first", "left", "second"}},
-        Change{"enabled", [](Scene& s) { s.late.setEnabled(true); }, kBefore,
-               {"first", "left", "right", "second", "late"}},
-        Change{"component added", [](Scene& s) { s.left.addComponent<Recorder>(s.journal, "added"); }, kBefore,
-               {"first", "left", "added", "right", "second"}},
-        Change{"child added",
-               [](Scene& s) { s.first.addChild("New").addComponent<Recorder>(s.journal, "new"); }, kBefore,
-               {"first", "left", "right", "new", "second"}},
-        Change{"component destroyed", [](Scene& s) { s.right.engine().destroy(s.rightRecorder); }, kBefore,
-               {"first", "left", "second"}},
-        Change{"object destroyed", [](Scene& s) { s.right.engine().destroy(s.left); }, kBefore,
-               {"first", "right", "second"}}),
+    ::testing::Combine(::testing::ValuesIn(kChanges),
+                       ::testing::Values(Where::Frame, Where::Create, Where::Start, Where::Enable, Where::Disable,
+                                         Where::Sequence, Where::DelayedCall, Where::Message, Where::Pointer)),
     [](const auto& testCase) {
-        std::string n = testCase.param.title;
+        std::string n = std::string(std::get<0>(testCase.param).title) + "_from_" + nameOf(std::get<1>(testCase.param));
         for (char& c : n)
             if (c == ' ') c = '_';
         return n;
