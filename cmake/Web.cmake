@@ -6,7 +6,7 @@
 
 # Desktop-only backends, by file name (wherever the layers put them).
 set(spinyard_desktop_only
-    Sdl[A-Za-z]* Sqlite[A-Za-z]* SettingsDatabase SettingsWriter FolderLock FontLibrary TextTextures SpriteTextures
+    Sdl[A-Za-z]* Sqlite[A-Za-z]* SettingsDatabase SettingsWriter SettingsJournal FolderLock FontLibrary TextTextures SpriteTextures
     Snapshot PngWriter PngReader StaticLayer FontTextMetrics AudioOutput JsonLinesUsageReports UserFolders)
 list(JOIN spinyard_desktop_only "|" desktop_only_names)
 

@@ -8,8 +8,9 @@
 
 namespace settings {
 
-SettingsWriter::SettingsWriter(std::unique_ptr<SettingsDatabase> database)
-    : database_(std::move(database)), thread_([this] { run(); }) {}
+SettingsWriter::SettingsWriter(std::unique_ptr<SettingsDatabase> database, SettingsJournal journal, bool journalPending)
+    : database_(std::move(database)), journal_(std::move(journal)), journalPending_(journalPending),
+      thread_([this] { run(); }) {}
 
 SettingsWriter::~SettingsWriter() {
     const bool done = flush(kCloseWait);
@@ -21,12 +22,18 @@ SettingsWriter::~SettingsWriter() {
     wake_.notify_all();
     thread_.join();
     relayReports();
-    if (!done) {
-        std::size_t lost = 0;
-        for (const auto& batch : queue_) lost += batch.size();
-        engine::Log::line("Stored settings: " + std::to_string(lost) +
-                          " changes could not be stored before closing; the file keeps the earlier values");
-    }
+    if (queue_.empty()) return;
+    std::vector<SettingsChange> left;
+    for (const auto& batch : queue_) left.insert(left.end(), batch.begin(), batch.end());
+    std::string why;
+    if (journal_.write(left, why))
+        engine::Log::line("Stored settings: " + std::to_string(left.size()) +
+                          " changes could not be stored before closing; they are kept in \"" + journal_.file().string() +
+                          "\" for the next start");
+    else
+        engine::Log::line("Stored settings: " + std::to_string(left.size()) +
+                          " changes could not be stored before closing, nor kept in \"" + journal_.file().string() +
+                          "\" (" + why + "); the file keeps the earlier values");
 }
 
 void SettingsWriter::submit(std::vector<SettingsChange> batch) {
@@ -79,6 +86,10 @@ void SettingsWriter::run() {
         for (const auto& batch : taken) changes.insert(changes.end(), batch.begin(), batch.end());
         SettingsDatabase::Failure failure;
         const bool ok = database_->apply(changes, failure);
+        if (ok && journalPending_) {
+            journal_.remove();   // its changes are in the file now
+            journalPending_ = false;
+        }
         if (ok && failures > 0)
             report("Stored settings: the waiting changes are stored again after " + std::to_string(failures) +
                               " failed tries");

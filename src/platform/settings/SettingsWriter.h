@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/settings/SettingsChange.h"
+#include "platform/settings/SettingsJournal.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -16,11 +17,15 @@ class SettingsDatabase;
 // Stores batches of changes on a thread of its own, so no frame waits for the disk or for a
 // lock held elsewhere. Batches are stored in the order they came, each whole or not at all;
 // one that the disk refuses (full, locked, read-only, an I/O error) stays queued with the
-// ones behind it and is tried again until it goes through. Nothing is dropped while it lives.
+// ones behind it and is tried again until it goes through. Nothing is dropped while it lives,
+// nor when it closes: what the disk still refuses then goes to the journal for the next start.
 class SettingsWriter {
 public:
-    explicit SettingsWriter(std::unique_ptr<SettingsDatabase> database);
-    // Waits up to kCloseWait for what is queued; what the disk still refuses then is reported.
+    // `journalPending`: the first batch submitted holds the journal's changes; the journal goes
+    // once they are stored.
+    SettingsWriter(std::unique_ptr<SettingsDatabase> database, SettingsJournal journal, bool journalPending);
+    // Waits up to kCloseWait for what is queued; what the disk still refuses then is written to
+    // the journal, with one log line.
     ~SettingsWriter();
     SettingsWriter(const SettingsWriter&) = delete;
     SettingsWriter& operator=(const SettingsWriter&) = delete;
@@ -32,7 +37,8 @@ public:
     // refused, stored again): log sinks may listen to the game's thread only.
     void relayReports();
 
-    static constexpr std::chrono::milliseconds kCloseWait{10000};
+    // With the last try's wait for a lock on top, a close takes at most two seconds.
+    static constexpr std::chrono::milliseconds kCloseWait{1800};
     // How long one attempt waits for a lock held elsewhere, and the longest pause between tries.
     static constexpr std::chrono::milliseconds kBusyWait{200};
     static constexpr std::chrono::milliseconds kLongestRetryPause{1000};
@@ -43,6 +49,8 @@ private:
     bool idle() const { return queue_.empty() && !writing_; }
 
     std::unique_ptr<SettingsDatabase> database_;
+    const SettingsJournal journal_;
+    bool journalPending_;   // the writer thread's own
     std::mutex mutex_;
     std::condition_variable wake_;     // work arrived, or closing
     std::condition_variable stored_;   // a batch went through

@@ -100,7 +100,7 @@ std::unique_ptr<SqliteSettings> SqliteSettings::opened(std::unique_ptr<SettingsD
         engine::Log::line("Stored settings: could not read " + quoted(file) + ": " + failure.message);
         return nullptr;
     }
-    return std::make_unique<SqliteSettings>(Token{}, std::move(database), std::move(*entries));
+    return std::make_unique<SqliteSettings>(Token{}, std::move(database), std::move(*entries), file);
 }
 
 std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
@@ -142,9 +142,43 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
     return opened(std::move(database), file);
 }
 
-SqliteSettings::SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database, std::vector<Entry> entries)
-    : writer_(std::make_unique<SettingsWriter>(std::move(database))) {
+SqliteSettings::SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database, std::vector<Entry> entries,
+                               const fs::path& file) {
     for (auto& entry : entries) values_.emplace_hint(values_.end(), std::move(entry.key), std::move(entry.value));
+    SettingsJournal journal(file.string() + std::string(journalSuffix));
+    std::vector<SettingsChange> kept = takeJournal(journal);
+    writer_ = std::make_unique<SettingsWriter>(std::move(database), journal, !kept.empty());
+    writer_->submit(std::move(kept));
+}
+
+std::vector<SettingsChange> SqliteSettings::takeJournal(const SettingsJournal& journal) {
+    if (!journal.exists()) return {};
+    std::string why;
+    auto changes = journal.read(why);
+    if (!changes) {
+        const fs::path aside = journal.file().string() + ".damaged-" + utcStamp();
+        std::error_code ignored;
+        fs::rename(journal.file(), aside, ignored);
+        engine::Log::line("Stored settings: the changes kept in " + quoted(journal.file()) + " are lost (" + why +
+                          "); moved it to " + quoted(aside));
+        return {};
+    }
+    if (changes->empty()) {
+        journal.remove();
+        return {};
+    }
+    for (const SettingsChange& change : *changes) applyInMemory(change);
+    engine::Log::line("Stored settings: " + std::to_string(changes->size()) + " changes kept in " + quoted(journal.file()) +
+                      " at the last close are applied");
+    return std::move(*changes);
+}
+
+void SqliteSettings::applyInMemory(const SettingsChange& change) {
+    switch (change.kind) {
+    case SettingsChange::Kind::put: values_.insert_or_assign(change.key, change.value); break;
+    case SettingsChange::Kind::erase: values_.erase(change.key); break;
+    case SettingsChange::Kind::eraseAll: values_.clear(); break;
+    }
 }
 
 SqliteSettings::~SqliteSettings() {

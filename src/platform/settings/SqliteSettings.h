@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/settings/SettingsChange.h"
+#include "platform/settings/SettingsJournal.h"
 #include "platform/settings/StoredSettings.h"
 
 #include <filesystem>
@@ -22,6 +23,7 @@ class SqliteSettings final : public StoredSettings {
 
 public:
     static constexpr std::string_view fileName = "settings.db";
+    static constexpr std::string_view journalSuffix = ".journal";
 
     // Opens (creating) fileName in `folder` (created if missing). A corrupt or foreign file (not a
     // database, corrupt pages, a failed integrity check, another program's tables) is moved aside,
@@ -34,7 +36,10 @@ public:
     // $XDG_DATA_HOME/spinyard, else $HOME/.local/share/spinyard.
     static std::filesystem::path defaultFolder();
 
-    SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database, std::vector<Entry> entries);
+    // The changes a journal beside the file holds (left by a close that could not write them) go
+    // over the entries and are stored first.
+    SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database, std::vector<Entry> entries,
+                   const std::filesystem::path& file);
     // Stores what is still queued first (see SettingsWriter).
     ~SqliteSettings() override;
     SqliteSettings(const SqliteSettings&) = delete;
@@ -56,6 +61,9 @@ private:
     static std::unique_ptr<SqliteSettings> opened(std::unique_ptr<SettingsDatabase> database,
                                                   const std::filesystem::path& file);
     void put(std::string_view key, Value value);
+    void applyInMemory(const SettingsChange& change);
+    // The journal's changes, applied in memory; empty when there is none (or it is damaged: moved aside).
+    std::vector<SettingsChange> takeJournal(const SettingsJournal& journal);
     void record(SettingsChange change);
 
     std::map<std::string, Value, std::less<>> values_;

@@ -1,5 +1,6 @@
 // A sound store under conditions that pass: a lock held by another process, a full disk, a file
 // the player cannot read. None of them may cost a write, stall the caller, or move the file aside.
+#include "platform/settings/SettingsJournal.h"
 #include "platform/settings/SqliteSettings.h"
 #include "platform/settings/WriteBatch.h"
 
@@ -20,6 +21,7 @@ namespace settings {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 fs::path storeFile(const fs::path& folder) { return folder / SqliteSettings::fileName; }
@@ -91,6 +93,72 @@ TEST(SqliteSettingsFaultTest, ALockHeldElsewhereDelaysWritesButLosesNone) {
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_THAT(log.lines()[0], HasSubstr("they wait and are tried again"));
     EXPECT_THAT(log.lines()[1], HasSubstr("stored again"));
+}
+
+// A close cannot wait for a lock that another program keeps: it gives up within two seconds and
+// keeps what it could not store in the journal, which the next start applies.
+TEST(SqliteSettingsFaultTest, ACloseOnALockedFileKeepsItsChangesInTheJournalForTheNextStart) {
+    testing::TempFolder folder;
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    store->setInt("level", 1);
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile(folder.path()).c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        WriteBatch batch(*store);
+        store->setInt("level", 9);
+        store->setString("numCoin", "1234");
+        store->remove("gone");
+    }
+    LogCapture log;
+    const auto closing = std::chrono::steady_clock::now();
+    store.reset();
+    // The old close waited ten seconds; five leave room for a busy machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5));
+    const fs::path journal = storeFile(folder.path()).string() + ".journal";
+    EXPECT_TRUE(fs::exists(journal));
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_THAT(log.lines().back(), HasSubstr("kept in"));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    log.clear();
+    store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("level"), 9);
+    EXPECT_EQ(store->getString("numCoin"), "1234");
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+    EXPECT_EQ(intOnDisk(folder.path(), "level"), 9) << "the journal's changes are stored";
+    EXPECT_FALSE(fs::exists(journal)) << "and the journal is gone";
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("are applied")));
+}
+
+// A journal that does not read whole is set aside with one line; the file's own values stand.
+TEST(SqliteSettingsFaultTest, ADamagedJournalIsSetAsideAndTheFileStands) {
+    testing::TempFolder folder;
+    {
+        auto store = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(store);
+        store->setInt("level", 4);
+    }
+    const fs::path journal = storeFile(folder.path()).string() + ".journal";
+    std::vector<SettingsChange> changes = {{SettingsChange::Kind::put, "level", 12}};
+    std::string why;
+    ASSERT_TRUE(SettingsJournal(journal).write(changes, why)) << why;
+    {
+        std::fstream bytes(journal, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(-3, std::ios::end);
+        bytes.put('\x7f');   // one byte of the checksum
+    }
+    LogCapture log;
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("level"), 4);
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("are lost")));
 }
 
 // A small tmpfs of its own, filled to the last byte; needs the right to mount (root in CI images).
