@@ -18,6 +18,6 @@ void SceneControls::addToAll(engine::Engine& engine, void (*action)(engine::Engi
     std::vector<canvas::Button*> buttons;
     std::vector<canvas::Toggle*> toggles;
     collect(engine, buttons, toggles);
-    for (canvas::Button* button : buttons) button->onClick.add([&engine, action] { action(engine); });
-    for (canvas::Toggle* toggle : toggles) toggle->onValueChanged.add([&engine, action](bool) { action(engine); });
+    for (canvas::Button* button : buttons) button->onClick.connect([&engine, action] { action(engine); });
+    for (canvas::Toggle* toggle : toggles) toggle->onValueChanged.connect([&engine, action](bool) { action(engine); });
 }

@@ -74,7 +74,7 @@ void ShowADManager::onCreate() {
     // Run-time group changes last as long as the scanner: the next start reads the asset afresh.
     _ADList = ADList::Load(engine());
     engine().keepAcrossScenes(object());
-    engine().scenes().addLoadedListener(*this, [this](int) { isNewScene(); });
+    engine().scenes().loaded.connect(*this, [this](int) { isNewScene(); });
     isNewScene();
 }
 
@@ -139,14 +139,14 @@ void ShowADManager::forgetDestroyedControls() {
 // survived into a later scene keeps asking for itself). A listener lasts as long as the scanner.
 void ShowADManager::wireOnce(canvas::Button& button) {
     if (!addOnce(wiredButtons_, button)) return;
-    button.onClick.add(*this, [control = engine::Ref<canvas::Button>(button)] {
+    button.onClick.connect(*this, [control = engine::Ref<canvas::Button>(button)] {
         if (const canvas::Button* b = control.get()) ClickEvent(b->engine(), b->object().name());
     });
 }
 
 void ShowADManager::wireOnce(canvas::Toggle& toggle) {
     if (!addOnce(wiredToggles_, toggle)) return;
-    toggle.onValueChanged.add(*this, [control = engine::Ref<canvas::Toggle>(toggle)](bool) {
+    toggle.onValueChanged.connect(*this, [control = engine::Ref<canvas::Toggle>(toggle)](bool) {
         if (const canvas::Toggle* t = control.get()) ClickEvent(t->engine(), t->object().name());
     });
 }

@@ -93,7 +93,7 @@ canvas::Button& button(engine::SceneObject& parent, std::string name, std::strin
 
 canvas::Button& clickSound(canvas::Button& button) {
     engine::Engine& engine = button.engine();
-    button.onClick.add(button, [&engine] { SoundCtrl::Play(engine, "Click"); });
+    button.onClick.connect(button, [&engine] { SoundCtrl::Play(engine, "Click"); });
     return button;
 }
 

@@ -40,7 +40,7 @@ void onTap(engine::SceneObject& object, int width, int height, std::function<voi
     object.addComponent<physics::BoxCollider2D>().size = {static_cast<float>(width), static_cast<float>(height)};
     auto& button = object.addComponent<widgets::Button>();
     engine::Ref<widgets::Button> self(button);
-    button.addClickHandler([self, action = std::move(action)] {
+    button.onClick.connect([self, action = std::move(action)] {
         if (const widgets::Button* b = self.get()) SoundCtrl::Play(b->engine(), "Click");
         action();
     });

@@ -25,7 +25,7 @@ constexpr int kOpeningFrames = 10;
 } // namespace
 
 void BoxItem::onCreate() {
-    widgets::ClickListener::get(object()).onClick = [this](engine::SceneObject& go) { OpenBox(go); };
+    widgets::ClickListener::get(object()).onClick.connect(*this, [this](engine::SceneObject& go) { OpenBox(go); });
 }
 
 void BoxItem::Init(int _sl, PointItem& _point) {

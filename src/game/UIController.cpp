@@ -14,5 +14,5 @@ void UIController::onStart() {
         engine::Log::line("UIController: the scene has no \"Button\" with a button");
         return;
     }
-    target->addClickHandler([] { engine::Log::line("触发按钮点击事件。"); });
+    target->onClick.connect(*this, [] { engine::Log::line("触发按钮点击事件。"); });
 }

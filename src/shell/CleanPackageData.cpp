@@ -18,11 +18,11 @@ void CleanPackageData::setUp() {
 }
 
 void CleanPackageData::onStart() {
-    if (canvas::Button* yes = confirmButton.get()) yes->onClick.add(*this, [this] {
+    if (canvas::Button* yes = confirmButton.get()) yes->onClick.connect(*this, [this] {
         closeDialog();
         CleanAndroidPackageData();
     });
-    if (canvas::Button* no = cancelButton.get()) no->onClick.add(*this, [this] { closeDialog(); });
+    if (canvas::Button* no = cancelButton.get()) no->onClick.connect(*this, [this] { closeDialog(); });
     closeDialog();
 }
 

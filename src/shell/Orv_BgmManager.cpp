@@ -35,8 +35,8 @@ void Orv_BgmManager::setUp() {
 
 void Orv_BgmManager::onCreate() {
     _aud = object().getComponent<audio::AudioSource>();
-    BGM_ON(engine()).subscribe(*this, [this] { BGM_Play(); });
-    BGM_OFF(engine()).subscribe(*this, [this] { BGM_Stop(); });
+    BGM_ON(engine()).connect(*this, [this] { BGM_Play(); });
+    BGM_OFF(engine()).connect(*this, [this] { BGM_Stop(); });
     if (instance(engine()) != nullptr) {
         engine().destroy(object());
         return;
@@ -51,8 +51,8 @@ void Orv_BgmManager::onStart() {
         if (audio::AudioSource* source = _aud.get()) source->setClip(_backGroundMusic);
     // The player's volume holds from the first note, not only once a settings view opens.
     applyStoredVolume();
-    if (engine().settings().getInt(BGM_TYPE, 1) == 1) BGM_ON(engine()).raise();
-    else BGM_OFF(engine()).raise();
+    if (engine().settings().getInt(BGM_TYPE, 1) == 1) BGM_ON(engine()).emit();
+    else BGM_OFF(engine()).emit();
 }
 
 void Orv_BgmManager::onFrame() {
@@ -66,8 +66,8 @@ void Orv_BgmManager::onFrame() {
 }
 
 void Orv_BgmManager::onDestroy() {
-    BGM_ON(engine()).unsubscribe(*this);
-    BGM_OFF(engine()).unsubscribe(*this);
+    BGM_ON(engine()).disconnect(*this);
+    BGM_OFF(engine()).disconnect(*this);
 }
 
 void Orv_BgmManager::BGM_Play() {

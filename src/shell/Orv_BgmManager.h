@@ -4,7 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "shell/ShellEvent.h"
+#include "platform/engine/Signal.h"
 
 namespace audio {
 class AudioClip;
@@ -16,7 +16,7 @@ class AudioSource;
 // "Orv_BGM Manager" survives scene changes; a later duplicate destroys itself.
 class Orv_BgmManager : public engine::Component {
 public:
-    using BGM_Event = ShellEvent<>;
+    using BGM_Event = engine::Signal<>;
     // The engine's live manager and its two events: each engine has its own.
     static Orv_BgmManager* instance(const engine::Engine& engine);
     static constexpr const char* BGM_TYPE = "BGM_TYPE";

@@ -33,8 +33,8 @@ void Orv_CanvasController::setUp() {
 }
 
 void Orv_CanvasController::onStart() {
-    ALL_Orv_Panel_Close(engine()).subscribe(*this, [this] { closeallPanel(); });
-    ShowPausePanel(engine()).subscribe(*this, [this](const std::string& info) { ShowPauseInfo(info); });
+    ALL_Orv_Panel_Close(engine()).connect(*this, [this] { closeallPanel(); });
+    ShowPausePanel(engine()).connect(*this, [this](const std::string& info) { ShowPauseInfo(info); });
     if (instance(engine()) == nullptr) {
         engine::LiveInstance<Orv_CanvasController>::set(*this);
         engine().keepAcrossScenes(object());
@@ -42,21 +42,21 @@ void Orv_CanvasController::onStart() {
         engine().destroy(object());
     }
     if (canvas::Slider* slider = LoadingSlider.get()) slider->setInteractable(false);
-    ALL_Orv_Panel_Close(engine()).raise();
-    if (canvas::Button* start = StartButton.get()) start->onClick.add(*this, [this] { StartGame(); });
-    if (canvas::Button* resume = ContinueButton.get()) resume->onClick.add(*this, [this] { closeallPanel(); });
+    ALL_Orv_Panel_Close(engine()).emit();
+    if (canvas::Button* start = StartButton.get()) start->onClick.connect(*this, [this] { StartGame(); });
+    if (canvas::Button* resume = ContinueButton.get()) resume->onClick.connect(*this, [this] { closeallPanel(); });
     if (engine::SceneObject* home = HomePanel.get()) home->setActive(true);
 }
 
 void Orv_CanvasController::onDestroy() {
-    ALL_Orv_Panel_Close(engine()).unsubscribe(*this);
-    ShowPausePanel(engine()).unsubscribe(*this);
+    ALL_Orv_Panel_Close(engine()).disconnect(*this);
+    ShowPausePanel(engine()).disconnect(*this);
     // A hold of a load cut short by closing would otherwise outlive it.
     if (holdsTime_) engine().time().scale().release(kLoadingHold);
 }
 
 void Orv_CanvasController::StartGame() {
-    ALL_Orv_Panel_Close(engine()).raise();
+    ALL_Orv_Panel_Close(engine()).emit();
     if (engine::SceneObject* loading = LoadingPanel.get()) loading->setActive(true);
     startSequence("LoadFirstScene", LoadFirstScene());
 }
@@ -93,8 +93,8 @@ engine::Routine Orv_CanvasController::LoadFirstScene() {
     // Only the loading's own hold ends here: an ad that holds time keeps it.
     scale.release(kLoadingHold);
     holdsTime_ = false;
-    ALL_Orv_Panel_Close(engine()).raise();
-    ShowPausePanel(engine()).raise("进入游戏");
+    ALL_Orv_Panel_Close(engine()).emit();
+    ShowPausePanel(engine()).emit("进入游戏");
 }
 
 void Orv_CanvasController::dumpFields(nlohmann::json& fields) const {

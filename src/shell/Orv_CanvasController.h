@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
-#include "shell/ShellEvent.h"
+#include "platform/engine/Signal.h"
 
 namespace canvas {
 class Button;
@@ -23,8 +23,8 @@ struct SceneLoad;
 // ads are asked for. The canvas survives scene changes; a later one closes the panels and goes.
 class Orv_CanvasController : public engine::Component {
 public:
-    using Orv_Event = ShellEvent<>;
-    using PauseEvent = ShellEvent<const std::string&>;
+    using Orv_Event = engine::Signal<>;
+    using PauseEvent = engine::Signal<const std::string&>;
     static constexpr const char* kObjectName = "Orv_Canvas";
     // The name of its hold on game time while the loading's minimum runs out.
     static constexpr const char* kLoadingHold = "Orv_Canvas loading";

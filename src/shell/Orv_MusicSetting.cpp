@@ -21,9 +21,9 @@ void Orv_MusicSetting::onStart() {
         slider->setMaxValue(10);
         slider->setValueWithoutNotify(
             static_cast<float>(store.getInt(Orv_BgmManager::BGM_VOLUME_TYPE, Orv_BgmManager::kDefaultVolumeStep)));
-        slider->onValueChanged.add(*this, [this](float) { BGM_Volume_Setting(); });
+        slider->onValueChanged.connect(*this, [this](float) { BGM_Volume_Setting(); });
     }
-    if (toggle != nullptr) toggle->onValueChanged.add(*this, [this](bool) { onToggle(); });
+    if (toggle != nullptr) toggle->onValueChanged.connect(*this, [this](bool) { onToggle(); });
     BGM_Volume_Setting();
 }
 
@@ -41,6 +41,6 @@ void Orv_MusicSetting::BGM_Volume_Setting() {
 void Orv_MusicSetting::onToggle() {
     const canvas::Toggle* toggle = _BGMController.get();
     if (Orv_BgmManager::instance(engine()) == nullptr || toggle == nullptr) return;
-    if (toggle->isOn()) Orv_BgmManager::BGM_ON(engine()).raise();
-    else Orv_BgmManager::BGM_OFF(engine()).raise();
+    if (toggle->isOn()) Orv_BgmManager::BGM_ON(engine()).emit();
+    else Orv_BgmManager::BGM_OFF(engine()).emit();
 }

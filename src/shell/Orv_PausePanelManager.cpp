@@ -110,9 +110,9 @@ void Orv_PausePanelManager::onCreate() {
 
 void Orv_PausePanelManager::onStart() {
     auto firstButton = [](engine::SceneObject* o) { return o ? o->getComponentInChildren<canvas::Button>(true) : nullptr; };
-    if (canvas::Button* ok = firstButton(TipPanel.get())) ok->onClick.add(*this, [this] { confirmTip(); });
+    if (canvas::Button* ok = firstButton(TipPanel.get())) ok->onClick.connect(*this, [this] { confirmTip(); });
     if (!PausePanel) PausePanel = object().child(Orv_PausePanelController::PanelName);
-    if (canvas::Button* resume = firstButton(PausePanel.get())) resume->onClick.add(*this, [this] { closePause(); });
+    if (canvas::Button* resume = firstButton(PausePanel.get())) resume->onClick.connect(*this, [this] { closePause(); });
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(false);
     if (engine::SceneObject* pause = PausePanel.get()) pause->setActive(false);
     if (定时提示) {

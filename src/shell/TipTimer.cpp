@@ -13,7 +13,7 @@ void TipTimer::onStart() {
     if (!object().children().empty()) TipPanel = object().children().front().get();
     if (canvas::Button* button = Confirm_btn.get()) {
         Confirm_Text = button->object().getComponentInChildren<canvas::Text>(true);
-        button->onClick.add(*this, [this] { confirm(); });
+        button->onClick.connect(*this, [this] { confirm(); });
     }
     if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(false);
     callLater(firstTip, &TipTimer::tipDue);
@@ -51,7 +51,7 @@ engine::Routine TipTimer::countDown() {
 }
 
 void TipTimer::confirm() {
-    Orv_CanvasController::ShowPausePanel(engine()).raise("继续游戏");
+    Orv_CanvasController::ShowPausePanel(engine()).emit("继续游戏");
     if (engine::SceneObject* panel = TipPanel.get()) panel->setActive(false);
 }
 

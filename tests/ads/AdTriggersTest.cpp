@@ -110,10 +110,10 @@ TEST_F(TriggerTest, PlayAndAnywhereComponentsWireEveryControlThatExistsWhenTheyS
         EXPECT_EQ(trigger.transform().position(), (engine::Vec3{0, 0, 0}));
         frames();
         auto& late = controls.addChild("Late").addComponent<canvas::Button>();
-        button.onClick.invoke();
+        button.onClick.emit();
         toggle.setIsOn(false);
         toggle.setIsOn(true);
-        late.onClick.invoke();
+        late.onClick.emit();
         EXPECT_EQ(hostMethods(), std::vector<std::string>(3, c.method)) << c.method;
         scriptHost.clearCalls();
         engine.destroy(controls);

@@ -36,7 +36,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
     }
-    void click(const char* name) { buttons.at(name)->onClick.invoke(); }
+    void click(const char* name) { buttons.at(name)->onClick.emit(); }
     // The loaded groups, as the scanner sees them.
     ADList& groups() { return *ShowADManager::groups(engine); }
     void hold(std::initializer_list<const char*> keys, bool down = true) {
@@ -105,9 +105,9 @@ TEST_F(ScannerTest, EachLoadOfASceneIsScannedOnceAndItsOwnControlsAskForThemselv
     ShowADManager::groups(engine)->group(ADType::不接广告的按钮)->Add("Later");
     scriptHost.clearCalls();
     // Three scans found the survivor; it was wired once and decides for its own name.
-    plain->onClick.invoke();
+    plain->onClick.emit();
     EXPECT_EQ(hostMethods(), std::vector<std::string>{"ShowADOnAnyWhere"});
-    EXPECT_EQ(plain->onClick.listenerCount(), 1u);
+    EXPECT_EQ(plain->onClick.connectionCount(), 1u);
     scriptHost.clearCalls();
     click("Later");
     EXPECT_EQ(hostMethods(), std::vector<std::string>{});

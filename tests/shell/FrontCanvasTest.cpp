@@ -60,7 +60,7 @@ TEST_F(FrontCanvasTest, ASecondCanvasClosesThePanelsAndGoesAtTheEndOfItsFrame) {
     EXPECT_EQ(roots(Orv_CanvasController::kObjectName), 1);
     EXPECT_EQ(Orv_CanvasController::instance(engine), first);
     EXPECT_FALSE(first->HomePanel->activeSelf()) << "the newcomer closed every canvas's panels";
-    Orv_CanvasController::ShowPausePanel(engine).raise("暂停");
+    Orv_CanvasController::ShowPausePanel(engine).emit("暂停");
     EXPECT_EQ(first->_infoText->text, "暂停") << "only the first hears the events now";
 }
 

@@ -32,8 +32,8 @@ void buildControls(engine::Engine& engine) {
     button(root, "OppoBtn", "OPPO广告", size, {180, 370});
     button(root, "TableBtn", "测试插屏", size, {-180, 260});
     button(root, "RefreshBtn", "更新列表", size, {180, 260});
-    button(root, "RewardBtnA", "激励视频A", size, {-180, 150}).onClick.add([&engine] { askForVideo(engine, "A"); });
-    button(root, "RewardBtnB", "激励视频B", size, {180, 150}).onClick.add([&engine] { askForVideo(engine, "B"); });
+    button(root, "RewardBtnA", "激励视频A", size, {-180, 150}).onClick.connect([&engine] { askForVideo(engine, "A"); });
+    button(root, "RewardBtnB", "激励视频B", size, {180, 150}).onClick.connect([&engine] { askForVideo(engine, "B"); });
     toggle(root, "CheckToggle", "开关", size, {-180, 40});
     root.addComponent<LateButtonMaker>();
 }

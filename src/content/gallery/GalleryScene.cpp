@@ -120,7 +120,7 @@ void buildShellSamples(engine::Engine& engine) {
     engine::SceneObject& pressText = rectChild(button, "Text", {190, 70}, {0, 0});
     caption(pressText, "按钮", 30);
     pressText.addComponent<canvas::Outline>();
-    press.onClick.add([] { engine::Log::line("gallery button clicked"); });
+    press.onClick.connect([] { engine::Log::line("gallery button clicked"); });
 
     engine::SceneObject& toggle = rectChild(panel, "SampleToggle", {104, 56}, {0, 20});
     auto& toggleImage = toggle.addComponent<canvas::Image>();

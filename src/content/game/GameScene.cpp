@@ -60,11 +60,11 @@ void buildTopBar(engine::SceneObject& root) {
     pop.setEnabled(false);
     // The pop's end settles the label again (StopTextAnim aims the same tween back at 1).
     engine::Ref<widgets::TweenScale> popRef(pop);
-    pop.onFinished = [popRef] {
+    pop.onFinished.connect([popRef] {
         const widgets::TweenScale* tween = popRef.get();
         GameCtrl* game = tween ? GameCtrl::find(tween->engine()) : nullptr;
         if (tween && game && !(tween->to == engine::Vec3::one())) game->StopTextAnim();
-    };
+    });
 }
 
 void buildBoard(engine::SceneObject& root) {

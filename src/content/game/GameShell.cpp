@@ -78,7 +78,7 @@ void buildSettingView(engine::SceneObject& root) {
 
     canvas::Button& close = button(window, "CloseBtn", "关闭", {200, 70}, {0, -340});
     engine::Ref<engine::SceneObject> viewRef(view);
-    close.onClick.add([viewRef] {
+    close.onClick.connect([viewRef] {
         if (engine::SceneObject* v = viewRef.get()) v->setActive(false);
     });
     buildLogOutConfirm(view, logOut);

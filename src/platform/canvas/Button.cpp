@@ -3,7 +3,7 @@
 namespace canvas {
 
 void Button::onPointerClick(const engine::PointerEvent&) {
-    if (acceptsInput()) onClick.invoke();
+    if (acceptsInput()) onClick.emit();
 }
 
 } // namespace canvas

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/canvas/Event.h"
+#include "platform/engine/Signal.h"
 #include "platform/canvas/Selectable.h"
 
 namespace canvas {
@@ -8,7 +8,7 @@ namespace canvas {
 // (on its object's graphic, or a child's). Switched off or not interactable, it ignores clicks.
 class Button : public Selectable {
 public:
-    Event<> onClick{"Button.onClick"};
+    engine::Signal<> onClick{"Button.onClick"};
 
     void onPointerClick(const engine::PointerEvent& event) override;
 };

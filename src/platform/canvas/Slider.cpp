@@ -31,7 +31,7 @@ bool Slider::change(float value) {
 }
 
 void Slider::setValue(float value) {
-    if (change(value)) onValueChanged.invoke(value_);
+    if (change(value)) onValueChanged.emit(value_);
 }
 
 void Slider::setValueWithoutNotify(float value) { change(value); }

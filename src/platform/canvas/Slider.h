@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/canvas/Event.h"
+#include "platform/engine/Signal.h"
 #include "platform/canvas/Selectable.h"
 #include "platform/engine/Ref.h"
 
@@ -13,7 +13,7 @@ class Rect;
 // interactable. Every change of the value runs the value-changed listeners with the new value.
 class Slider : public Selectable {
 public:
-    Event<float> onValueChanged{"Slider.onValueChanged"};
+    engine::Signal<float> onValueChanged{"Slider.onValueChanged"};
     engine::Ref<Rect> fillRect;
     engine::Ref<Rect> handleRect;
 

@@ -9,7 +9,7 @@ namespace canvas {
 void Toggle::setIsOn(bool on) {
     if (isOn_ == on) return;
     setIsOnWithoutNotify(on);
-    onValueChanged.invoke(on);
+    onValueChanged.emit(on);
 }
 
 void Toggle::setIsOnWithoutNotify(bool on) {

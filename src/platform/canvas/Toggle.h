@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/canvas/Event.h"
+#include "platform/engine/Signal.h"
 #include "platform/canvas/Selectable.h"
 #include "platform/engine/Ref.h"
 
@@ -12,7 +12,7 @@ class Graphic;
 // The mark graphic (a tick) shows only while it is on.
 class Toggle : public Selectable {
 public:
-    Event<bool> onValueChanged{"Toggle.onValueChanged"};
+    engine::Signal<bool> onValueChanged{"Toggle.onValueChanged"};
     engine::Ref<Graphic> mark;
 
     bool isOn() const { return isOn_; }

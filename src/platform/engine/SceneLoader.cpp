@@ -40,10 +40,6 @@ std::string SceneLoader::activeName() const {
     return e ? e->name : std::string();
 }
 
-void SceneLoader::addLoadedListener(const Trackable& owner, std::function<void(int)> listener) {
-    listeners_.push_back({owner.aliveFlag(), std::move(listener)});
-}
-
 void SceneLoader::continuePending() {
     if (!pending_) return;
     auto load = pending_;
@@ -130,16 +126,7 @@ void SceneLoader::announceLoaded(int index) {
     // before anyone hears of the scene and before it could start or run a frame.
     engine_.destroyPending();
     activeLoaded_ = true;
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        if (!*listeners_[i].ownerAlive) continue;
-        auto call = listeners_[i].call;
-        try {
-            call(index);
-        } catch (const std::exception& e) {
-            Log::line(std::string("scene loaded listener failed: ") + e.what());
-        }
-    }
-    std::erase_if(listeners_, [](const LoadedListener& l) { return !*l.ownerAlive; });
+    loaded.emit(index);
 }
 
 } // namespace engine

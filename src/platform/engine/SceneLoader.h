@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/SceneList.h"
+#include "platform/engine/Signal.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class Trackable;
 
 // Loads the scenes of the build list: at once, or in the background one stage a frame while
 // the current scene runs on, replacing it at the end of the frame after its last stage.
-// Knows which scene is active and tells its listeners when one has loaded.
+// Knows which scene is active and signals when one has loaded.
 class SceneLoader {
 public:
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
@@ -35,10 +36,10 @@ public:
     // Counts scene loads, so a scene loaded again is told apart from its earlier copy.
     uint64_t activeSerial() const { return activeSerial_; }
     // False while the active scene is being built and its objects created, until the
-    // scene-loaded listeners run.
+    // connections of `loaded` run.
     bool isActiveLoaded() const { return activeLoaded_; }
-    // Called after each scene load with its index; dropped when `owner` is destroyed.
-    void addLoadedListener(const Trackable& owner, std::function<void(int)> listener);
+    // After each scene load, with its index.
+    Signal<int> loaded{"scene loaded"};
 
 private:
     friend class Engine;
@@ -46,11 +47,6 @@ private:
     void continuePending();
     // The app closes: a load under way is dropped.
     void cancelPending() { pending_.reset(); }
-
-    struct LoadedListener {
-        std::shared_ptr<bool> ownerAlive;
-        std::function<void(int)> call;
-    };
 
     void buildHeldStage(SceneLoad& load, const SceneList::Builder& stage);
     void dropHeldStages(SceneLoad& load);
@@ -60,7 +56,6 @@ private:
 
     Engine& engine_;
     SceneList scenes_;
-    std::vector<LoadedListener> listeners_;
     std::shared_ptr<SceneLoad> pending_;
     int active_ = -1;
     uint64_t activeSerial_ = 0;

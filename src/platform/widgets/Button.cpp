@@ -33,10 +33,7 @@ void Button::onPointerUp(const engine::PointerEvent& e) {
 
 void Button::onPointerClick(const engine::PointerEvent&) {
     if (!interactable) return;
-    // A handler may add handlers; those run from the next click on.
-    const std::size_t count = handlers_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (handlers_[i]) handlers_[i]();
+    onClick.emit();
 }
 
 void Button::onDisable() {

@@ -12,7 +12,7 @@ ClickListener& ClickListener::get(engine::SceneObject& object) {
 
 void ClickListener::onPointerDown(const engine::PointerEvent& e) {
     ScrollView::passPress(object(), e);
-    if (onPress) onPress(object(), true);
+    onPress.emit(object(), true);
 }
 
 void ClickListener::onPointerMove(const engine::PointerEvent& e) {
@@ -21,11 +21,11 @@ void ClickListener::onPointerMove(const engine::PointerEvent& e) {
 
 void ClickListener::onPointerUp(const engine::PointerEvent& e) {
     ScrollView::passUp(object(), e);
-    if (onPress) onPress(object(), false);
+    onPress.emit(object(), false);
 }
 
 void ClickListener::onPointerClick(const engine::PointerEvent&) {
-    if (onClick) onClick(object());
+    onClick.emit(object());
 }
 
 } // namespace widgets

@@ -1,8 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/PointerTarget.h"
+#include "platform/engine/Signal.h"
 
 namespace engine {
 class SceneObject;
@@ -14,8 +13,8 @@ namespace widgets {
 // away) and the press going down and up. Drags pass on to a scroll view above, if any.
 class ClickListener : public engine::Component, public engine::PointerHandler {
 public:
-    std::function<void(engine::SceneObject&)> onClick;
-    std::function<void(engine::SceneObject&, bool down)> onPress;
+    engine::Signal<engine::SceneObject&> onClick{"ClickListener.onClick"};
+    engine::Signal<engine::SceneObject&, bool> onPress{"ClickListener.onPress"};   // true: down
 
     // The object's listener, added when it has none.
     static ClickListener& get(engine::SceneObject& object);

@@ -33,7 +33,7 @@ void Tween::onFrame() {
         }
         sample(1);
         setEnabled(false);
-        if (onFinished) onFinished();
+        onFinished.emit();
         return;
     case Style::Loop:
         sample(duration > 0 ? std::fmod(t, 1.0f) : 1);

@@ -1,8 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Signal.h"
 
 namespace widgets {
 
@@ -17,7 +16,7 @@ public:
     float duration = 1;
     float delay = 0;
     Style style = Style::Once;
-    std::function<void()> onFinished;
+    engine::Signal<> onFinished{"Tween.onFinished"};
 
     // Plays from the start, switching the tween on when it is off.
     void play();

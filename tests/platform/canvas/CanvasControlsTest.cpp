@@ -36,8 +36,8 @@ protected:
 TEST_F(CanvasControlsTest, ButtonRunsItsListenersOnAClickOnItselfOrItsCaption) {
     auto& button = makeControl<canvas::Button>();
     int clicked = 0;
-    button.onClick.add([&] { ++clicked; });
-    button.onClick.add([&] { clicked += 10; });
+    button.onClick.connect([&] { ++clicked; });
+    button.onClick.connect([&] { clicked += 10; });
     addPanel(button.object(), "caption", {100, 50});
     frame();
     tap({80, 0});   // the button's own image
@@ -65,7 +65,7 @@ TEST_F(CanvasControlsTest, SwitchedOffButtonIgnoresClicksButStaysVisible) {
         SCOPED_TRACE(c.name);
         auto& button = makeControl<canvas::Button>();
         int clicked = 0;
-        button.onClick.add([&] { ++clicked; });
+        button.onClick.connect([&] { ++clicked; });
         c.switchOff(button);
         frame();
         tap({0, 0});
@@ -84,7 +84,7 @@ TEST_F(CanvasControlsTest, SwitchedOffButtonIgnoresClicksButStaysVisible) {
 TEST_F(CanvasControlsTest, HiddenButtonIgnoresClicks) {
     auto& button = makeControl<canvas::Button>();
     int clicked = 0;
-    button.onClick.add([&] { ++clicked; });
+    button.onClick.connect([&] { ++clicked; });
     button.object().setActive(false);
     tap({0, 0});
     button.object().setActive(true);
@@ -121,22 +121,22 @@ TEST_F(CanvasControlsTest, ListenerOfADestroyedOwnerIsDropped) {
     engine::SceneObject& owner = engine.createRoot("owner");
     auto& ownerLog = owner.addComponent<ClickLog>(clicks);
     int clicked = 0;
-    button.onClick.add(ownerLog, [&] { ++clicked; });
+    button.onClick.connect(ownerLog, [&] { ++clicked; });
     frame();
     tap({0, 0});
     engine.destroy(owner);
     frame();
     tap({0, 0});
     EXPECT_EQ(clicked, 1);
-    EXPECT_EQ(button.onClick.listenerCount(), 0u);
+    EXPECT_EQ(button.onClick.connectionCount(), 0u);
 }
 
 TEST_F(CanvasControlsTest, FailingListenerIsLoggedAndTheOthersRun) {
     LogCapture log;
     auto& button = makeControl<canvas::Button>();
     int clicked = 0;
-    button.onClick.add([] { throw std::runtime_error("boom"); });
-    button.onClick.add([&] { ++clicked; });
+    button.onClick.connect([] { throw std::runtime_error("boom"); });
+    button.onClick.connect([&] { ++clicked; });
     frame();
     tap({0, 0});
     EXPECT_EQ(clicked, 1);
@@ -146,7 +146,7 @@ TEST_F(CanvasControlsTest, FailingListenerIsLoggedAndTheOthersRun) {
 TEST_F(CanvasControlsTest, ListenerAddedDuringAClickRunsFromTheNextClick) {
     auto& button = makeControl<canvas::Button>();
     int later = 0;
-    button.onClick.add([&] { button.onClick.add([&] { ++later; }); });
+    button.onClick.connect([&] { button.onClick.connect([&] { ++later; }); });
     frame();
     tap({0, 0});
     EXPECT_EQ(later, 0);
@@ -159,7 +159,7 @@ TEST_F(CanvasControlsTest, ToggleReportsEveryChangeAndOnlyChanges) {
     auto& mark = *addPanel(toggle.object(), "mark", {20, 20}, {-80, 0}).getComponent<canvas::Image>();
     toggle.mark = &mark;
     std::vector<bool> changes;
-    toggle.onValueChanged.add([&](bool on) { changes.push_back(on); });
+    toggle.onValueChanged.connect([&](bool on) { changes.push_back(on); });
     frame();
     tap({0, 0});
     EXPECT_FALSE(toggle.isOn());
@@ -216,7 +216,7 @@ TEST_F(CanvasControlsTest, SliderReportsChangesIncludingThoseOfAMovedBound) {
     std::vector<float> changes;
     slider.setMaxValue(10);
     slider.setValue(6);   // before listening
-    slider.onValueChanged.add([&](float v) { changes.push_back(v); });
+    slider.onValueChanged.connect([&](float v) { changes.push_back(v); });
     slider.setValue(6);
     slider.setValue(7.9f);
     slider.setValueWithoutNotify(3);
@@ -236,7 +236,7 @@ TEST_F(CanvasControlsTest, DraggingOnTheSliderSetsTheValueUnderThePointer) {
     fillRect.sizeDelta = {};
     slider.fillRect = &fillRect;
     std::vector<float> changes;
-    slider.onValueChanged.add([&](float v) { changes.push_back(v); });
+    slider.onValueChanged.connect([&](float v) { changes.push_back(v); });
     frame();
 
     pointer(PointerInput::Type::Down, {-50, 0});

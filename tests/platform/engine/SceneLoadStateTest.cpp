@@ -23,7 +23,7 @@ TEST(SceneLoadState, ASceneCountsAsLoadedOnlyOnceItsObjectsAreCreatedAndEachLoad
     engine.scenes().buildList().add(0, "A", [&](engine::Engine& e) { e.createRoot("Probe").addComponent<LoadProbe>(atCreation); });
     engine::SceneObject& keeper = engine.createRoot("Keeper");
     engine.keepAcrossScenes(keeper);
-    engine.scenes().addLoadedListener(keeper, [&](int) { atListener.push_back(engine.scenes().isActiveLoaded()); });
+    engine.scenes().loaded.connect(keeper, [&](int) { atListener.push_back(engine.scenes().isActiveLoaded()); });
 
     EXPECT_TRUE(engine.scenes().isActiveLoaded());
     const uint64_t before = engine.scenes().activeSerial();

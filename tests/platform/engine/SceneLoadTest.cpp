@@ -42,7 +42,7 @@ public:
 
 protected:
     void onCreate() override {
-        engine().scenes().addLoadedListener(*this, [this](int index) {
+        engine().scenes().loaded.connect(*this, [this](int index) {
             loaded.push_back(index);
             int keepers = 0;
             for (const auto& root : engine().roots())

@@ -21,8 +21,8 @@ TEST_P(ButtonTaps, RunsItsHandlersInOrderOnlyWhileInteractableAndOn) {
     engine::SceneObject& o = spriteAt("Button", {0, 0}, 1);
     auto& button = o.addComponent<widgets::Button>();
     std::vector<std::string> calls;
-    button.addClickHandler([&] { calls.emplace_back("first"); });
-    button.addClickHandler([&] { calls.emplace_back("second"); });
+    button.onClick.connect([&] { calls.emplace_back("first"); });
+    button.onClick.connect([&] { calls.emplace_back("second"); });
     button.interactable = GetParam().interactable;
     button.setEnabled(GetParam().switchedOn);
     tap({0, 0});
@@ -43,15 +43,15 @@ INSTANTIATE_TEST_SUITE_P(Widgets, ButtonTaps,
                                            ButtonCase{"switched_off", true, false, 0}),
                          CaseTitle());
 
-TEST_F(WidgetScene, AHandlerAddedDuringAClickRunsFromTheNextClick) {
+TEST_F(WidgetScene, AConnectionMadeDuringAClickRunsFromTheNextClick) {
     auto& button = spriteAt("Button", {0, 0}, 1).addComponent<widgets::Button>();
     int late = 0;
-    button.addClickHandler([&] { button.addClickHandler([&] { ++late; }); });
+    button.onClick.connect([&] { button.onClick.connect([&] { ++late; }); });
     tap({0, 0});
     EXPECT_EQ(late, 0);
     tap({0, 0});
     EXPECT_EQ(late, 1);
-    EXPECT_EQ(button.clickHandlerCount(), 3u);
+    EXPECT_EQ(button.onClick.connectionCount(), 3u);
 }
 
 // Held: darker and marked pressed. Dragged off: released look; back over it within a tap's
@@ -62,7 +62,7 @@ TEST_F(WidgetScene, APressShowsWhileHeldOverTheButtonAndClicksOnlyThere) {
     sprite.setColor({1, 0.5f, 0.25f, 0.8f});
     auto& button = o.addComponent<widgets::Button>();
     int clicks = 0;
-    button.addClickHandler([&] { ++clicks; });
+    button.onClick.connect([&] { ++clicks; });
     struct Step {
         engine::PointerInput::Type type;
         engine::Vec2 at;

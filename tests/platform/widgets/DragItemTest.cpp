@@ -81,7 +81,7 @@ TEST_F(Dragging, ItemFollowsThePointerKeepingWhereItWasGrabbed) {
 
 TEST_F(Dragging, AMoveWithinTapDistanceIsATapNotADrag) {
     int clicks = 0;
-    widgets::ClickListener::get(*item).onClick = [&](engine::SceneObject&) { ++clicks; };
+    widgets::ClickListener::get(*item).onClick.connect([&](engine::SceneObject&) { ++clicks; });
     drag({0, 0}, {8, 8});
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(clicks, 1);

@@ -26,7 +26,7 @@ class PointerOrder : public WidgetScene, public ::testing::WithParamInterface<Or
 protected:
     std::vector<std::string> clicks;
     void listen(engine::SceneObject& o) {
-        widgets::ClickListener::get(o).onClick = [this](engine::SceneObject& hit) { clicks.push_back(hit.name()); };
+        widgets::ClickListener::get(o).onClick.connect([this](engine::SceneObject& hit) { clicks.push_back(hit.name()); });
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(WidgetScene, ColliderWithoutWidgetTakesTheDepthOfThePictureBelowIt) {
     spriteAt("Point", {0, 0}, 3);
     std::vector<std::string> clicks;
     for (engine::SceneObject* o : {&spinner, engine.findObject("Point")})
-        widgets::ClickListener::get(*o).onClick = [&](engine::SceneObject& hit) { clicks.push_back(hit.name()); };
+        widgets::ClickListener::get(*o).onClick.connect([&](engine::SceneObject& hit) { clicks.push_back(hit.name()); });
 
     tap({0, 0});
     EXPECT_EQ(clicks, std::vector<std::string>{"Spinner"});
@@ -86,8 +86,8 @@ TEST_F(WidgetScene, PressAndReleaseReachPressListenersAndADragIsNoTap) {
     engine::SceneObject& button = spriteAt("button", {0, 0}, 1);
     std::vector<std::string> seen;
     auto& listener = widgets::ClickListener::get(button);
-    listener.onPress = [&](engine::SceneObject&, bool down) { seen.push_back(down ? "down" : "up"); };
-    listener.onClick = [&](engine::SceneObject&) { seen.push_back("click"); };
+    listener.onPress.connect([&](engine::SceneObject&, bool down) { seen.push_back(down ? "down" : "up"); });
+    listener.onClick.connect([&](engine::SceneObject&) { seen.push_back("click"); });
 
     tap({0, 0});
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click"}));
@@ -104,7 +104,7 @@ TEST_F(WidgetScene, RowsScrolledOutOfTheWindowTakeNoTaps) {
     for (int i = 0; i < 2; ++i) {
         engine::SceneObject& row = spriteAt("row" + std::to_string(i), {0, 50.0f - 150.0f * i}, 1, &content,
                                             {400, 100});
-        widgets::ClickListener::get(row).onClick = [&](engine::SceneObject& hit) { clicks.push_back(hit.name()); };
+        widgets::ClickListener::get(row).onClick.connect([&](engine::SceneObject& hit) { clicks.push_back(hit.name()); });
     }
     // row1 spans y -150..-50: half of it lies below the window's bottom edge at -100.
     tap({0, 50});

@@ -25,7 +25,7 @@ protected:
         rows->transform().setLocalPosition({0, 100, 0});
         for (int i = 0; i < 39; ++i) {
             engine::SceneObject& row = spriteAt("Goods_" + std::to_string(i + 2), {0, 0}, 1, rows, {400, 100});
-            if (i == 0) widgets::ClickListener::get(row).onClick = [this](engine::SceneObject&) { ++clicks; };
+            if (i == 0) widgets::ClickListener::get(row).onClick.connect([this](engine::SceneObject&) { ++clicks; });
         }
         auto& grid = rows->addComponent<widgets::Grid>();
         grid.cellHeight = 100;

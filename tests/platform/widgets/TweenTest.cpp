@@ -73,7 +73,7 @@ TEST_F(Tweening, StandsStillWhileTheTimeScaleIsZero) {
 
 TEST_F(Tweening, EnablingAgainPlaysFromTheStart) {
     int finished = 0;
-    tween->onFinished = [&] { ++finished; };
+    tween->onFinished.connect([&] { ++finished; });
     runTo(2);
     EXPECT_EQ(finished, 1);
     tween->setEnabled(true);
