@@ -1,6 +1,7 @@
 #include "content/CanvasKit.h"
 
 #include "content/art/SpriteNames.h"
+#include "content/shell/SwitchLook.h"
 #include "game/SoundCtrl.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
@@ -91,6 +92,23 @@ canvas::Button& button(engine::SceneObject& parent, std::string name, std::strin
     return clickSound(control<canvas::Button>(parent, std::move(name), caption, size, position));
 }
 
+canvas::Button& roundButton(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
+                            engine::Vec2 position, std::string_view sprite, int fontSize) {
+    return makeRound(button(parent, std::move(name), caption, size, position), sprite, fontSize);
+}
+
+canvas::Button& makeRound(canvas::Button& made, std::string_view sprite, int fontSize) {
+    auto* face = made.object().getComponent<canvas::Image>();
+    face->setSprite(sprite);
+    face->color = {1, 1, 1, 1};
+    if (canvas::Text* words = made.object().getComponentInChildren<canvas::Text>(true)) {
+        words->fontSize = fontSize;
+        words->color = {1, 1, 1, 1};
+        words->bold = true;
+    }
+    return made;
+}
+
 canvas::Button& clickSound(canvas::Button& button) {
     engine::Engine& engine = button.engine();
     button.onClick.connect(button, [&engine] { SoundCtrl::Play(engine, "Click"); });
@@ -105,6 +123,29 @@ canvas::Toggle& toggle(engine::SceneObject& parent, std::string name, std::strin
                                 {size.x * 0.5f - size.y * 0.5f, 0}, kCaption);
     tick.pointerTarget = false;
     made.mark = &tick;
+    return made;
+}
+
+canvas::Toggle& onOffSwitch(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position) {
+    // The toggle's own image is clear: it is the switch's hit area; the looks are its children.
+    canvas::Image& hit = panel(parent, std::move(name), size, position, {0, 0, 0, 0});
+    auto& made = hit.object().addComponent<canvas::Toggle>();
+    const float knob = size.y - 16, side = size.x / 2 - size.y / 2;
+    auto look = [&](const char* state, std::string_view track, const char* words, float knobX, float wordsX) {
+        canvas::Image& pill = panel(hit.object(), state, size, {}, {1, 1, 1, 1});
+        pill.setSprite(track);
+        pill.pointerTarget = false;
+        canvas::Image& holder = panel(pill.object(), "Words", {size.x / 2, size.y}, {wordsX, 0}, {0, 0, 0, 0});
+        holder.pointerTarget = false;
+        canvas::Text& caption = text(holder.object(), "Text", words, 34, {1, 1, 1, 1});
+        caption.bold = true;
+        canvas::Image& dot = panel(pill.object(), "Knob", {knob, knob}, {knobX, 0}, {1, 1, 1, 1});
+        dot.setSprite(sprites::kSliderKnob);
+        dot.pointerTarget = false;
+    };
+    look("Off", sprites::kButtonGrey, "关", -side, size.x / 4);
+    look("On", sprites::kButtonGreen, "开", side, -size.x / 4);
+    hit.object().addComponent<SwitchLook>().toggle = &made;
     return made;
 }
 

@@ -41,10 +41,19 @@ canvas::Text& label(engine::SceneObject& parent, std::string name, std::string_v
 // A gold button with a caption; its click plays the click sound, as the game's buttons do.
 canvas::Button& button(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
                        engine::Vec2 position);
+// A button in the game's rounded style: a glossy pill of `sprite` with a white bold caption.
+canvas::Button& roundButton(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
+                            engine::Vec2 position, std::string_view sprite, int fontSize = 36);
+// Gives a built button the rounded style.
+canvas::Button& makeRound(canvas::Button& button, std::string_view sprite, int fontSize);
 // Gives a button made elsewhere the click sound.
 canvas::Button& clickSound(canvas::Button& button);
 canvas::Toggle& toggle(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 size,
                        engine::Vec2 position);
+
+// An on/off switch: a green pill reading "开" with the knob at the right while on, a grey one
+// reading "关" with the knob at the left while off (SwitchLook).
+canvas::Toggle& onOffSwitch(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position);
 
 // A bar with a gold fill and a knob, the value 0 to 1 until the caller sets its range.
 canvas::Slider& slider(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Vec2 position);

@@ -11,7 +11,8 @@ void Orv_PausePanelController::onEnable() {
     engine::TimeScale& scale = engine().time().scale();
     PauseTimeScale = engine().time().timeScale();
     scale.hold(PanelName);
-    if (canvas::Button* button = object().getComponentInChildren<canvas::Button>(true)) button->setEnabled(false);
+    // Not interactable rather than disabled: it ignores clicks and looks greyed until it takes them.
+    if (canvas::Button* button = object().getComponentInChildren<canvas::Button>(true)) button->setInteractable(false);
     startSequence("unlockButtonLater", unlockButtonLater());
 }
 
@@ -19,5 +20,5 @@ void Orv_PausePanelController::onDisable() { engine().time().scale().release(Pan
 
 engine::Routine Orv_PausePanelController::unlockButtonLater() {
     co_await engine::realSeconds(kButtonLockSeconds);
-    if (canvas::Button* button = object().getComponentInChildren<canvas::Button>(true)) button->setEnabled(true);
+    if (canvas::Button* button = object().getComponentInChildren<canvas::Button>(true)) button->setInteractable(true);
 }

@@ -215,7 +215,8 @@ std::optional<std::string> Orv_PausePanelManager::RandomImage() {
 void Orv_PausePanelManager::confirmTip() {
     if (engine::SceneObject* tip = TipPanel.get()) tip->setActive(false);
     if (engine::SceneObject* pause = PausePanel.get()) {
-        if (auto* picture = pause->getComponent<canvas::Image>()) picture->setSprite(RandomImage().value_or(""));
+        canvas::Image* picture = promoPicture ? promoPicture.get() : pause->getComponent<canvas::Image>();
+        if (picture != nullptr) picture->setSprite(RandomImage().value_or(""));
         pause->setActive(true);
     }
     // Each on its own, failures unspoken: the second is asked for even when the first fails.

@@ -10,6 +10,7 @@
 
 namespace canvas {
 class Button;
+class Image;
 class Text;
 }
 
@@ -35,6 +36,8 @@ public:
     // Seconds of game time to the first timed tip; below 0: TipDelay x 1.5.
     int firstTipDelay = -1;
     bool 跨场景展示 = true;
+    // Where the promotional picture shows; unset: the pause panel's own image.
+    engine::Ref<canvas::Image> promoPicture;
 
     void ShowTip();
     void ShowTip(const std::string& info);

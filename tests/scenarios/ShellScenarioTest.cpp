@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ScriptHarness.h"
+#include "content/art/SpriteNames.h"
 
 namespace {
 
@@ -174,6 +175,25 @@ TEST(MusicScenario, TheSettingsViewSwitchesAndSetsTheVolumeAndBothHoldAfterARest
     std::filesystem::remove_all(folder);
 }
 
+TEST(MusicScenario, TheMusicSwitchReadsOnOrOffFromTheStoredChoiceAndFromEachTap) {
+    for (const int stored : {1, 0}) {
+        const ScriptResult r = runScript(kJustLeft + "set-int BGM_TYPE " + std::to_string(stored) +
+                                         "\nload 0\nframes 1\nload 1\ntap SettingBtn\ndump SettingView/Card/BGMToggle\n"
+                                         "tap SettingView/Card/BGMToggle\nframes 1\ndump SettingView/Card/BGMToggle\n");
+        ASSERT_EQ(r.status, 0);
+        const auto dumps = r.withKey("dump");
+        ASSERT_EQ(dumps.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const bool on = (stored == 1) != (i == 1);
+            const json& toggle = dumps[i]["dump"];
+            EXPECT_EQ(toggle["components"]["Toggle"]["isOn"], on) << stored << " " << i;
+            EXPECT_EQ(at(toggle, {"On"})["active"], on) << stored << " " << i;
+            EXPECT_EQ(at(toggle, {"Off"})["active"], !on) << stored << " " << i;
+            EXPECT_EQ(at(toggle, {on ? "On" : "Off", "Words", "Text"})["components"]["Text"]["text"], on ? "开" : "关");
+        }
+    }
+}
+
 // ---------------------------------------------------------------- tips and the pause panel
 
 TEST(TipScenario, InTheGameHealthTipsComeEveryHalfHourOfPlayAndNotWhileThePausePanelHoldsTime) {
@@ -268,6 +288,31 @@ TEST(TipScenario, TheTimedTipCountsDownInGameSecondsOpensThePausePanelAndComesBa
     EXPECT_EQ(at(dumps[6]["dump"], {"Card", "InfoText"})["components"]["Text"]["text"], "继续游戏");
     EXPECT_FALSE(dumps[7]["dump"]["active"]);
     EXPECT_TRUE(dumps[8]["dump"]["active"]) << "48 game seconds after the first";
+}
+
+TEST(TipScenario, ThePausePanelShowsAPromoWholeAtItsPaintedSizeAndItsButtonGreyUntilItTakesTaps) {
+    const ScriptResult r = runScript(kJustLeft + R"(
+        load 1
+        frames 1
+        message Orv_PausePanelManager ShowTip "休息一下"
+        tap Orv_PausePanelManager/TipPanel/Button
+        dump Orv_PausePanelManager/Orv_PausePanel
+        wait 2.1
+        dump Orv_PausePanelManager/Orv_PausePanel/Button
+    )");
+    ASSERT_EQ(r.status, 0);
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    const json& pause = dumps[0]["dump"];
+    EXPECT_TRUE(pause["active"]);
+    const json& promo = at(pause, {"Promo"})["components"];
+    EXPECT_THAT(promo["Image"]["spriteName"].get<std::string>(), ::testing::StartsWith(content::sprites::kPromoPrefix));
+    EXPECT_TRUE(promo["Image"]["preserveAspect"]) << "fitted inside, never stretched";
+    EXPECT_EQ(promo["Rect"]["width"], content::sprites::kPromoWidth) << "shown at the size it is painted";
+    EXPECT_EQ(promo["Rect"]["height"], content::sprites::kPromoHeight);
+    EXPECT_EQ(pause["components"]["Image"]["spriteName"], "") << "the panel itself only dims the game";
+    EXPECT_FALSE(at(pause, {"Button"})["components"]["Button"]["interactable"]) << "greyed while it ignores taps";
+    EXPECT_TRUE(dumps[1]["dump"]["components"]["Button"]["interactable"]);
 }
 
 // ---------------------------------------------------------------- account and information buttons

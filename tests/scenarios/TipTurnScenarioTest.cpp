@@ -208,6 +208,8 @@ TEST(TipTurnScenario, TwoDueTipsNeverShowTogether) {
 }
 
 TEST(TipTurnScenario, TheShellsOwnControlsAskForNoInterstitialTheGamesKeepTheirs) {
+    // Through the start button, as a player comes in: the front canvas's panels are closed.
+    const std::string kInGame = "tap StartBtn\nwait 2.5\ntap ContinueBtn\nframes 2\n";
     const struct {
         const char* control;
         std::string before;
@@ -215,20 +217,21 @@ TEST(TipTurnScenario, TheShellsOwnControlsAskForNoInterstitialTheGamesKeepTheirs
     } cases[] = {
         {"StartBtn", "", {"ShowADOnAnyWhere"}},
         {"ContinueBtn", "tap StartBtn\nwait 2.5\n", {}},
-        {"SettingBtn", "load 1\n", {}},
-        {"SettingView/Card/BGMToggle", "load 1\ntap SettingBtn\n", {}},
-        {"SettingView/Card/CloseBtn", "load 1\ntap SettingBtn\n", {}},
-        {"SettingView/LogOutConfirm/Card/CancelBtn", "load 1\ntap SettingBtn\ntap Orv_LogOutButton\n", {}},
-        {"Orv_PausePanelManager/TipPanel/Button", "load 1\nmessage Orv_PausePanelManager ShowTip \"休息\"\n", {}},
+        {"SettingBtn", kInGame, {}},
+        {"SettingView/Card/BGMToggle", kInGame + "tap SettingBtn\n", {}},
+        {"SettingView/Card/CloseBtn", kInGame + "tap SettingBtn\n", {}},
+        {"SettingView/LogOutConfirm/Card/CancelBtn", kInGame + "tap SettingBtn\ntap Orv_LogOutButton\n", {}},
+        {"Orv_PausePanelManager/TipPanel/Button", kInGame + "message Orv_PausePanelManager ShowTip \"休息\"\n", {}},
         {"Orv_PausePanelManager/Orv_PausePanel/Button",
-         "load 1\nmessage Orv_PausePanelManager ShowTip \"休息\"\ntap Orv_PausePanelManager/TipPanel/Button\nwait 2.1\n", {}},
+         kInGame + "message Orv_PausePanelManager ShowTip \"休息\"\ntap Orv_PausePanelManager/TipPanel/Button\nwait 2.1\n", {}},
         {"TipTimer/TipPanel/ConfirmBtn", "load 6\nwait 64\n", {}},
-        {"StoreBtn", "load 1\n", {"ShowADOnPause"}},
+        {"StoreBtn", kInGame, {"ShowADOnPause"}},
     };
     for (const auto& c : cases) {
-        const ScriptResult r = runScript(kJustLeft + "load 0\nframes 2\n" + c.before + kMarker + "\ntap " + c.control +
-                                         "\nwait 0.5\n" + kMarker + "\n");
+        const ScriptResult r = runScript(kJustLeft + "load 0\nframes 2\n" + c.before + "dump " + c.control + "\n" + kMarker +
+                                         "\ntap " + c.control + "\nwait 0.5\n" + kMarker + "\n");
         ASSERT_EQ(r.status, 0) << c.control;
+        EXPECT_TRUE(r.withKey("dump").at(0)["dump"]["active"]) << c.control << " is up when tapped";
         const auto asked = interstitialsPerClick(r);
         ASSERT_EQ(asked.size(), 1u) << c.control;
         EXPECT_EQ(asked[0], c.asked) << c.control;

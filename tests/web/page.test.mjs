@@ -166,6 +166,98 @@ browserTest('a phone-sized touch screen plays a tap and a drag', async () => {
   assert.deepEqual(game.errors, []);
 });
 
+// A shell control's size on the page: its rectangle (or the gear's collider) in design units,
+// its caption's font size, both in CSS pixels by the page's own mapping of design space.
+async function cssPerDesignUnit(game, a, b) {
+  const [pa, pb] = [await game.pointOf(a), await game.pointOf(b)];
+  const [da, db] = [await game.dump(a), await game.dump(b)];
+  return Math.abs(pa.y - pb.y) / Math.abs(da.pos[1] - db.pos[1]);
+}
+
+function findText(node) {
+  if (node.components.Text) return node.components.Text;
+  for (const child of node.children) {
+    const found = findText(child);
+    if (found) return found;
+  }
+  return null;
+}
+
+async function shellControlSize(game, path, root, scale) {
+  const node = await game.dump(path);
+  assert.ok(node?.active, `${path} is shown`);
+  const canvasScale = root ? (await game.fields(root, 'Scaler')).scaleFactor : 1;
+  const area = node.components.Rect ?? { width: node.components.BoxCollider2D.size[0], height: node.components.BoxCollider2D.size[1] };
+  const text = findText(node);
+  return {
+    path,
+    width: area.width * canvasScale * scale,
+    height: area.height * canvasScale * scale,
+    font: text ? (text.drawnFontSize ?? text.fontSize) * canvasScale * scale : null,
+  };
+}
+
+browserTest('every shell button is finger-sized on a phone held upright', async () => {
+  // A publisher's host that shows no ad of its own (the dev host's would cover the panels).
+  const game = await GamePage.open(session, {
+    scene: 0,
+    settings: played,
+    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    before: () => { window.spinyardHost = {}; },
+  });
+  const out = process.env.SPINYARD_OUT_DIR || fs.mkdtempSync('/tmp/spinyard-web-');
+  fs.mkdirSync(out, { recursive: true });
+  const measured = [];
+  const tap = async (path) => {
+    const at = await game.pointOf(path);
+    await game.page.touchscreen.tap(at.x, at.y);
+  };
+  const shown = (path) => game.until(async () => (await game.dump(path))?.active, `${path} shown`);
+  // Design units to CSS pixels, by two objects of the start scene far apart.
+  const scale = await cssPerDesignUnit(game, 'StartBtn', 'Orv_Canvas/HomePanel');
+  const measure = async (root, ...paths) => {
+    for (const path of paths) measured.push(await shellControlSize(game, path, root, scale));
+  };
+
+  await measure('Orv_Canvas', 'StartBtn');
+  await tap('StartBtn');
+  await shown('ContinueBtn');
+  await measure('Orv_Canvas', 'ContinueBtn');
+  await tap('ContinueBtn');
+  await game.until(async () => !(await game.dump('Orv_Canvas/PausePanel')).active, 'the game');
+
+  await measure(null, 'SettingBtn');
+  await tap('SettingBtn');
+  await shown('SettingView');
+  const card = 'SettingCanvas/SettingView/Card/';
+  await measure('SettingCanvas', card + 'BGMToggle', card + 'Orv_LogOutButton', card + 'Orv_MoreGameManager', card + 'Orv_PolicyManager', card + 'CloseBtn');
+  fs.writeFileSync(path.join(out, 'phone-settings.png'), await game.canvasShot());
+  await tap(card + 'Orv_LogOutButton');
+  await shown('SettingView/LogOutConfirm');
+  await measure('SettingCanvas', 'SettingView/LogOutConfirm/Card/ConfirmBtn', 'SettingView/LogOutConfirm/Card/CancelBtn');
+  await tap('SettingView/LogOutConfirm/Card/CancelBtn');
+  await tap(card + 'CloseBtn');
+  await game.until(async () => !(await game.dump('SettingCanvas/SettingView')).active, 'the settings closed');
+
+  await game.page.evaluate(() => window.spinyard.message('Orv_PausePanelManager', 'ShowTip', '健康游戏提醒：请合理安排游戏时间。'));
+  await shown('Orv_PausePanelManager/TipPanel');
+  await measure('Orv_PausePanelManager', 'Orv_PausePanelManager/TipPanel/Button');
+  fs.writeFileSync(path.join(out, 'phone-tip.png'), await game.canvasShot());
+  await tap('Orv_PausePanelManager/TipPanel/Button');
+  await shown('Orv_PausePanelManager/Orv_PausePanel');
+  await measure('Orv_PausePanelManager', 'Orv_PausePanelManager/Orv_PausePanel/Button');
+  const resume = async () => (await game.fields('Orv_PausePanelManager/Orv_PausePanel/Button', 'Button')).interactable;
+  await game.until(resume, '继续游戏 taking taps after its lock');
+  await game.frames(3);
+  fs.writeFileSync(path.join(out, 'phone-pause.png'), await game.canvasShot());
+
+  for (const m of measured) {
+    assert.ok(m.width >= 44 && m.height >= 44, `${m.path}: ${m.width.toFixed(1)} x ${m.height.toFixed(1)} CSS px`);
+    if (m.font !== null) assert.ok(m.font >= 14, `${m.path}: text of ${m.font.toFixed(1)} px`);
+  }
+  assert.deepEqual(game.errors, []);
+});
+
 browserTest('a flick on the store list carries it on after the finger lifts', async () => {
   // A publisher's host that shows no ad of its own (the dev host's would cover the store).
   const game = await GamePage.open(session, {

@@ -128,9 +128,11 @@ void drawBanner(Painter& p, float w, float h) {
     for (const float x : {70.0f, w - 70}) twinkle(p, {x, 26}, 14, Color::hex(0xffffff, 1));
 }
 
-// Promotional pictures: little scenes from the game in a rounded frame.
+// Promotional pictures: little scenes from the game in a rounded frame, drawn on a
+// 560 x 320 frame and scaled to the size they are registered at.
+constexpr float kPromoDrawnWidth = 560;
 void drawPromo(Painter& p, int which) {
-    constexpr float w = 560, h = 320;
+    constexpr float w = kPromoDrawnWidth, h = 320;
     Path frame;
     frame.addRoundedRect(0, 0, w, h, 32);
     const uint32_t tops[] = {0x5b3fc4, 0xff6fa8, 0x2ec4b6};
@@ -182,7 +184,11 @@ void registerSceneArt(render::SpriteCatalogue& catalogue) {
     addSprite(catalogue, sprites::kHomeBackground, 720, 1280, 0, drawHomeBackground);
     addSprite(catalogue, sprites::kLogo, 560, 170, 0, [](Painter& p) { drawBanner(p, 560, 170); });
     for (int i = 1; i <= sprites::kPromoCount; ++i)
-        addSprite(catalogue, sprites::kPromoPrefix + std::to_string(i), 560, 320, 0, [i](Painter& p) { drawPromo(p, i - 1); });
+        addSprite(catalogue, sprites::kPromoPrefix + std::to_string(i), sprites::kPromoWidth, sprites::kPromoHeight, 0,
+                  [i](Painter& p) {
+                      p.scale(static_cast<float>(sprites::kPromoWidth) / kPromoDrawnWidth);
+                      drawPromo(p, i - 1);
+                  });
 }
 
 } // namespace content::art

@@ -62,6 +62,9 @@ inline constexpr const char* kHomeBackground = "bg_home";
 inline constexpr const char* kLogo = "logo";
 inline constexpr const char* kPromoPrefix = "promo_";  // promo_1 .. promo_3
 inline constexpr int kPromoCount = 3;
+// Painted at the size the pause panel shows them, so they are sharp there.
+inline constexpr int kPromoWidth = 640;
+inline constexpr int kPromoHeight = 366;
 
 // Every picture the game and the shell use, in a fixed order: the game's spelled-out names first.
 std::vector<std::string> allNames();

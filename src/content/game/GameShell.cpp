@@ -36,47 +36,48 @@ constexpr int kGearDepth = 10;
 // "确定注销账号？" with "确定" and "取消", over the whole screen.
 void buildLogOutConfirm(engine::SceneObject& view, CleanPackageData& logOut) {
     engine::SceneObject& dialog = cover(view, "LogOutConfirm", {0, 0, 0, 0.6f}).object();
-    canvas::Image& card = panel(dialog, "Card", {520, 300}, {0, 0}, {1, 1, 1, 1});
+    canvas::Image& card = panel(dialog, "Card", {560, 340}, {0, 0}, {1, 1, 1, 1});
     card.setSprite(sprites::kPanel);
-    label(card.object(), "Question", "确定注销账号？", {460, 80}, {0, 60}, 38).bold = true;
-    logOut.confirmButton = &button(card.object(), "ConfirmBtn", "确定", {180, 80}, {-110, -70});
-    logOut.cancelButton = &button(card.object(), "CancelBtn", "取消", {180, 80}, {110, -70});
+    label(card.object(), "Question", "确定注销账号？", {460, 80}, {0, 70}, 38).bold = true;
+    logOut.confirmButton = &roundButton(card.object(), "ConfirmBtn", "确定", {210, 96}, {-120, -70}, sprites::kButtonOrange);
+    logOut.cancelButton = &roundButton(card.object(), "CancelBtn", "取消", {210, 96}, {120, -70}, sprites::kButtonGreen);
     logOut.confirmDialog = &dialog;
 }
 
 void buildSettingView(engine::SceneObject& root) {
     engine::SceneObject& view = cover(root, "SettingView", {0.08f, 0.10f, 0.16f, 0.7f}).object();
-    canvas::Image& card = panel(view, "Card", {600, 760}, {0, 0}, {1, 1, 1, 1});
+    canvas::Image& card = panel(view, "Card", {640, 900}, {0, 0}, {1, 1, 1, 1});
     card.setSprite(sprites::kPanel);
     engine::SceneObject& window = card.object();
-    label(window, "Title", "设置", {400, 70}, {0, 320}, 44).bold = true;
+    label(window, "Title", "设置", {400, 70}, {0, 375}, 46).bold = true;
 
     auto& music = window.addComponent<Orv_MusicSetting>();
-    canvas::Toggle& onOff = toggle(window, "BGMToggle", "背景音乐", {360, 80}, {0, 200});
-    music._BGMController = &onOff;
-    canvas::Slider& volume = slider(window, "VolumeSlider", {380, 34}, {0, 100});
+    label(window, "BGMLabel", "背景音乐", {260, 96}, {-110, 225}, 36).bold = true;
+    music._BGMController = &onOffSwitch(window, "BGMToggle", {170, 92}, {170, 225});
+    canvas::Slider& volume = slider(window, "VolumeSlider", {440, 44}, {0, 130});
     volume.setWholeNumbers(true);
     music._volumeSlider = &volume;
-    music._volumeValue = &label(window, "VolumeText", "音量：6", {300, 50}, {0, 50}, 30);
+    music._volumeValue = &label(window, "VolumeText", "音量：6", {300, 56}, {0, 68}, 32);
 
-    canvas::Button& logOutButton = button(window, "LogOutBtn", "注销账号", {300, 80}, {0, -60});
+    const engine::Vec2 wide{380, 96};
+    canvas::Button& logOutButton = roundButton(window, "LogOutBtn", "注销账号", wide, {0, -40}, sprites::kButtonOrange);
     auto& logOut = logOutButton.object().addComponent<CleanPackageData>();
     logOut.setUp();
-
-    canvas::Button& more = button(window, "MoreGameBtn", "", {300, 80}, {0, -160});
+    canvas::Button& more = roundButton(window, "MoreGameBtn", "", wide, {0, -150}, sprites::kButtonBlue);
     more.object().addComponent<MoreGameManager>().setUp();
-    canvas::Button& policy = button(window, "PolicyBtn", "", {300, 80}, {0, -260});
+    canvas::Button& policy = roundButton(window, "PolicyBtn", "", wide, {0, -260}, sprites::kButtonBlue);
     policy.object().addComponent<PolicyManager>().setUp();
 
     // The mail text hangs from the top-left corner of a strip under the title.
-    canvas::Image& mailArea = panel(window, "MailArea", {540, 40}, {0, 262}, {0, 0, 0, 0});
+    canvas::Image& mailArea = panel(window, "MailArea", {560, 44}, {0, 318}, {0, 0, 0, 0});
     mailArea.pointerTarget = false;
     engine::SceneObject& mail = mailArea.object().addChild("EmailText");
     rect(mail, {0, 0});
-    text(mail, "Text", "", 20, kCaption);
+    text(mail, "Text", "", 26, kCaption);
     mail.addComponent<EmailManager>().setUp();
 
-    canvas::Button& close = button(window, "CloseBtn", "关闭", {200, 70}, {0, -340});
+    // Inside the card, at its foot.
+    canvas::Button& close = roundButton(window, "CloseBtn", "关闭", {260, 96}, {0, -370}, sprites::kButtonGreen);
     engine::Ref<engine::SceneObject> viewRef(view);
     close.onClick.connect([viewRef] {
         if (engine::SceneObject* v = viewRef.get()) v->setActive(false);

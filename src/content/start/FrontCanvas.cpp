@@ -20,14 +20,7 @@ namespace {
 using namespace canvaskit;
 
 canvas::Button& bigButton(engine::SceneObject& parent, std::string name, std::string_view caption, engine::Vec2 at) {
-    canvas::Button& made = button(parent, std::move(name), caption, {320, 110}, at);
-    auto* face = made.object().getComponent<canvas::Image>();
-    face->setSprite(sprites::kButtonGreen);
-    face->color = {1, 1, 1, 1};
-    canvas::Text* words = made.object().getComponentInChildren<canvas::Text>(true);
-    words->fontSize = 44;
-    words->color = {1, 1, 1, 1};
-    return made;
+    return roundButton(parent, std::move(name), caption, {320, 110}, at, sprites::kButtonGreen, 44);
 }
 
 } // namespace

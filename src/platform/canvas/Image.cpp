@@ -1,5 +1,7 @@
 #include "platform/canvas/Image.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/canvas/Rect.h"
@@ -30,13 +32,22 @@ void Image::setNativeSize() {
     rect->setSize({static_cast<float>(info.width), static_cast<float>(info.height)});
 }
 
+render::Box Image::pictureBox(render::Box box) const {
+    if (!preserveAspect || spriteId_ < 0) return box;
+    const render::SpriteInfo& info = render::SpriteCatalogue::of(engine()).at(spriteId_);
+    if (info.width <= 0 || info.height <= 0) return box;
+    const float scale = std::min(box.width / static_cast<float>(info.width), box.height / static_cast<float>(info.height));
+    const float width = static_cast<float>(info.width) * scale, height = static_cast<float>(info.height) * scale;
+    return {box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height};
+}
+
 void Image::appendShape(render::DrawList& list, const Layout& layout, engine::Vec2 offset,
                         render::Color color) const {
     render::Box box = layout.box();
     box.x += offset.x;
     box.y += offset.y;
     if (spriteId_ >= 0)
-        list.addSprite(spriteId_, box, color);
+        list.addSprite(spriteId_, pictureBox(box), color);
     else
         list.addQuad(box, color);
 }
@@ -44,6 +55,7 @@ void Image::appendShape(render::DrawList& list, const Layout& layout, engine::Ve
 void Image::dumpFields(nlohmann::json& fields) const {
     Graphic::dumpFields(fields);
     fields["spriteName"] = spriteName_;
+    if (preserveAspect) fields["preserveAspect"] = true;
 }
 
 } // namespace canvas

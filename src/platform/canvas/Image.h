@@ -6,16 +6,21 @@
 
 namespace canvas {
 
-// A picture from the sprite catalogue stretched over the rectangle, tinted by its colour.
-// Without a sprite it is a plain rectangle of its colour (a panel's background).
+// A picture from the sprite catalogue stretched over the rectangle, tinted by its colour, or,
+// keeping its aspect, fitted inside the rectangle and centred in it. Without a sprite it is a
+// plain rectangle of its colour (a panel's background).
 class Image : public Graphic {
 public:
+    bool preserveAspect = false;
+
     // By catalogue name; an empty name clears it. An unknown name logs one line and clears it.
     void setSprite(std::string_view name);
     const std::string& spriteName() const { return spriteName_; }
     int spriteId() const { return spriteId_; }
     // Gives the object's Rect the sprite's own size in canvas units.
     void setNativeSize();
+    // Where the picture is drawn inside `box`: all of it, or its aspect fitted and centred.
+    render::Box pictureBox(render::Box box) const;
 
     void dumpFields(nlohmann::json& fields) const override;
 

@@ -171,6 +171,35 @@ TEST_F(CanvasGraphicDrawTest, ImageDrawsItsSpriteOrAPlainRectangle) {
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Image: no sprite named \"no_such_picture\""});
 }
 
+TEST_F(CanvasGraphicDrawTest, AnImageKeepingItsAspectFitsThePictureInsideItsRectangleCentred) {
+    render::SpriteCatalogue::of(engine).add({"canvas_test_wide", 560, 320, 0, nullptr});
+    engine::SceneObject& shell = makeCanvas("shell");
+    auto& image = *addPanel(shell, "picture", {720, 1280}, {10, 20}).getComponent<canvas::Image>();
+    image.setSprite("canvas_test_wide");
+    const struct {
+        engine::Vec2 rect;
+        engine::Vec2 drawn;
+    } cases[] = {
+        {{720, 1280}, {720, 720 * 320.0f / 560}},   // as wide as it may be
+        {{1000, 320}, {560, 320}},                  // as tall as it may be
+        {{280, 160}, {280, 160}},                   // the picture's own shape
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rect.x) + " x " + std::to_string(c.rect.y));
+        image.object().getComponent<canvas::Rect>()->sizeDelta = c.rect;
+        image.preserveAspect = false;
+        const render::Box whole = drawn().at(0).box;
+        EXPECT_FLOAT_EQ(whole.width, c.rect.x) << "stretched over the rectangle";
+        EXPECT_FLOAT_EQ(whole.height, c.rect.y);
+        image.preserveAspect = true;
+        const render::Box fitted = drawn().at(0).box;
+        EXPECT_NEAR(fitted.width, c.drawn.x, 0.01f);
+        EXPECT_NEAR(fitted.height, c.drawn.y, 0.01f);
+        EXPECT_NEAR(fitted.x + fitted.width / 2, whole.x + whole.width / 2, 0.01f) << "centred";
+        EXPECT_NEAR(fitted.y + fitted.height / 2, whole.y + whole.height / 2, 0.01f) << "centred";
+    }
+}
+
 TEST_F(CanvasGraphicDrawTest, EveryGraphicOfAnObjectIsDrawnInComponentOrder) {
     engine::SceneObject& shell = makeCanvas("shell");
     engine::SceneObject& o = addPanel(shell, "panel", {100, 100});
