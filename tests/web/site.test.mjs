@@ -111,6 +111,10 @@ browserTest('the manifest is valid and the service worker controls the page', as
     const cdp = await game.context.newCDPSession(game.page);
     const { errors, data } = await cdp.send('Page.getAppManifest');
     assert.deepEqual(errors, [], 'Chromium finds no fault in the manifest');
+    // Nothing keeps the page from being installed as an app, but the test's own private profile.
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), [],
+                     'Chromium would install the page as an app');
     const manifest = JSON.parse(data);
     assert.equal(manifest.name, 'Spinyard');
     assert.equal(manifest.display, 'standalone');
