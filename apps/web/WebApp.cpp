@@ -196,6 +196,12 @@ void WebApp::runFrames(int count) {
     }
 }
 
+void WebApp::repaint() {
+    if (closed_ || !renderer_ || !drawnOnce_) return;
+    renderer_->forgetCanvas();
+    renderer_->draw(engine_.drawing().list());
+}
+
 engine::SceneObject* WebApp::find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     engine::SceneObject* object = engine_.findRootOrObject(path.substr(0, slash));

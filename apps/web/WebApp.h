@@ -64,6 +64,8 @@ public:
     const char* canvasPoint(std::string_view path);
     // Runs `count` frames of 1/60 s at once, each drawn (the benchmark times it).
     void runFrames(int count);
+    // Paints the last frame again over the whole canvas, not only where it changed.
+    void repaint();
 
 private:
     class ConsoleLog : public engine::ScopedLogSink {

@@ -48,6 +48,10 @@ EMSCRIPTEN_KEEPALIVE const char* spinyard_canvas_point(app::WebApp* app, const c
     return app->canvasPoint(path ? path : "");
 }
 
+EMSCRIPTEN_KEEPALIVE void spinyard_repaint(app::WebApp* app) {
+    app->repaint();
+}
+
 EMSCRIPTEN_KEEPALIVE void spinyard_run_frames(app::WebApp* app, int count) {
     app->runFrames(count);
 }

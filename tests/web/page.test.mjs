@@ -489,6 +489,35 @@ browserTest('a browser without WebAssembly or storage gets a clear message', asy
   }
 });
 
+// The page paints only where the frame changed; what it shows is what painting all of it shows.
+browserTest('painting only what changed shows the same frame as painting all of it', async () => {
+  const board = { ...played, level: storedInt(24), MaxID: storedInt(24) };
+  for (let id = 1; id <= 24; ++id) board['Point_' + id] = storedInt(id % 6 === 0 ? 0 : id);
+  const game = await settled(await GamePage.open(session, {
+    settings: board,
+    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  }));
+  await game.mouseDrag(points + 'Point1/Spinner', points + 'Point2');   // things move, texts change
+  await game.page.waitForTimeout(1500);
+  const differing = await game.page.evaluate(() => {
+    const canvas = document.getElementById('game');
+    const pixels = () => {
+      const copy = new OffscreenCanvas(canvas.width, canvas.height);
+      copy.getContext('2d').drawImage(canvas, 0, 0);
+      return copy.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const painted = pixels();
+    Module._spinyard_repaint(window.spinyard.app());
+    const whole = pixels();
+    let count = 0;
+    for (let i = 0; i < painted.length; i += 4)
+      if (painted[i] !== whole[i] || painted[i + 1] !== whole[i + 1] || painted[i + 2] !== whole[i + 2]) ++count;
+    return count;
+  });
+  assert.equal(differing, 0, `${differing} pixels differ from a whole repaint`);
+  assert.deepEqual(game.errors, []);
+});
+
 browserTest('the browser draws the game scene as the desktop shot does', async () => {
   const app = process.env.SPINYARD_APP;
   assert.ok(app, 'SPINYARD_APP names the desktop program (ctest sets it)');

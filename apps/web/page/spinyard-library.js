@@ -6,6 +6,10 @@ mergeInto(LibraryManager.library, {
   $SY: {
     canvas: null,
     context: null,
+    mainCanvas: null,
+    mainContext: null,
+    layerCanvas: null,       // the frame's unchanged start, painted once and copied from
+    layerContext: null,
     // Made on first use: the library's values are written out as text when the page is built.
     picturesById: null,      // id -> {image, tinted: Map(0xRRGGBB -> canvas)}
     fillKey: -1,             // the fill colour set last (0xRRGGBBAA), so a steady frame
@@ -46,14 +50,19 @@ mergeInto(LibraryManager.library, {
       return (bold ? 'bold ' : '') + pixelSize + 'px "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", ' +
         '"PingFang SC", "Hiragino Sans GB", "Microsoft YaHei", sans-serif';
     },
+    // The context drawn on: the page's canvas, or while a layer is painted, the layer's.
     draw: function() {
-      if (!SY.context) {
-        SY.canvas = Module['canvas'];
-        SY.context = SY.canvas.getContext('2d', {alpha: false});
-        SY.context.save();
+      if (!SY.mainContext) {
+        SY.mainCanvas = Module['canvas'];
+        SY.mainContext = SY.mainCanvas.getContext('2d', {alpha: false});
+        SY.mainContext.save();
+        SY.canvas = SY.mainCanvas;
+        SY.context = SY.mainContext;
       }
       return SY.context;
     },
+    // Whole pixels of the canvas the frame paints now (null: no limit); every clip stays inside.
+    area: null,
     // Turns the context by `degrees` (clockwise on the page) about (x, y). A transform, not
     // save/restore: restoring copies the clip, which costs far more than the drawing.
     turn: function(c, x, y, degrees) {
@@ -86,8 +95,58 @@ mergeInto(LibraryManager.library, {
   spinyard_canvas_size__deps: ['$SY'],
   spinyard_canvas_size: function(widthOut, heightOut) {
     SY.draw();
-    HEAP32[widthOut >> 2] = SY.canvas.width;
-    HEAP32[heightOut >> 2] = SY.canvas.height;
+    HEAP32[widthOut >> 2] = SY.mainCanvas.width;
+    HEAP32[heightOut >> 2] = SY.mainCanvas.height;
+  },
+
+  // Paints go to the layer canvas (as large as the page's) until spinyard_layer_end.
+  spinyard_layer_begin__deps: ['$SY'],
+  spinyard_layer_begin: function(width, height) {
+    SY.draw();
+    if (!SY.layerCanvas) {
+      SY.layerCanvas = document.createElement('canvas');
+      SY.layerContext = SY.layerCanvas.getContext('2d', {alpha: false});
+    }
+    if (SY.layerCanvas.width !== width || SY.layerCanvas.height !== height) {
+      SY.layerCanvas.width = width;
+      SY.layerCanvas.height = height;
+    }
+    SY.canvas = SY.layerCanvas;
+    SY.context = SY.layerContext;
+    SY.fillKey = -1;
+  },
+
+  spinyard_layer_end__deps: ['$SY'],
+  spinyard_layer_end: function() {
+    SY.canvas = SY.mainCanvas;
+    SY.context = SY.mainContext;
+    SY.fillKey = -1;
+  },
+
+  spinyard_layer_copy__deps: ['$SY'],
+  spinyard_layer_copy: function(x, y, width, height) {
+    const c = SY.draw();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.drawImage(SY.layerCanvas, x, y, width, height, x, y, width, height);
+  },
+
+  // The frame paints only this part of the canvas until spinyard_area_end.
+  spinyard_area_begin__deps: ['$SY'],
+  spinyard_area_begin: function(x, y, width, height) {
+    const c = SY.draw();
+    c.restore();
+    c.save();
+    SY.fillKey = -1;   // restoring took the fill colour back too
+    c.beginPath();
+    c.rect(x, y, width, height);
+    c.clip();
+    SY.area = {x: x, y: y, width: width, height: height};
+  },
+
+  spinyard_area_end__deps: ['$SY'],
+  spinyard_area_end: function() {
+    SY.area = null;
   },
 
   spinyard_draw_begin__deps: ['$SY'],
@@ -128,6 +187,14 @@ mergeInto(LibraryManager.library, {
     c.restore();
     c.save();
     SY.fillKey = -1;   // restoring took the fill colour back too
+    const area = SY.context === SY.mainContext ? SY.area : null;
+    if (area) {
+      const x1 = Math.min(x + width, area.x + area.width), y1 = Math.min(y + height, area.y + area.height);
+      x = Math.max(x, area.x);
+      y = Math.max(y, area.y);
+      width = Math.max(0, x1 - x);
+      height = Math.max(0, y1 - y);
+    }
     c.beginPath();
     c.rect(x, y, width, height);
     c.clip();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/render/FrameChanges.h"
 #include "platform/render/SdlHandles.h"
 
 namespace render {
@@ -17,9 +18,9 @@ class StaticLayer {
 public:
     // Takes this frame's list: how many of its first commands are the same as last frame's,
     // cut back to where no clip is open.
-    std::size_t unchangedPrefix(const DrawList& list);
+    std::size_t unchangedPrefix(const DrawList& list) { return changes_.take(list); }
     // Whether the list last taken was the same as the one before it, every command.
-    bool sameAsLast() const { return sameAsLast_; }
+    bool sameAsLast() const { return changes_.sameAsLast(); }
 
     // Whether the layer can stand for the first commands of a frame whose unchanged run is
     // `unchanged` long, at this output size.
@@ -38,13 +39,11 @@ public:
     std::size_t commandCount() const { return commands_; }
 
 private:
-    std::vector<uint64_t> fingerprints_;  // last frame's, one per command
+    FrameChanges changes_;
     TexturePtr texture_;
     int width_ = 0, height_ = 0;
     Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
     std::size_t commands_ = 0;
-    std::size_t lastCount_ = 0;  // commands in the list last taken
-    bool sameAsLast_ = false;
 };
 
 } // namespace render

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Backdrop.h"
+#include "platform/render/DirtyAreas.h"
 #include "platform/render/PaddedPicture.h"
 #include "platform/render/SpritePieces.h"
 #include "platform/render/TextStyle.h"
@@ -17,6 +18,11 @@ void spinyard_fill_rect(float x, float y, float width, float height, float r, fl
 void spinyard_fill_turned_rect(float centreX, float centreY, float left, float top, float width, float height,
                                float degrees, float r, float g, float b, float a);
 void spinyard_clip(int x, int y, int width, int height);
+void spinyard_layer_begin(int width, int height);
+void spinyard_layer_end();
+void spinyard_layer_copy(int x, int y, int width, int height);
+void spinyard_area_begin(int x, int y, int width, int height);
+void spinyard_area_end();
 void spinyard_picture_upload(int picture, const uint8_t* rgba, int width, int height);
 void spinyard_picture_free(int picture);
 void spinyard_picture_draw(int picture, int sx, int sy, int sw, int sh, float dx, float dy, float dw, float dh,
@@ -59,32 +65,150 @@ void WebRenderer::setInsets(Insets insets) {
 void WebRenderer::draw(const DrawList& list) {
     int width = 0, height = 0;
     spinyard_canvas_size(&width, &height);
-    viewport_ = Viewport::fit(width, height, insets_);
+    const Viewport fitted = Viewport::fit(width, height, insets_);
+    const bool sameOutput = painted_ && fitted.outputWidth == viewport_.outputWidth &&
+                            fitted.outputHeight == viewport_.outputHeight && fitted.scale == viewport_.scale &&
+                            fitted.offsetX == viewport_.offsetX && fitted.offsetY == viewport_.offsetY;
+    viewport_ = fitted;
     insetsChanged_ = false;
     ++frame_;
-    spinyard_draw_begin(letterbox_.r, letterbox_.g, letterbox_.b);
-    if (viewport_.scale <= 0) return;
+    if (viewport_.scale <= 0) {
+        spinyard_draw_begin(letterbox_.r, letterbox_.g, letterbox_.b);
+        painted_ = false;
+        return;
+    }
+    const std::size_t unchanged = changes_.take(list);
+    measure(list);
+    const std::size_t from = layerFor(list, unchanged);
+    if (sameOutput && from > 0 && findDirty(list, from)) {
+        for (const PixelBox& box : dirty_.boxes()) paint(list, from, &box);
+    } else {
+        paint(list, from, nullptr);
+    }
+    painted_ = true;
+    std::swap(bounds_, lastBounds_);
+    if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
+}
 
-    std::size_t from = 0;
+std::size_t WebRenderer::drawBase(const DrawList& list) {
+    spinyard_draw_begin(letterbox_.r, letterbox_.g, letterbox_.b);
     if (const DrawCommand* backdrop = Backdrop::of(list)) {
         DrawCommand cover = *backdrop;
         cover.box = Backdrop::coverBox(viewport_);
         drawSprite(cover);
-        from = 1;
-    } else {
-        const PixelBox area = PixelBox::around(viewport_.designArea());
-        spinyard_fill_rect(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
-                           static_cast<float>(area.height), background_.r, background_.g, background_.b, 1);
+        return 1;
     }
+    const PixelBox area = PixelBox::around(viewport_.designArea());
+    spinyard_fill_rect(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                       static_cast<float>(area.height), background_.r, background_.g, background_.b, 1);
+    return 0;
+}
+
+void WebRenderer::drawCommands(const DrawList& list, std::size_t from, std::size_t to, const PixelBox* area) {
+    const auto& commands = list.commands();
     clips_.walk(
         list, viewport_, [](const PixelBox& box) { spinyard_clip(box.x, box.y, box.width, box.height); },
         [&](const DrawCommand& c) {
+            if (area && !DirtyAreas::overlap(bounds_[static_cast<std::size_t>(&c - commands.data())], *area)) return;
             if (c.kind == DrawCommand::Kind::Sprite) drawSprite(c);
             if (c.kind == DrawCommand::Kind::Quad) drawQuad(c);
             if (c.kind == DrawCommand::Kind::Text) drawText(list, c);
         },
-        from, SIZE_MAX, from > 0);
-    if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
+        from, to, Backdrop::of(list) != nullptr);
+}
+
+// The unchanged run at the start of the frame, painted once into the page's layer canvas and
+// copied from it while it lasts. Returns how many commands the layer holds (0: none).
+std::size_t WebRenderer::layerFor(const DrawList& list, std::size_t unchanged) {
+    const bool holds = layerCommands_ > 0 && layerCommands_ <= unchanged && layerWidth_ == viewport_.outputWidth &&
+                       layerHeight_ == viewport_.outputHeight && layerScale_ == viewport_.scale;
+    if (holds) return layerCommands_;
+    layerCommands_ = 0;
+    if (unchanged == 0) return 0;
+    spinyard_layer_begin(viewport_.outputWidth, viewport_.outputHeight);
+    drawCommands(list, drawBase(list), unchanged, nullptr);
+    spinyard_layer_end();
+    layerCommands_ = unchanged;
+    layerWidth_ = viewport_.outputWidth;
+    layerHeight_ = viewport_.outputHeight;
+    layerScale_ = viewport_.scale;
+    return layerCommands_;
+}
+
+void WebRenderer::paint(const DrawList& list, std::size_t from, const PixelBox* area) {
+    const PixelBox box = area ? *area : PixelBox{0, 0, viewport_.outputWidth, viewport_.outputHeight};
+    spinyard_area_begin(box.x, box.y, box.width, box.height);
+    std::size_t start = from;
+    if (from > 0)
+        spinyard_layer_copy(box.x, box.y, box.width, box.height);
+    else
+        start = drawBase(list);
+    drawCommands(list, start, SIZE_MAX, area);
+    spinyard_area_end();
+}
+
+void WebRenderer::measure(const DrawList& list) {
+    const auto& commands = list.commands();
+    bounds_.assign(commands.size(), PixelBox{});
+    PixelBox clip;
+    clips_.walk(
+        list, viewport_, [&clip](const PixelBox& box) { clip = box; },
+        [&](const DrawCommand& c) {
+            PixelBox bound = boundOf(list, c);
+            const int x0 = std::max(bound.x, clip.x), y0 = std::max(bound.y, clip.y);
+            const int x1 = std::min(bound.x + bound.width, clip.x + clip.width);
+            const int y1 = std::min(bound.y + bound.height, clip.y + clip.height);
+            bound = x1 > x0 && y1 > y0 ? PixelBox{x0, y0, x1 - x0, y1 - y0} : PixelBox{};
+            bounds_[static_cast<std::size_t>(&c - commands.data())] = bound;
+        },
+        0, SIZE_MAX, Backdrop::of(list) != nullptr);
+}
+
+// The output pixels a command may touch: its box, or for a text its lines' picture; a turned
+// one the square its corners sweep.
+PixelBox WebRenderer::boundOf(const DrawList& list, const DrawCommand& c) {
+    PixelRect box = viewport_.toPixels(c.box);
+    if (c.kind == DrawCommand::Kind::Text) {
+        const std::string_view text = list.text(c);
+        if (text.empty() || c.fontSize <= 0) return {};
+        const TextStyle style = textStyleOf(c, viewport_.scale);
+        const WebTexts::Entry& lines = texts_.get(text, style, frame_);
+        const auto w = static_cast<float>(lines.width), h = static_cast<float>(lines.height);
+        const auto [x, y] = placeText(box, w, h, static_cast<float>(style.outline), c);
+        const float centreX = box.x + box.width / 2, centreY = box.y + box.height / 2;
+        box = {x, y, w, h};
+        if (c.rotation != 0) {
+            // Turned about the text box's centre: the farthest corner sets the reach.
+            const float reach = std::max({std::hypot(x - centreX, y - centreY), std::hypot(x + w - centreX, y - centreY),
+                                          std::hypot(x - centreX, y + h - centreY),
+                                          std::hypot(x + w - centreX, y + h - centreY)});
+            box = {centreX - reach, centreY - reach, 2 * reach, 2 * reach};
+        }
+    } else if (c.rotation != 0) {
+        const float reach = std::hypot(box.width, box.height) / 2;
+        box = {box.x + box.width / 2 - reach, box.y + box.height / 2 - reach, 2 * reach, 2 * reach};
+    }
+    const auto x0 = static_cast<int>(std::floor(box.x)), y0 = static_cast<int>(std::floor(box.y));
+    return {x0, y0, static_cast<int>(std::ceil(box.x + box.width)) - x0, static_cast<int>(std::ceil(box.y + box.height)) - y0};
+}
+
+// What changed since the frame on the canvas, after the layer's commands: the old and the new
+// place of each changed command. False when so much changed that painting all costs less.
+bool WebRenderer::findDirty(const DrawList& list, std::size_t from) {
+    constexpr double kMostShare = 0.6;
+    dirty_.clear(viewport_.outputWidth, viewport_.outputHeight);
+    const std::size_t count = list.commands().size(), previous = changes_.previousCount();
+    for (std::size_t i = from; i < std::max(count, previous); ++i) {
+        const bool now = i < count, before = i < previous && i < lastBounds_.size();
+        const PixelBox empty;
+        const PixelBox& was = before ? lastBounds_[i] : empty;
+        const PixelBox& is = now ? bounds_[i] : empty;
+        const bool moved = was.x != is.x || was.y != is.y || was.width != is.width || was.height != is.height;
+        if (now && before && !moved && !changes_.changed(i)) continue;
+        dirty_.add(was);
+        dirty_.add(is);
+    }
+    return dirty_.share() <= kMostShare;
 }
 
 const WebRenderer::SpritePicture* WebRenderer::sprite(int id) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/render/ClipStack.h"
+#include "platform/render/DirtyAreas.h"
+#include "platform/render/FrameChanges.h"
 #include "platform/core/DrawList.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/Viewport.h"
@@ -14,6 +16,11 @@ namespace render {
 // it: the design space letterboxed into the canvas's pixels, sprites painted by our art code
 // at that scale and handed to the page once, cut into the same pieces, texts laid out by the
 // same rules. A steady frame hands the page no new pictures.
+//
+// A phone paints in software: the renderer paints only what changed. The unchanged run at the
+// start of the list (the background, the board) is painted once into a layer canvas and copied
+// from there; after it, only the places where a command changed or moved are painted again,
+// each clipped to itself, from the layer and the commands that reach into it.
 class WebRenderer {
 public:
     struct Stats {
@@ -33,6 +40,8 @@ public:
     // The screen's safe-area insets in canvas pixels: the design area keeps clear of them.
     void setInsets(Insets insets);
     void draw(const DrawList& list);
+    // The next draw paints the whole canvas (a canvas whose pixels were lost, a check).
+    void forgetCanvas() { painted_ = false; }
 
     // The mapping of the last frame drawn (input maps pointer positions back with it).
     const Viewport& viewport() const { return viewport_; }
@@ -48,6 +57,13 @@ private:
     };
 
     const SpritePicture* sprite(int id);
+    std::size_t drawBase(const DrawList& list);   // how many commands it drew (the backdrop)
+    void drawCommands(const DrawList& list, std::size_t from, std::size_t to, const PixelBox* area);
+    std::size_t layerFor(const DrawList& list, std::size_t unchanged);
+    void paint(const DrawList& list, std::size_t from, const PixelBox* area);
+    void measure(const DrawList& list);
+    PixelBox boundOf(const DrawList& list, const DrawCommand& c);
+    bool findDirty(const DrawList& list, std::size_t from);
     void drawSprite(const DrawCommand& c);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawList& list, const DrawCommand& c);
@@ -64,6 +80,13 @@ private:
     Color letterbox_{0.03f, 0.03f, 0.04f, 1};
     Insets insets_;
     bool insetsChanged_ = false;
+    bool painted_ = false;   // the canvas shows the last frame drawn, at this viewport
+    FrameChanges changes_;
+    std::vector<PixelBox> bounds_, lastBounds_;   // by command: the pixels each may touch
+    DirtyAreas dirty_;
+    std::size_t layerCommands_ = 0;
+    int layerWidth_ = 0, layerHeight_ = 0;
+    float layerScale_ = 0;
 };
 
 } // namespace render

@@ -1,0 +1,57 @@
+#include "platform/render/DirtyAreas.h"
+
+#include <algorithm>
+
+namespace render {
+namespace {
+
+PixelBox unite(const PixelBox& a, const PixelBox& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
+}
+
+} // namespace
+
+void DirtyAreas::clear(int outputWidth, int outputHeight) {
+    boxes_.clear();
+    width_ = outputWidth;
+    height_ = outputHeight;
+}
+
+bool DirtyAreas::overlap(const PixelBox& a, const PixelBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void DirtyAreas::add(PixelBox box) {
+    const int x0 = std::max(0, box.x - kMargin), y0 = std::max(0, box.y - kMargin);
+    const int x1 = std::min(width_, box.x + box.width + kMargin), y1 = std::min(height_, box.y + box.height + kMargin);
+    if (box.empty() || x1 <= x0 || y1 <= y0) return;
+    box = {x0, y0, x1 - x0, y1 - y0};
+    // A merged box may reach others it did not before: look again until none overlaps.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            if (!overlap(box, boxes_[i])) continue;
+            box = unite(box, boxes_[i]);
+            boxes_[i] = boxes_.back();
+            boxes_.pop_back();
+            merged = true;
+            break;
+        }
+    }
+    boxes_.push_back(box);
+    if (boxes_.size() > kMostBoxes) {
+        PixelBox all = boxes_.front();
+        for (const PixelBox& b : boxes_) all = unite(all, b);
+        boxes_.assign(1, all);
+    }
+}
+
+double DirtyAreas::share() const {
+    if (width_ <= 0 || height_ <= 0) return 0;
+    double area = 0;
+    for (const PixelBox& b : boxes_) area += static_cast<double>(b.width) * b.height;
+    return area / (static_cast<double>(width_) * height_);
+}
+
+} // namespace render
