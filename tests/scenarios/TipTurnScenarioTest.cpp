@@ -133,7 +133,7 @@ TEST(TipTurnScenario, ADragHeldAcrossTheMomentATipIsDueMergesAndTheTipOpensAfter
     EXPECT_EQ(dumps[4]["dump"]["components"]["PointItem"]["isHaveItem"], -1);
 }
 
-TEST(TipTurnScenario, ATipDueWhileAWindowIsOpenWaitsUntilItClosesThenOpensWithinASecond) {
+TEST(TipTurnScenario, ATipDueWhileAWindowOrAnAdIsOpenWaitsUntilItClosesThenOpensWithinASecond) {
     const struct {
         const char* window;
         std::string setUp, open, close;
@@ -144,6 +144,8 @@ TEST(TipTurnScenario, ATipDueWhileAWindowIsOpenWaitsUntilItClosesThenOpensWithin
          "clock \"2026-06-01 13:00:00\"\nset-str leaveTime \"2026-06-01 12:00:00\"\nset-int Point_1 3\n" + kPastTutorial, "",
          "tap GameCtrl/Gain/GainWindow/GainCloseBtn"},
         {"SettingView", kJustLeft, "tap SettingBtn", "tap SettingView/Card/CloseBtn"},
+        // The host's word that an ad is up, then that it closed.
+        {"ad", kJustLeft, "message SDK OnAdShowSuccess", "message SDK OnAdClose"},
     };
     for (const auto& c : cases) {
         const ScriptResult r = runScript(c.setUp + "load 1\nwait 1790\n" + c.open + "\nwait 20\ndump " + kTip + "\n" +
