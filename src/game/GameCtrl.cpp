@@ -68,7 +68,10 @@ void GameCtrl::LoadData() {
     pendingFreeBox_ = storedWithin(store, kPendingFreeBoxKey, 0, 0, kHighestSpinnerLevel);
     const std::string coins = store.getString(kNumCoinKey, "");
     if (!coins.empty()) {
-        if (const auto parsed = CoinAmount::parse(coins)) {
+        // Only the form the game writes reads back: anything else ("-5", "12,5", " 12", "+12",
+        // "0012") was not written by this game, and a guess at it could hand out coins.
+        const auto parsed = CoinAmount::parse(coins);
+        if (parsed && !parsed->isNegative() && parsed->toString() == coins) {
             numCoin = *parsed;
         } else {
             // The next save writes the balance over it: the text the player's coins were

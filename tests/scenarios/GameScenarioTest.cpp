@@ -351,7 +351,7 @@ TEST(GameScene, ABalanceAtTheLargestAmountStaysThereWithOneLogLine) {
     for (const std::string& line : r.logs()) EXPECT_EQ(line.find("failed"), std::string::npos) << line;
 }
 
-TEST(GameScene, AnUnreadableBalanceIsKeptAsideAcrossRestartsAndACommaReadsAsThePoint) {
+TEST(GameScene, AnUnreadableBalanceIsKeptAsideAcrossRestarts) {
     const auto folder = std::filesystem::temp_directory_path() / ("spinyard-unreadable-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     app::ScriptRunner::Options options;
@@ -370,9 +370,26 @@ TEST(GameScene, AnUnreadableBalanceIsKeptAsideAcrossRestartsAndACommaReadsAsTheP
     EXPECT_EQ(stored["numCoin_unreadable"], "12x34");
     EXPECT_EQ(stored["numCoin"], "0");
     std::filesystem::remove_all(folder);
+}
 
-    const ScriptResult comma = runScript(kJustLeft + "set-str numCoin \"1234,5\"\nload 1\ndump GameCtrl\n");
-    EXPECT_EQ(gameFields(comma.lastDump())["numCoin"], "1234.5");
-    EXPECT_EQ((*dumpChild(comma.lastDump(), "CoinText"))["components"]["Label"]["text"], "1.23K");
-    for (const std::string& line : comma.logs()) EXPECT_EQ(line.find("numCoin"), std::string::npos) << line;
+// The balance reads back only in the form the game writes it; any other text is set aside whole.
+TEST(GameScene, TheBalanceReadsOnlyInTheFormTheGameWrites) {
+    const struct {
+        const char* stored;
+        const char* balance;   // nullptr: unreadable, kept aside, the balance starts at 0
+    } cases[] = {
+        {"1234.5", "1234.5"}, {"0", "0"}, {"79228162514264337593543950335", "79228162514264337593543950335"},
+        {"-5", nullptr},      {"12,5", nullptr}, {"1234,5", nullptr}, {" 12", nullptr}, {"12 ", nullptr},
+        {"+12", nullptr},     {"0012", nullptr}, {"-0", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const ScriptResult r = runScript(kJustLeft + "set-str numCoin \"" + c.stored + "\"\nload 1\ndump GameCtrl\nsettings\n");
+        EXPECT_EQ(gameFields(r.lastDump())["numCoin"], c.balance ? c.balance : "0");
+        if (c.balance) {
+            EXPECT_FALSE(r.lastSettings().contains("numCoin_unreadable"));
+        } else {
+            EXPECT_EQ(r.lastSettings()["numCoin_unreadable"], c.stored);
+        }
+    }
 }

@@ -36,12 +36,12 @@ DevHostConfig DevHostConfig::parse(std::string_view text) {
     }
     for (const auto& [name, value] : root.items()) {
         if (name == "videoSeconds") {
-            // Read as float, so that a number too big for one counts as bad, not as forever.
-            const float seconds = value.is_number() ? value.get<float>() : -1;
-            if (std::isfinite(seconds) && seconds >= 0)
-                config.videoSeconds = seconds;
+            // A video longer than the longest one would stop game time for good in all but name.
+            const double seconds = value.is_number() ? value.get<double>() : -1;
+            if (seconds >= 0 && seconds <= DevHostConfig::kLongestVideoSeconds)
+                config.videoSeconds = static_cast<float>(seconds);
             else
-                badField(name, "a number of seconds (0 or more)");
+                badField(name, "a number of seconds from 0 to 600");
         } else if (name == "sdkObject") {
             readText(value, name, config.sdkObject);
         } else if (name == "email") {

@@ -9,6 +9,7 @@ namespace host {
 // what the shell's settings requests are answered with ("-1" hides that control).
 struct DevHostConfig {
     float videoSeconds = 3;           // real seconds until the reward is sent
+    static constexpr double kLongestVideoSeconds = 600;
     std::string sdkObject = "SDK";    // scene object that gets the video and ad events
     std::string email = "1234567890"; // the mailbox's local part
     std::string moreGame = "1";

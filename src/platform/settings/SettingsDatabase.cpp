@@ -1,10 +1,9 @@
 #include "platform/settings/SettingsDatabase.h"
 
-#include "platform/core/Log.h"
-
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
 #include <climits>
 
 namespace settings {
@@ -71,16 +70,6 @@ std::optional<StoredSettings::Value> typedValue(sqlite3_stmt* statement) {
 
 std::string errorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-// Stored keys may be anything a caller passed; a log line shows only their start.
-std::string shownKey(std::string_view key) {
-    constexpr std::size_t longest = 64;
-    return key.size() <= longest ? std::string(key) : std::string(key.substr(0, longest)) + "...";
-}
-
-void logBadRow(std::string_view key, std::string_view reason) {
-    engine::Log::line("Stored settings: could not read \"" + shownKey(key) + "\": " + std::string(reason));
-}
-
 // Runs a statement that yields at most one text row (pragmas) and returns that text.
 bool queryText(sqlite3* db, const char* sql, std::string& result, SettingsDatabase::Failure& failure) {
     sqlite3_stmt* raw = nullptr;
@@ -114,6 +103,22 @@ bool schemaAccepts(sqlite3* db, const char* sql, SettingsDatabase::Failure& fail
     failure = {(rc & 0xff) == SQLITE_ERROR ? SQLITE_NOTADB : rc & 0xff,
                "a database without the settings schema (" + errorOf(db) + ")"};
     return false;
+}
+
+// A path as the path of a file: URI, every byte but the plain ones escaped.
+std::string uriPath(const std::filesystem::path& file) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
 }
 
 void hashBytes(uint64_t& hash, std::string_view bytes) {
@@ -170,9 +175,9 @@ std::unique_ptr<SettingsDatabase> SettingsDatabase::open(const std::filesystem::
         return nullptr;
     }
     sqlite3* db = raw;
-    // Another copy of the game may hold the lock for a moment: opening waits for it. Later
-    // writes run off the frame and set their own, shorter wait.
-    sqlite3_busy_timeout(db, 2000);
+    // A lock held elsewhere for a moment: opening waits briefly for it. A file still locked then
+    // is read without the lock and written once it opens (see SqliteSettings::open).
+    sqlite3_busy_timeout(db, 500);
     // In WAL mode synchronous=NORMAL syncs only at checkpoints, so a commit that returned could
     // still vanish on power loss; FULL syncs the log at every commit, which makes each write durable.
     if (!execute(db, "PRAGMA synchronous = FULL", failure)) return nullptr;
@@ -269,32 +274,87 @@ void SettingsDatabase::setBusyTimeout(std::chrono::milliseconds timeout) {
     sqlite3_busy_timeout(db_.get(), static_cast<int>(timeout.count()));
 }
 
-std::optional<SettingsDatabase::Value> SettingsDatabase::readValue(sqlite3_stmt* statement, std::string_view key) const {
+std::optional<SettingsDatabase::Value> SettingsDatabase::readValue(sqlite3_stmt* statement, std::string_view key,
+                                                                   std::string& reason) {
     std::optional<Value> value = typedValue(statement);
     if (!value) {
-        logBadRow(key, "the stored value is malformed; using the default");
+        reason = "the stored value is malformed";
         return std::nullopt;
     }
     if (sqlite3_column_type(statement, 3) != SQLITE_INTEGER || sqlite3_column_int64(statement, 3) != checksumOf(key, *value)) {
-        logBadRow(key, "the stored value fails its checksum; using the default");
+        reason = "the stored value fails its checksum";
         return std::nullopt;
     }
     return value;
 }
 
-std::optional<std::vector<SettingsDatabase::Entry>> SettingsDatabase::readAll(Failure& failure) const {
+std::optional<SettingsDatabase::Rows> SettingsDatabase::readAll(Failure& failure) const {
     sqlite3_stmt* statement = selectAll_.get();
     StatementUse use(statement);
-    std::vector<Entry> result;
+    Rows result;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key(columnText(statement, 0));
-        if (auto value = readValue(statement, key)) result.push_back({std::move(key), std::move(*value)});
+        std::string reason;
+        if (auto value = readValue(statement, key, reason)) {
+            result.sound.push_back({std::move(key), std::move(*value)});
+            continue;
+        }
+        BadRow bad{std::move(key), std::move(reason), std::nullopt};
+        if (columnText(statement, 1) == stringKind && sqlite3_column_type(statement, 2) == SQLITE_TEXT)
+            bad.text = std::string(columnText(statement, 2));
+        result.bad.push_back(std::move(bad));
     }
     if (rc != SQLITE_DONE) {
         failure = {rc & 0xff, errorOf(db_.get())};
         return std::nullopt;
     }
+    return result;
+}
+
+SettingsDatabase::Salvage SettingsDatabase::salvage(const std::filesystem::path& file) {
+    // A read of a file in WAL mode makes its shared-memory index (and an empty log) when they are
+    // missing: they go again afterwards, so nothing new is left beside the file.
+    std::error_code ignored;
+    const std::filesystem::path index = file.string() + "-shm", log = file.string() + "-wal";
+    const bool hadIndex = std::filesystem::exists(index, ignored), hadLog = std::filesystem::exists(log, ignored);
+    Salvage result = salvageRows(file);
+    if (!hadIndex) std::filesystem::remove(index, ignored);
+    if (!hadLog && std::filesystem::file_size(log, ignored) == 0) std::filesystem::remove(log, ignored);
+    return result;
+}
+
+SettingsDatabase::Salvage SettingsDatabase::salvageRows(const std::filesystem::path& file) {
+    Salvage result = readRows(file.string(), SQLITE_OPEN_READONLY);
+    // A folder that cannot hold the shared-memory index, or a lock that keeps readers out: the
+    // file is read as it stands on disk, which is all of it when its log is empty.
+    std::error_code ignored;
+    const std::filesystem::path log = file.string() + "-wal";
+    const bool logEmpty = !std::filesystem::exists(log, ignored) || std::filesystem::file_size(log, ignored) == 0;
+    if (!result.whole && result.rows.sound.empty() && result.rows.bad.empty() && logEmpty)
+        result = readRows("file:" + uriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return result;
+}
+
+SettingsDatabase::Salvage SettingsDatabase::readRows(const std::string& name, int flags) {
+    Salvage result;
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
+    sqlite3_stmt* statementRaw = nullptr;
+    if (!raw || sqlite3_prepare_v2(raw, "SELECT key, kind, value, checksum FROM settings", -1, &statementRaw, nullptr) != SQLITE_OK)
+        return result;
+    Statement statement(statementRaw);
+    int rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        std::string key(columnText(statement.get(), 0));
+        std::string reason;
+        if (auto value = readValue(statement.get(), key, reason))
+            result.rows.sound.push_back({std::move(key), std::move(*value)});
+        else
+            result.rows.bad.push_back({std::move(key), std::move(reason), std::nullopt});
+    }
+    result.whole = rc == SQLITE_DONE;
     return result;
 }
 

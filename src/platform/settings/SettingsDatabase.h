@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 namespace settings {
 
 // One open settings file: its schema, the statements kept prepared, and typed rows that carry
-// a checksum each. A row that is malformed or fails its checksum reads as absent, with one log line.
+// a checksum each. A row that is malformed or fails its checksum reads as absent and is reported.
 class SettingsDatabase {
 public:
     using Value = StoredSettings::Value;
@@ -35,8 +35,31 @@ public:
     SettingsDatabase(const SettingsDatabase&) = delete;
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
 
-    // Every sound row, sorted by key bytes; nothing with `failure` filled when the file cannot be read.
-    std::optional<std::vector<Entry>> readAll(Failure& failure) const;
+    // A row that does not read: malformed, or failing its checksum.
+    struct BadRow {
+        std::string key;
+        std::string reason;
+        std::optional<std::string> text;   // the value as it stands, for a row of the string kind
+    };
+    struct Rows {
+        std::vector<Entry> sound;   // sorted by key bytes
+        std::vector<BadRow> bad;
+    };
+    // Every row; nothing with `failure` filled when the file cannot be read.
+    std::optional<Rows> readAll(Failure& failure) const;
+    // What a damaged file still holds: the rows that read and pass their checksum, read without
+    // writing a byte, until the first page that no longer reads. `whole` says no such page was met.
+    struct Salvage {
+        Rows rows;
+        bool whole = false;
+    };
+    static Salvage salvage(const std::filesystem::path& file);
+
+private:
+    static Salvage salvageRows(const std::filesystem::path& file);
+    static Salvage readRows(const std::string& name, int flags);
+
+public:
     // Stores the changes in order as one transaction: all or nothing. False with `failure` filled
     // (and nothing stored) when the disk refuses it; the caller may try the same changes again.
     bool apply(std::span<const SettingsChange> changes, Failure& failure);
@@ -60,7 +83,8 @@ private:
     bool step(sqlite3_stmt* statement, Failure& failure);
     bool applyOne(const SettingsChange& change, Failure& failure);
     bool addChecksums(Failure& failure);
-    std::optional<Value> readValue(sqlite3_stmt* statement, std::string_view key) const;
+    // The row's value, or nullopt with `reason` filled.
+    static std::optional<Value> readValue(sqlite3_stmt* statement, std::string_view key, std::string& reason);
 
     std::unique_ptr<sqlite3, DatabaseCloser> db_;  // declared first: closed after the statements
     Statement selectAll_;

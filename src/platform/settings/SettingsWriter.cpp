@@ -8,9 +8,10 @@
 
 namespace settings {
 
-SettingsWriter::SettingsWriter(std::unique_ptr<SettingsDatabase> database, SettingsJournal journal, bool journalPending)
-    : database_(std::move(database)), journal_(std::move(journal)), journalPending_(journalPending),
-      thread_([this] { run(); }) {}
+SettingsWriter::SettingsWriter(std::unique_ptr<SettingsDatabase> database, std::filesystem::path file,
+                               SettingsJournal journal, bool journalPending)
+    : database_(std::move(database)), file_(std::move(file)), journal_(std::move(journal)),
+      journalPending_(journalPending), thread_([this] { run(); }) {}
 
 SettingsWriter::~SettingsWriter() {
     const bool done = flush(kCloseWait);
@@ -65,8 +66,16 @@ void SettingsWriter::relayReports() {
     for (const std::string& line : lines) engine::Log::line(line);
 }
 
-void SettingsWriter::run() {
+bool SettingsWriter::store(const std::vector<SettingsChange>& changes, SettingsDatabase::Failure& failure) {
+    if (!database_) {
+        database_ = SettingsDatabase::open(file_, failure);
+        if (!database_) return false;
+    }
     database_->setBusyTimeout(kBusyWait);
+    return database_->apply(changes, failure);
+}
+
+void SettingsWriter::run() {
     std::vector<std::vector<SettingsChange>> taken;
     std::vector<SettingsChange> changes;
     std::chrono::milliseconds pause{0};
@@ -85,7 +94,7 @@ void SettingsWriter::run() {
         changes.clear();
         for (const auto& batch : taken) changes.insert(changes.end(), batch.begin(), batch.end());
         SettingsDatabase::Failure failure;
-        const bool ok = database_->apply(changes, failure);
+        const bool ok = store(changes, failure);
         if (ok && journalPending_) {
             journal_.remove();   // its changes are in the file now
             journalPending_ = false;

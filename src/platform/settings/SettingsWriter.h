@@ -1,18 +1,18 @@
 #pragma once
 #include "platform/settings/SettingsChange.h"
+#include "platform/settings/SettingsDatabase.h"
 #include "platform/settings/SettingsJournal.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace settings {
-
-class SettingsDatabase;
 
 // Stores batches of changes on a thread of its own, so no frame waits for the disk or for a
 // lock held elsewhere. Batches are stored in the order they came, each whole or not at all;
@@ -23,7 +23,9 @@ class SettingsWriter {
 public:
     // `journalPending`: the first batch submitted holds the journal's changes; the journal goes
     // once they are stored.
-    SettingsWriter(std::unique_ptr<SettingsDatabase> database, SettingsJournal journal, bool journalPending);
+    // A null `database`: `file` is opened before the first write, and tried again until it opens.
+    SettingsWriter(std::unique_ptr<SettingsDatabase> database, std::filesystem::path file, SettingsJournal journal,
+                   bool journalPending);
     // Waits up to kCloseWait for what is queued; what the disk still refuses then is written to
     // the journal, with one log line.
     ~SettingsWriter();
@@ -37,8 +39,9 @@ public:
     // refused, stored again): log sinks may listen to the game's thread only.
     void relayReports();
 
-    // With the last try's wait for a lock on top, a close takes at most two seconds.
-    static constexpr std::chrono::milliseconds kCloseWait{1800};
+    // With the last try's wait for a lock on top (an open waits up to 0.5 s), a close takes at
+    // most two seconds.
+    static constexpr std::chrono::milliseconds kCloseWait{1500};
     // How long one attempt waits for a lock held elsewhere, and the longest pause between tries.
     static constexpr std::chrono::milliseconds kBusyWait{200};
     static constexpr std::chrono::milliseconds kLongestRetryPause{1000};
@@ -47,8 +50,10 @@ private:
     void run();
     void report(std::string line);
     bool idle() const { return queue_.empty() && !writing_; }
+    bool store(const std::vector<SettingsChange>& changes, SettingsDatabase::Failure& failure);
 
-    std::unique_ptr<SettingsDatabase> database_;
+    std::unique_ptr<SettingsDatabase> database_;   // the writer thread's own once it runs
+    const std::filesystem::path file_;
     const SettingsJournal journal_;
     bool journalPending_;   // the writer thread's own
     std::mutex mutex_;

@@ -88,6 +88,12 @@ bool moveAside(const fs::path& file, const fs::path& aside, KeptLog& log, std::e
 
 std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
+// Stored keys may be anything a caller passed; a log line shows only their start.
+std::string shownKey(std::string_view key) {
+    constexpr std::size_t longest = 64;
+    return key.size() <= longest ? std::string(key) : std::string(key.substr(0, longest)) + "...";
+}
+
 } // namespace
 
 fs::path SqliteSettings::defaultFolder() { return engine::UserFolders::dataHome() / "spinyard"; }
@@ -95,12 +101,12 @@ fs::path SqliteSettings::defaultFolder() { return engine::UserFolders::dataHome(
 // Reads every row of a file that opened; nullptr with one log line when it cannot be read.
 std::unique_ptr<SqliteSettings> SqliteSettings::opened(std::unique_ptr<SettingsDatabase> database, const fs::path& file) {
     SettingsDatabase::Failure failure;
-    auto entries = database->readAll(failure);
-    if (!entries) {
+    auto rows = database->readAll(failure);
+    if (!rows) {
         engine::Log::line("Stored settings: could not read " + quoted(file) + ": " + failure.message);
         return nullptr;
     }
-    return std::make_unique<SqliteSettings>(Token{}, std::move(database), std::move(*entries), file);
+    return std::make_unique<SqliteSettings>(Token{}, std::move(database), std::move(*rows), file);
 }
 
 std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
@@ -121,6 +127,14 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
     }
 
     if (!failure.isDamage() || !fs::exists(file, ignored)) {
+        // A file that cannot be written (a lock held elsewhere, a full disk, a read-only folder) may
+        // still read: the player then sees the progress, and the writes wait until the file opens.
+        SettingsDatabase::Salvage readable = SettingsDatabase::salvage(file);
+        if (!failure.isDamage() && (readable.whole || !fs::exists(file, ignored))) {
+            engine::Log::line("Stored settings: could not open " + quoted(file) + " for writing (" + failure.message +
+                              "); the progress is read from it and saved once it can be written");
+            return std::make_unique<SqliteSettings>(Token{}, nullptr, std::move(readable.rows), file);
+        }
         engine::Log::line("Stored settings: could not open " + quoted(file) + ": " + failure.message +
                           "; the file is left as it is");
         return nullptr;
@@ -139,16 +153,54 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const fs::path& folder) {
                           failure.message);
         return nullptr;
     }
+    carryOver(SettingsDatabase::salvage(aside), *database);
     return opened(std::move(database), file);
 }
 
-SqliteSettings::SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database, std::vector<Entry> entries,
+void SqliteSettings::carryOver(const SettingsDatabase::Salvage& salvage, SettingsDatabase& fresh) {
+    std::vector<SettingsChange> puts;
+    for (const Entry& entry : salvage.rows.sound) puts.push_back({SettingsChange::Kind::put, entry.key, entry.value});
+    SettingsDatabase::Failure failure;
+    if (puts.empty() || !fresh.apply(puts, failure)) {
+        if (!puts.empty())
+            engine::Log::line("Stored settings: could not carry the readable settings over: " + failure.message);
+        return;
+    }
+    std::string lost;
+    for (const auto& row : salvage.rows.bad) lost += (lost.empty() ? "" : ", ") + ("\"" + shownKey(row.key) + "\"");
+    if (!salvage.whole) lost += lost.empty() ? "whatever stood past the damage" : ", and whatever stood past the damage";
+    engine::Log::line("Stored settings: carried " + std::to_string(puts.size()) + " settings over from the damaged file" +
+                      (lost.empty() ? "; nothing was lost" : "; lost: " + lost));
+}
+
+SqliteSettings::SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database, SettingsDatabase::Rows rows,
                                const fs::path& file) {
-    for (auto& entry : entries) values_.emplace_hint(values_.end(), std::move(entry.key), std::move(entry.value));
+    for (auto& entry : rows.sound) values_.emplace_hint(values_.end(), std::move(entry.key), std::move(entry.value));
     SettingsJournal journal(file.string() + std::string(journalSuffix));
     std::vector<SettingsChange> kept = takeJournal(journal);
-    writer_ = std::make_unique<SettingsWriter>(std::move(database), journal, !kept.empty());
+    // After the journal: a key it writes again is no longer a bad row to remove.
+    std::vector<SettingsChange> repairs = setAsideBadRows(rows.bad);
+    writer_ = std::make_unique<SettingsWriter>(std::move(database), file, journal, !kept.empty());
     writer_->submit(std::move(kept));
+    writer_->submit(std::move(repairs));
+}
+
+std::vector<SettingsChange> SqliteSettings::setAsideBadRows(const std::vector<SettingsDatabase::BadRow>& bad) {
+    std::vector<SettingsChange> changes;
+    for (const auto& row : bad) {
+        std::string line = "Stored settings: could not read \"" + shownKey(row.key) + "\": " + row.reason + "; using the default";
+        const std::string aside = row.key + std::string(unreadableSuffix);
+        const bool isAside = row.key.ends_with(unreadableSuffix);
+        if (row.text && !isAside && values_.find(aside) == values_.end()) {
+            values_.emplace(aside, *row.text);
+            changes.push_back({SettingsChange::Kind::put, aside, *row.text});
+            line += "; the text is kept under \"" + shownKey(aside) + "\"";
+        }
+        engine::Log::line(line);
+        // Logged once: the row goes, and the key reads as absent until it is written again.
+        if (values_.find(row.key) == values_.end()) changes.push_back({SettingsChange::Kind::erase, row.key, {}});
+    }
+    return changes;
 }
 
 std::vector<SettingsChange> SqliteSettings::takeJournal(const SettingsJournal& journal) {

@@ -438,9 +438,12 @@ TEST(DevHostConfig, BadTextGivesOneLineAndTheDefaults) {
 
 TEST(DevHostConfig, ABadFieldKeepsItsDefaultAndTheOthersStillApply) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"videoSeconds": -1, "email": "x"})", "dev host config: \"videoSeconds\" is not a number of seconds (0 or more); the default stays"},
-        {R"({"videoSeconds": "3", "email": "x"})", "dev host config: \"videoSeconds\" is not a number of seconds (0 or more); the default stays"},
-        {R"({"videoSeconds": 1e300, "email": "x"})", "dev host config: \"videoSeconds\" is not a number of seconds (0 or more); the default stays"},
+        {R"({"videoSeconds": -1, "email": "x"})", "dev host config: \"videoSeconds\" is not a number of seconds from 0 to 600; the default stays"},
+        {R"({"videoSeconds": "3", "email": "x"})", "dev host config: \"videoSeconds\" is not a number of seconds from 0 to 600; the default stays"},
+        {R"({"videoSeconds": 1e300, "email": "x"})", "dev host config: \"videoSeconds\" is not a number of seconds from 0 to 600; the default stays"},
+        // As large as a float holds: the video would hold game time for ages.
+        {R"({"videoSeconds": 3.4e38, "email": "x"})", "dev host config: \"videoSeconds\" is not a number of seconds from 0 to 600; the default stays"},
+        {R"({"videoSeconds": 600.5, "email": "x"})", "dev host config: \"videoSeconds\" is not a number of seconds from 0 to 600; the default stays"},
         {R"({"sdkObject": 5, "email": "x"})", "dev host config: \"sdkObject\" is not a text; the default stays"},
         {R"({"moreGame": -1, "email": "x"})", "dev host config: \"moreGame\" is not a text; the default stays"},
         {R"({"adEvents": 1, "email": "x"})", "dev host config: \"adEvents\" is not true or false; the default stays"},

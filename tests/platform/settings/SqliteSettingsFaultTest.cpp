@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 namespace settings {
 namespace {
@@ -171,13 +172,15 @@ public:
         if (mounted_) umount2(where_.c_str(), MNT_DETACH);
     }
     bool mounted() const { return mounted_; }
-    void fill() {
-        std::ofstream filler(where_ / "filler", std::ios::binary);
+    void fill() { fill(where_); }
+    void free() { free(where_); }
+    static void fill(const fs::path& where) {
+        std::ofstream filler(where / "filler", std::ios::binary);
         const std::string block(4096, 'x');
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
         }
     }
-    void free() { fs::remove(where_ / "filler"); }
+    static void free(const fs::path& where) { fs::remove(where / "filler"); }
 
 private:
     fs::path where_;
@@ -210,6 +213,77 @@ TEST(SqliteSettingsFaultTest, AFullDiskKeepsTheProgressUntilSpaceReturns) {
     EXPECT_EQ(store->getInt("level"), 8);
     EXPECT_EQ(store->getString("Point_199"), std::string(400, 'p'));
 }
+
+// A store that cannot be written at the start still shows what it holds; its writes wait as they
+// do in play and go in once the fault clears.
+struct StartFault {
+    const char* name;
+    std::function<void(const fs::path& folder)> begin;
+    std::function<void(const fs::path& folder)> end;
+};
+
+void PrintTo(const StartFault& fault, std::ostream* out) { *out << fault.name; }
+
+bool remount(const fs::path& folder, bool readOnly) {
+    return mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
+}
+
+class StartFaultTest : public ::testing::TestWithParam<StartFault> {};
+
+TEST_P(StartFaultTest, TheStoredProgressShowsAndTheChangesGoInOnceTheFaultClears) {
+    testing::TempFolder folder;
+    SmallDisk disk(folder.path());
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a tmpfs here";
+    {
+        auto store = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(store);
+        store->setInt("Point_1", 5);
+        store->setString("numCoin", "4321");
+    }
+    GetParam().begin(folder.path());
+    LogCapture log;
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("Point_1"), 5) << "the player sees the stored board";
+    EXPECT_EQ(store->getString("numCoin"), "4321");
+    store->setInt("Point_1", 6);
+    store->setInt("Point_2", 3);
+    EXPECT_FALSE(store->flush(std::chrono::milliseconds(300)));
+    EXPECT_EQ(store->getInt("Point_1"), 6);
+
+    GetParam().end(folder.path());
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+    store.reset();
+    store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("Point_1"), 6);
+    EXPECT_EQ(store->getInt("Point_2"), 3);
+    EXPECT_EQ(store->getString("numCoin"), "4321");
+}
+
+// The lock holder keeps its connection between the two steps.
+sqlite3* lockHolder = nullptr;
+
+const StartFault startFaults[] = {
+    {"ReadOnlyFolder", [](const fs::path& folder) { ASSERT_TRUE(remount(folder, true)); },
+     [](const fs::path& folder) { ASSERT_TRUE(remount(folder, false)); }},
+    {"FullDisk", [](const fs::path& folder) { SmallDisk::fill(folder); },
+     [](const fs::path& folder) { SmallDisk::free(folder); }},
+    {"LockHeldElsewhere",
+     [](const fs::path& folder) {
+         ASSERT_EQ(sqlite3_open(storeFile(folder).c_str(), &lockHolder), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(lockHolder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+     },
+     [](const fs::path&) {
+         sqlite3_exec(lockHolder, "COMMIT", nullptr, nullptr, nullptr);
+         sqlite3_close(lockHolder);
+         lockHolder = nullptr;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, StartFaultTest, ::testing::ValuesIn(startFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A file the player may not read is no damage: it stays where and as it is.
 TEST(SqliteSettingsFaultTest, AnUnreadableFileIsNotMovedAside) {

@@ -227,6 +227,77 @@ TEST_P(MalformedRowTest, ReadsAsAbsentWithOneLogLine) {
 INSTANTIATE_TEST_SUITE_P(Rows, MalformedRowTest, ::testing::ValuesIn(malformedRows),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A damaged text (the balance) is not lost to the next save: it is kept under "<key>_unreadable",
+// the first one only, and the bad row goes, so the next start reads the file without a word.
+TEST(SqliteSettingsTest, ATextThatFailsItsChecksumIsKeptAsideAndItsRowRemoved) {
+    testing::TempFolder folder;
+    {
+        auto store = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(store);
+        store->setString("numCoin", "123456");
+        store->setString("name", "ada");
+        store->setString("name_unreadable", "earlier");
+        store->setInt("level", 7);
+    }
+    RawDatabase(storeFile(folder.path())).run("UPDATE settings SET value = '923456' WHERE key = 'numCoin';"
+                                              "UPDATE settings SET value = 'adb' WHERE key = 'name'");
+    LogCapture log;
+    {
+        auto store = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(store);
+        EXPECT_FALSE(store->has("numCoin"));
+        EXPECT_EQ(store->getString("numCoin_unreadable"), "923456");
+        EXPECT_FALSE(store->has("name"));
+        EXPECT_EQ(store->getString("name_unreadable"), "earlier") << "the first text kept aside stays";
+        EXPECT_EQ(store->getInt("level"), 7);
+        EXPECT_THAT(log.lines(), ::testing::UnorderedElementsAre(
+                                     HasSubstr("kept under \"numCoin_unreadable\""),
+                                     ::testing::AllOf(HasSubstr("\"name\""), Not(HasSubstr("kept under")))));
+    }
+    log.clear();
+    auto store = SqliteSettings::open(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_EQ(store->getString("numCoin_unreadable"), "923456");
+    EXPECT_FALSE(store->has("numCoin"));
+}
+
+// One flipped bit in the header fails the integrity check though every row still reads: the
+// file goes aside, and its rows come over into the fresh one.
+TEST(SqliteSettingsTest, ADamagedFileThatStillReadsKeepsEveryReadableRow) {
+    testing::TempFolder folder;
+    std::vector<StoredSettings::Entry> written;
+    {
+        auto store = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(store);
+        for (int i = 1; i <= 24; ++i) store->setInt("Point_" + std::to_string(i), i % 13);
+        store->setString("numCoin", "987654321.5");
+        store->setString("leaveTime", "2026-06-01 12:00:00");
+        written = store->entries();
+    }
+    std::string bytes = readBytes(storeFile(folder.path()));
+    bytes[52] = static_cast<char>(bytes[52] ^ (1 << 6));
+    writeBytes(storeFile(folder.path()), bytes);
+
+    LogCapture log;
+    {
+        auto store = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->entries(), written);
+        ASSERT_EQ(log.lines().size(), 2u);
+        EXPECT_THAT(log.lines()[0], HasSubstr("is damaged"));
+        EXPECT_THAT(log.lines()[1], HasSubstr("carried 26 settings over from the damaged file; nothing was lost"));
+    }
+    int aside = 0;
+    for (const auto& item : fs::directory_iterator(folder.path()))
+        aside += item.path().filename().string().find(".damaged-") != std::string::npos;
+    EXPECT_EQ(aside, 1) << "the damaged file is kept as it was";
+    log.clear();
+    auto store = SqliteSettings::open(folder.path());
+    EXPECT_EQ(store->entries(), written) << "the fresh file holds them";
+    EXPECT_TRUE(log.lines().empty());
+}
+
 // A file cut short or with bytes flipped anywhere may still pass the integrity check; what it
 // then yields must be absent keys, never a value other than the one written.
 TEST(SqliteSettingsTest, ACutOrFlippedFileNeverYieldsAWrongValue) {
@@ -283,7 +354,7 @@ TEST(SqliteSettingsTest, AFileWithoutChecksumsKeepsItsValues) {
     store.reset();
     store = SqliteSettings::open(folder.path());
     EXPECT_EQ(store->getInt("level"), 12);
-    EXPECT_EQ(log.lines().size(), 2u) << "one line for the malformed row at each open";
+    EXPECT_EQ(log.lines().size(), 1u) << "one line for the malformed row, which is then removed";
 }
 
 TEST(SqliteSettingsTest, CreatesMissingFolders) {
@@ -305,7 +376,7 @@ TEST(SqliteSettingsTest, AFolderThatCannotBeMadeGivesNoStoreAndOneLogLine) {
 }
 
 // A store held by another connection is sound: it must not be taken for damage and moved aside.
-TEST(SqliteSettingsTest, AStoreLockedElsewhereIsNotMovedAside) {
+TEST(SqliteSettingsTest, AStoreLockedElsewhereIsReadAndNotMovedAside) {
     testing::TempFolder folder;
     {
         auto store = SqliteSettings::open(folder.path());
@@ -316,9 +387,11 @@ TEST(SqliteSettingsTest, AStoreLockedElsewhereIsNotMovedAside) {
     {
         RawDatabase holder(storeFile(folder.path()));
         holder.run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
-        EXPECT_FALSE(SqliteSettings::open(folder.path()));
+        auto locked = SqliteSettings::open(folder.path());
+        ASSERT_TRUE(locked);
+        EXPECT_EQ(locked->getInt("level"), 12);
         ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_THAT(log.lines()[0], Not(HasSubstr("damaged")));
+        EXPECT_THAT(log.lines()[0], HasSubstr("saved once it can be written"));
     }
     EXPECT_TRUE(asideFiles(folder.path()).empty());
     auto store = SqliteSettings::open(folder.path());
