@@ -2,7 +2,7 @@
 // and Divide run on CoinAmount and on GCC's decimal128 with the same operands (same coefficients
 // and scales), so both columns count the same work. GCC's decimal types have no text
 // conversion, so the text benchmarks run on CoinAmount alone.
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 
 #include <benchmark/benchmark.h>
 #include <decimal/decimal>

@@ -4,7 +4,7 @@
 # CMakeLists.txt link the same way, so this also catches a link added to let an upward
 # include build.
 set(layer_ranks
-    platform/core=0 bigint=0
+    platform/core=0 bigint=0 coin=0
     platform/settings=1 platform/render=1 platform/analytics=1
     platform/engine=2
     platform/physics=3 platform/audio=3 platform/host=3

@@ -1,7 +1,7 @@
 // Fuzzes CoinAmount::parse with arbitrary bytes. Whatever parses must print back to a text that
 // parses to the same value and scale, and the value must go through the label texts and the
 // arithmetic without faults (overflow and division by zero are thrown, never undefined).
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 
 #include <cstddef>
 #include <cstdint>

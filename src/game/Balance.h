@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/BoardGrowth.h"
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 
 namespace engine {
 class Engine;

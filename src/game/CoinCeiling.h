@@ -1,5 +1,5 @@
 #pragma once
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 
 // The game's coin sums and products stop at the largest coin amount instead of failing: a
 // balance at the top stays there, and nothing throws out of a frame. The first time one

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 
 #include <array>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/BoardGrowth.h"
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "game/CoinCeiling.h"
 #include "game/TutorialStep.h"
 #include "platform/engine/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "platform/core/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

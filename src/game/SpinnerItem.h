@@ -1,5 +1,5 @@
 #pragma once
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/DragItem.h"
 

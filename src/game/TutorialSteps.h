@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "game/TutorialStep.h"
 
 namespace settings {

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "ScriptHarness.h"
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "game/GameCtrl.h"
 #include "game/GoodsCtrl.h"
 #include "game/GoodsItem.h"

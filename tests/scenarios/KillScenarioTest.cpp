@@ -19,7 +19,7 @@
 #include <random>
 
 #include "ScriptHarness.h"
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "platform/settings/SqliteSettings.h"
 #include "platform/settings/TempFolder.h"
 #include "support/LogCapture.h"

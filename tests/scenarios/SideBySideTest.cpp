@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "ScriptHarness.h"
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "game/GameCtrl.h"
 #include "platform/host/ScriptHost.h"
 #include "platform/settings/StoredSettings.h"

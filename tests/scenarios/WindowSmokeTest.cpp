@@ -16,7 +16,7 @@
 
 #include "ScriptHarness.h"
 #include "XwdShot.h"
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 #include "platform/render/PngWriter.h"
 #include "platform/settings/SqliteSettings.h"
 

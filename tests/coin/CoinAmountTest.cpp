@@ -1,4 +1,4 @@
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 
 #include <gtest/gtest.h>
 

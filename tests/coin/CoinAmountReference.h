@@ -4,7 +4,7 @@
 // A slow, obviously right model of coin amount arithmetic on digit strings, for checking the
 // fast 128-bit code: exact results first, then the rounding rule applied scale by scale.
 #include "bigint/BigIntegerOperation.h"
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 
 #include <optional>
 #include <string>

@@ -9,15 +9,7 @@
 #include <string>
 #include <string_view>
 
-// A coin text in a fixed buffer, so labels rewritten every frame need no allocation.
-struct CoinText {
-    static constexpr std::size_t capacity = 40;
-    std::array<char, capacity> chars{};
-    std::size_t length = 0;
-
-    std::string_view view() const { return {chars.data(), length}; }
-    std::string str() const { return std::string(view()); }
-};
+#include "coin/CoinText.h"
 
 // Every coin quantity of the game: a 128-bit decimal of a 96-bit coefficient, a sign and a
 // scale 0..28. Arithmetic and the text form keep the scale (1.0 + 2.00 = 3.00); comparisons
@@ -209,8 +201,3 @@ inline constexpr CoinAmount CoinAmount::zero{};
 inline constexpr CoinAmount CoinAmount::one{1};
 
 static_assert(sizeof(CoinAmount) == 16);
-
-// The label text of a coin amount: two decimals, with "K", "M" or "G" above a thousand,
-// a million and a billion ("12.50", "3.40K", "1.25M", "7.00G").
-std::string ShortCoinText(const CoinAmount& coin);
-void ShortCoinText(const CoinAmount& coin, CoinText& out);

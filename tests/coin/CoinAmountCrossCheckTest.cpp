@@ -1,8 +1,8 @@
 // Random operands through the 128-bit code and through the digit-string model; both must agree
 // on value, scale, sign and on which results overflow.
-#include "game/CoinAmount.h"
+#include "coin/CoinAmount.h"
 
-#include "game/CoinAmountReference.h"
+#include "coin/CoinAmountReference.h"
 
 #include <gtest/gtest.h>
 
