@@ -383,3 +383,42 @@ TEST(Sim, ProgressWithoutATerminalIsPlainLines) {
     EXPECT_NE(all.front().find("left"), std::string::npos) << all.front();
     EXPECT_TRUE(all.back().starts_with("sim: 100%  2/2 players")) << all.back();
 }
+
+// Each habit changes what a bot does, the rest of its play as the greedy bot's. On spinners that
+// pay a thousandfold the balance covers several rows at once, so the pick of a row shows.
+TEST(Sim, EachHabitChangesWhatTheBotDoes) {
+    Folder out("habits");
+    fs::create_directories(out.path);
+    std::ofstream(out.path / "bots.json") << R"([
+        {"name": "thrifty", "purchase": "cheapest"},
+        {"name": "hoarder", "trash": "never"},
+        {"name": "leaver", "secondsIn": 100, "secondsAway": 70, "offline": "close"}
+    ])";
+    Balance rich = *Balance::builtIn();
+    for (CoinAmount& output : rich.output) output = output * CoinAmount(1000);
+    std::ofstream(out.path / "rich.json") << BalanceFile::text(rich);
+    const auto tallyOf = [&](const char* bot, double hours, bool onRich) {
+        sim::SimOptions o = options(1, hours, bot, "unused");
+        o.bots = out.path / "bots.json";
+        if (onRich) o.balance = out.path / "rich.json";
+        const auto players = sim::SimRun::play(o, nullptr);
+        return std::make_pair(players[0].rows.back().tally, players[0].rows.back().level);
+    };
+    const auto [greedy, greedyLevel] = tallyOf("greedy", 0.5, true);
+    const auto [thrifty, thriftyLevel] = tallyOf("thrifty", 0.5, true);
+    const auto [hoarder, hoarderLevel] = tallyOf("hoarder", 0.5, true);
+    ASSERT_GT(greedy.purchases, 0);
+    ASSERT_GT(thrifty.purchases, 0);
+    const auto meanPrice = [](const sim::PlayerTally& t) { return t.coinsSpent / static_cast<double>(t.purchases); };
+    EXPECT_LT(meanPrice(thrifty), meanPrice(greedy) / 3);   // the cheap rows
+    EXPECT_GT(greedy.trashes, 0);
+    EXPECT_EQ(hoarder.trashes, 0);
+    // A full board without a pair that keeps its spinners stands still.
+    EXPECT_GT(hoarder.stalledSeconds, greedy.stalledSeconds);
+    EXPECT_LT(hoarderLevel, greedyLevel);
+
+    const auto restarter = tallyOf("restarter70", 0.5, false).first, leaver = tallyOf("leaver", 0.5, false).first;
+    EXPECT_GT(restarter.fromOffline, 0);
+    EXPECT_EQ(leaver.fromOffline, 0);   // the window closed unpaid
+    EXPECT_GT(leaver.boxes, 0);
+}
