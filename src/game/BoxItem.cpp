@@ -13,7 +13,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/ClickListener.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/Tween.h"
 
 namespace {
 

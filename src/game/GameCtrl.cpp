@@ -27,7 +27,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenScale.h"
+#include "platform/widgets/Tween.h"
 
 GameCtrl* GameCtrl::find(const engine::Engine& engine) { return engine::LiveInstance<GameCtrl>::find(engine); }
 

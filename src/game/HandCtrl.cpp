@@ -11,7 +11,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/Tween.h"
 
 namespace {
 

@@ -16,8 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenAlpha.h"
-#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/Tween.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/Tween.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "ScriptHarness.h"
-#include "platform/render/PngReader.h"
+#include "support/PngReader.h"
 #include "spinyard/ScriptLine.h"
 
 #include <set>

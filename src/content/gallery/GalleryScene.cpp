@@ -24,7 +24,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenScale.h"
+#include "platform/widgets/Tween.h"
 
 namespace content {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenScale.h"
+#include "platform/widgets/Tween.h"
 
 namespace content {
 namespace {

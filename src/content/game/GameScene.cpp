@@ -16,7 +16,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenScale.h"
+#include "platform/widgets/Tween.h"
 
 namespace content {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/Tween.h"
 #include "platform/widgets/Widget.h"
 
 namespace content {

@@ -14,7 +14,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/Tween.h"
 
 namespace content {
 namespace {

@@ -5,9 +5,7 @@
 #include "content/start/Turner.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/TweenAlpha.h"
-#include "platform/widgets/TweenPosition.h"
-#include "platform/widgets/TweenScale.h"
+#include "platform/widgets/Tween.h"
 
 namespace content {
 namespace {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/Widget.h"
 
 namespace widgets {
 
@@ -45,5 +47,26 @@ void Tween::onFrame() {
     }
     }
 }
+
+TweenAlpha& TweenAlpha::begin(engine::SceneObject& object, float seconds, float target, float delay) {
+    const Widget* widget = object.getComponent<Widget>();
+    return start<TweenAlpha>(object, seconds, widget ? widget->alpha() : 1.0f, target, delay);
+}
+
+void TweenAlpha::sample(float factor) {
+    if (Widget* widget = object().getMarkedComponent<Widget>()) widget->setAlpha(from + (to - from) * factor);
+}
+
+TweenPosition& TweenPosition::begin(engine::SceneObject& object, float seconds, engine::Vec3 target, float delay) {
+    return start<TweenPosition>(object, seconds, object.transform().localPosition(), target, delay);
+}
+
+void TweenPosition::sample(float factor) { transform().setLocalPosition(from + (to - from) * factor); }
+
+TweenScale& TweenScale::begin(engine::SceneObject& object, float seconds, engine::Vec3 target, float delay) {
+    return start<TweenScale>(object, seconds, object.transform().localScale(), target, delay);
+}
+
+void TweenScale::sample(float factor) { transform().setLocalScale(from + (to - from) * factor); }
 
 } // namespace widgets

@@ -8,7 +8,7 @@
 
 #include <zlib.h>
 
-#include "platform/render/PngReader.h"
+#include "support/PngReader.h"
 #include "platform/render/PngWriter.h"
 
 namespace render {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/render/PngReader.h"
+#include "support/PngReader.h"
 
 namespace render::testing {
 namespace {

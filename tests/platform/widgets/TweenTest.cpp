@@ -3,9 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "WidgetScene.h"
-#include "platform/widgets/TweenAlpha.h"
-#include "platform/widgets/TweenPosition.h"
-#include "platform/widgets/TweenScale.h"
+#include "platform/widgets/Tween.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/render/PngReader.h"
+#include "support/PngReader.h"
 
 #include <cstdlib>
 #include <cstring>
