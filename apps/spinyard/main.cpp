@@ -18,6 +18,7 @@
 #include "WindowPlacement.h"
 #include "game/BalanceFile.h"
 #include "sim/SimRun.h"
+#include "sim/SimShard.h"
 #include "platform/core/UserFolders.h"
 #include "platform/settings/SqliteSettings.h"
 
@@ -86,6 +87,13 @@ int main(int argc, char** argv) {
     simulate->add_option("--compare", compareDirs, "two finished runs' folders: a report of both, deltas and the balance diff, in --out")
         ->expected(2);
     simulate->add_flag("!--no-progress", simOptions.progress, "no progress bar");
+    std::string simShard;
+    simulate->add_option("--shard", simShard, "play only slice K of N of the players (K/N), for `sim merge`");
+    CLI::App* merge = simulate->add_subcommand("merge", "join the slices of one run (sim --shard) into the whole run's files");
+    std::vector<std::string> mergeDirs;
+    std::string mergeOut = "sim-out";
+    merge->add_option("slices", mergeDirs, "the slices' folders")->required();
+    merge->add_option("--out", mergeOut, "folder for the whole run's files");
 
     CLI::App* balance = cli.add_subcommand("balance", "print the built-in balance file (the game's default numbers)");
 
@@ -119,7 +127,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (merge->parsed()) {
+        std::vector<std::filesystem::path> slices(mergeDirs.begin(), mergeDirs.end());
+        return sim::SimShard::merge(slices, mergeOut, std::cerr);
+    }
+
     if (simulate->parsed()) {
+        std::string why;
+        if (!simShard.empty() && !sim::SimShard::parse(simShard, simOptions.shard, simOptions.shards, why)) {
+            std::cerr << "sim: " << why << '\n';
+            return 2;
+        }
         simOptions.out = simOut;
         simOptions.contentFolder = content.found;
         if (!simTables.empty()) simOptions.tables = simTables;

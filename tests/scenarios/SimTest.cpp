@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "spinyard/sim/RunInfo.h"
 #include "spinyard/sim/RunSummary.h"
 #include "spinyard/sim/SimRun.h"
+#include "spinyard/sim/SimShard.h"
 #include "spinyard/sim/TablesCsv.h"
 #include "spinyard/sim/TimelineCsv.h"
 
@@ -421,4 +423,73 @@ TEST(Sim, EachHabitChangesWhatTheBotDoes) {
     EXPECT_GT(restarter.fromOffline, 0);
     EXPECT_EQ(leaver.fromOffline, 0);   // the window closed unpaid
     EXPECT_GT(leaver.boxes, 0);
+}
+
+namespace {
+
+// Slice K of N of a run into `out`, as `sim --shard K/N` plays it.
+int playSlice(sim::SimOptions o, int shard, int shards, const fs::path& out) {
+    o.shard = shard;
+    o.shards = shards;
+    o.out = out;
+    std::ostringstream errors;
+    return sim::SimRun::run(o, errors);
+}
+
+} // namespace
+
+// A run cut into slices, each played on its own and joined in any order, is the whole run:
+// every table byte for byte.
+TEST(SimShard, MergedSlicesAreTheWholeRun) {
+    Folder whole("whole"), slices("slices"), merged("merged");
+    const sim::SimOptions run = options(5, 0.2, "", whole.path);   // every built-in bot in turn
+    std::ostringstream errors;
+    ASSERT_EQ(sim::SimRun::run(run, errors), 0) << errors.str();
+    for (int k = 1; k <= 3; ++k) ASSERT_EQ(playSlice(run, k, 3, slices.path / std::to_string(k)), 0);
+    ASSERT_EQ(sim::SimShard::merge({slices.path / "3", slices.path / "1", slices.path / "2"}, merged.path, errors), 0)
+        << errors.str();
+    for (const char* file : {"timeline.csv", "summary.csv", "hourly.csv", "levels.csv", "tables.csv", "balance.json"}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(contents(whole.path / file).empty());
+        EXPECT_EQ(contents(whole.path / file), contents(merged.path / file));
+    }
+    const auto json = nlohmann::json::parse(contents(merged.path / "run.json"));
+    EXPECT_EQ(json.at("players"), 5);
+    EXPECT_EQ(json.at("command").get<std::string>().find("--shard"), std::string::npos);
+}
+
+TEST(SimShard, MergeRefusesSlicesThatDoNotMakeOneRun) {
+    Folder slices("refused"), out("refused-out");
+    const sim::SimOptions run = options(3, 0.05, "greedy", out.path);
+    for (int k = 1; k <= 3; ++k) ASSERT_EQ(playSlice(run, k, 3, slices.path / std::to_string(k)), 0);
+    sim::SimOptions other = run;
+    other.seed = 12;
+    ASSERT_EQ(playSlice(other, 2, 3, slices.path / "other"), 0);
+    fs::create_directories(slices.path / "none");
+    const auto s = [&](const char* name) { return slices.path / name; };
+    struct Case {
+        const char* title;
+        std::vector<fs::path> given;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a slice missing", {s("1"), s("3")}, "slice 2 of 3 is missing"},
+        {"a slice twice", {s("1"), s("2"), s("2"), s("3")}, "slice 2 of 3 is given twice"},
+        {"another run's slice", {s("1"), s("other"), s("3")}, "is a slice of another run"},
+        {"no slice at all", {s("1"), s("none")}, "is no slice of a run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::ostringstream errors;
+        EXPECT_EQ(sim::SimShard::merge(c.given, out.path, errors), 2);
+        const std::string said = errors.str();
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(fs::exists(out.path / "timeline.csv"));
+    }
+    std::string why;
+    int k = 0, n = 0;
+    for (const char* bad : {"0/3", "4/3", "3", "a/b", "1/0", "-1/2", "1/2/3"}) EXPECT_FALSE(sim::SimShard::parse(bad, k, n, why)) << bad;
+    EXPECT_TRUE(sim::SimShard::parse("2/3", k, n, why));
+    EXPECT_EQ(k * 10 + n, 23);
 }

@@ -13,6 +13,8 @@ struct SimOptions {
     std::string bot;   // empty: every bot in turn, player by player
     uint64_t seed = 1;
     int jobs = 0;      // 0: the machine's cores
+    // Slice `shard` of `shards` of the players (see SimShard); 0 of 0: the whole run.
+    int shard = 0, shards = 0;
     std::filesystem::path out = "sim-out";
     std::optional<std::filesystem::path> balance;   // none: the game's own balance file
     std::optional<std::filesystem::path> tables;    // over the balance's two tables

@@ -15,6 +15,7 @@
 #include "RunOutputs.h"
 #include "SimPlayer.h"
 #include "SimProgress.h"
+#include "SimShard.h"
 #include "TablesCsv.h"
 #include "game/BalanceFile.h"
 #include "platform/engine/Engine.h"
@@ -22,10 +23,18 @@
 namespace sim {
 namespace {
 
-int resolvedJobs(const SimOptions& options) {
+// The players this run plays: all of them, or its slice's.
+std::vector<int> playersOf(const SimOptions& options) {
+    std::vector<int> players;
+    for (int p = 0; p < options.players; ++p)
+        if (SimShard::plays(options, p)) players.push_back(p);
+    return players;
+}
+
+int resolvedJobs(const SimOptions& options, int players) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int jobs = options.jobs > 0 ? options.jobs : cores;
-    return std::clamp(jobs, 1, std::max(1, options.players));
+    return std::clamp(jobs, 1, std::max(1, players));
 }
 
 // The balance the players play with: the `--balance` file, else the one the game reads, with
@@ -71,9 +80,9 @@ const BotHabits& botOf(const SimOptions& options, const BotCatalogue& catalogue,
 }
 
 // The frames the players' visits call for: the work of the run.
-int64_t framesOf(const SimOptions& options, const BotCatalogue& catalogue) {
+int64_t framesOf(const SimOptions& options, const BotCatalogue& catalogue, const std::vector<int>& players) {
     double frames = 0;
-    for (int p = 0; p < options.players; ++p) {
+    for (const int p : players) {
         const BotHabits& bot = botOf(options, catalogue, p);
         const double open = bot.leaves() ? bot.secondsIn / (bot.secondsIn + bot.secondsAway) : 1;
         frames += options.hours * 3600 / SimPlayer::kFrameSeconds * open;
@@ -84,7 +93,9 @@ int64_t framesOf(const SimOptions& options, const BotCatalogue& catalogue) {
 // Plays every player with the given balance and bots.
 std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_ptr<const Balance>& balance,
                                    const BotCatalogue& catalogue, std::ostream* progress) {
-    std::vector<PlayerRecord> records(static_cast<std::size_t>(std::max(0, options.players)));
+    const std::vector<int> players = playersOf(options);
+    const int count = static_cast<int>(players.size());
+    std::vector<PlayerRecord> records(players.size());
     std::atomic<int> next{0};
     std::atomic<int> finished{0};
     std::atomic<int64_t> frames{0};
@@ -92,11 +103,12 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
     std::condition_variable allDone;
     std::exception_ptr failure;
     const auto worker = [&] {
-        for (int p = next++; p < options.players; p = next++) {
+        for (int i = next++; i < count; i = next++) {
+            const int p = players[static_cast<std::size_t>(i)];
             try {
                 SimPlayer::Setup setup{p, options.seed, options.hours, balance, &frames, options.contentFolder};
                 SimPlayer player(setup, std::make_unique<Bot>(botOf(options, catalogue, p)));
-                records[static_cast<std::size_t>(p)] = player.run();
+                records[static_cast<std::size_t>(i)] = player.run();
             } catch (...) {
                 std::lock_guard lock(mutex);
                 if (!failure) failure = std::current_exception();
@@ -106,12 +118,12 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
         }
     };
     std::vector<std::thread> threads;
-    const int jobs = resolvedJobs(options);
+    const int jobs = resolvedJobs(options, count);
     for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
     if (progress) {
-        SimProgress shown(*progress, options.terminal, framesOf(options, catalogue), options.players);
+        SimProgress shown(*progress, options.terminal, framesOf(options, catalogue, players), count);
         std::unique_lock lock(mutex);
-        while (finished < options.players) {
+        while (finished < count) {
             shown.show(frames.load(), finished.load());
             allDone.wait_for(lock, std::chrono::milliseconds(200));
         }
@@ -131,6 +143,10 @@ std::vector<PlayerRecord> SimRun::play(const SimOptions& options, std::ostream* 
 int SimRun::run(const SimOptions& options, std::ostream& errors) {
     if (options.players < 1 || !(options.hours > 0)) {
         errors << "sim: players and hours must be above 0\n";
+        return 2;
+    }
+    if (options.shards > options.players) {
+        errors << "sim: " << options.shards << " slices of " << options.players << " players leave a slice empty\n";
         return 2;
     }
     std::shared_ptr<const Balance> balance;
@@ -160,7 +176,9 @@ int SimRun::run(const SimOptions& options, std::ostream& errors) {
     info.seed = options.seed;
     info.hours = options.hours;
     std::string why;
-    if (!RunOutputs::write(options.out, records, *balance, std::move(info), why)) {
+    if (!RunOutputs::write(options.out, records, *balance, std::move(info), why) ||
+        (options.shards > 0 &&
+         !SimShard::writeManifest(options.out, options, RunInfo::hashOf(BalanceFile::text(*balance)), why))) {
         errors << "sim: " << why << '\n';
         return 1;
     }
