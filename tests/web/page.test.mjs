@@ -60,6 +60,10 @@ browserTest('the page loads and draws the front canvas', async () => {
   });
   assert.ok(colours > 50, `the front canvas is drawn (${colours} colours)`);
   assert.deepEqual(game.errors, []);
+  // A normal load, a touch (sound starts) and a second of play: the console stays clean.
+  await game.page.mouse.click(20, 20);
+  await game.until(async () => (await game.page.evaluate(() => window.spinyard.sound())).pulls > 20, 'the sound playing');
+  assert.deepEqual(game.warnings, [], 'no console warning or error');
 });
 
 browserTest('a pointer drag of one level-1 spinner onto another merges them', async () => {
@@ -292,6 +296,7 @@ browserTest('the first touch starts the sound and a hidden page silences it', as
     const now = await sound();
     return now.state === 'running' && now.peak > 0.02;
   }, 'the music playing');
+  assert.equal((await sound()).through, 'worklet', 'mixed for an AudioWorklet where the browser has one');
   await game.setHidden(true);
   await game.until(async () => (await sound()).state === 'suspended', 'the sound suspended');
   const pulls = (await sound()).pulls;
@@ -493,29 +498,33 @@ browserTest('a browser without WebAssembly or storage gets a clear message', asy
 browserTest('painting only what changed shows the same frame as painting all of it', async () => {
   const board = { ...played, level: storedInt(24), MaxID: storedInt(24) };
   for (let id = 1; id <= 24; ++id) board['Point_' + id] = storedInt(id % 6 === 0 ? 0 : id);
-  const game = await settled(await GamePage.open(session, {
-    settings: board,
-    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
-  }));
-  await game.mouseDrag(points + 'Point1/Spinner', points + 'Point2');   // things move, texts change
-  await game.page.waitForTimeout(1500);
-  const differing = await game.page.evaluate(() => {
-    const canvas = document.getElementById('game');
-    const pixels = () => {
-      const copy = new OffscreenCanvas(canvas.width, canvas.height);
-      copy.getContext('2d').drawImage(canvas, 0, 0);
-      return copy.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    };
-    const painted = pixels();
-    Module._spinyard_repaint(window.spinyard.app());
-    const whole = pixels();
-    let count = 0;
-    for (let i = 0; i < painted.length; i += 4)
-      if (painted[i] !== whole[i] || painted[i + 1] !== whole[i + 1] || painted[i + 2] !== whole[i + 2]) ++count;
-    return count;
-  });
-  assert.equal(differing, 0, `${differing} pixels differ from a whole repaint`);
-  assert.deepEqual(game.errors, []);
+  const screens = [
+    { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { name: 'tablet', viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  ];
+  for (const { name, ...context } of screens) {
+    const game = await settled(await GamePage.open(session, { settings: board, context }));
+    await game.mouseDrag(points + 'Point1/Spinner', points + 'Point2');   // things move, texts change
+    await game.page.waitForTimeout(1500);
+    const differing = await game.page.evaluate(() => {
+      const canvas = document.getElementById('game');
+      const pixels = () => {
+        const copy = new OffscreenCanvas(canvas.width, canvas.height);
+        copy.getContext('2d').drawImage(canvas, 0, 0);
+        return copy.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      };
+      const painted = pixels();
+      Module._spinyard_repaint(window.spinyard.app());
+      const whole = pixels();
+      let count = 0;
+      for (let i = 0; i < painted.length; i += 4)
+        if (painted[i] !== whole[i] || painted[i + 1] !== whole[i + 1] || painted[i + 2] !== whole[i + 2]) ++count;
+      return count;
+    });
+    assert.equal(differing, 0, `${name}: ${differing} pixels differ from a whole repaint`);
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  }
 });
 
 browserTest('the browser draws the game scene as the desktop shot does', async () => {

@@ -22,6 +22,53 @@ mergeInto(LibraryManager.library, {
     audioSuspended: false,
     audioPulls: 0,           // buffers the page's sound has played, and the loudest sample
     audioPeak: 0,            // of the last one (the page's spinyard.sound() reports them)
+    audioChunk: 2048,        // frames mixed at a time (46 ms at 44.1 kHz)
+    // Mixes `frames` frames on the page's thread: the address of the interleaved samples in
+    // HEAPF32 (a float index), or 0 for silence.
+    audioMix: function(frames) {
+      if (!SY.audioHandle || SY.audioSuspended) return 0;
+      const pointer = Module['_spinyard_audio_pull'](SY.audioHandle, frames) >> 2;
+      let peak = 0;
+      for (let i = 0; i < frames * 2; ++i) peak = Math.max(peak, Math.abs(HEAPF32[pointer + i]));
+      SY.audioPulls++;
+      SY.audioPeak = peak;
+      return pointer;
+    },
+    // The audio thread's side: plays the chunks the page sends, asking for the next one while
+    // it still has `low` frames to play (93 ms: a busy frame on the page's thread is no gap).
+    workletSource: [
+      'class SpinyardFeed extends AudioWorkletProcessor {',
+      '  constructor(options) {',
+      '    super();',
+      '    this.channels = options.processorOptions.channels;',
+      '    this.low = options.processorOptions.low;',
+      '    this.chunks = [];',
+      '    this.at = 0;',
+      '    this.queued = 0;',
+      '    this.asked = 3;',
+      '    this.port.onmessage = (event) => {',
+      '      this.chunks.push(event.data);',
+      '      this.queued += event.data.length / this.channels;',
+      '      this.asked = Math.max(0, this.asked - 1);',
+      '    };',
+      '    for (let i = 0; i < this.asked; ++i) this.port.postMessage(0);',
+      '  }',
+      '  process(inputs, outputs) {',
+      '    const out = outputs[0], frames = out[0].length, channels = this.channels;',
+      '    for (let i = 0; i < frames; ++i) {',
+      '      const chunk = this.chunks[0];',
+      '      for (let ch = 0; ch < out.length; ++ch) out[ch][i] = chunk ? chunk[this.at + Math.min(ch, channels - 1)] : 0;',
+      '      if (!chunk) continue;',
+      '      this.at += channels;',
+      '      if (this.at >= chunk.length) { this.chunks.shift(); this.at = 0; }',
+      '    }',
+      '    this.queued = Math.max(0, this.queued - frames);',
+      '    if (this.asked === 0 && this.queued < this.low) { this.asked = 1; this.port.postMessage(this.queued); }',
+      '    return true;',
+      '  }',
+      '}',
+      "registerProcessor('spinyard-feed', SpinyardFeed);",
+    ].join('\n'),
     measureContext: null,
 
     pictures: function() {
@@ -376,34 +423,60 @@ mergeInto(LibraryManager.library, {
       } catch (e) {
         context = new AudioContext();   // a rate the device refuses: the browser resamples less well
       }
-      const frames = 2048;
-      const node = context.createScriptProcessor(frames, 0, channels);
-      node.onaudioprocess = (event) => {
-        const out = event.outputBuffer;
-        if (!SY.audioHandle || SY.audioSuspended) {
-          for (let ch = 0; ch < out.numberOfChannels; ++ch) out.getChannelData(ch).fill(0);
-          return;
-        }
-        const pointer = Module['_spinyard_audio_pull'](SY.audioHandle, out.length) >> 2;
-        let peak = 0;
-        for (let ch = 0; ch < out.numberOfChannels; ++ch) {
-          const data = out.getChannelData(ch);
-          for (let i = 0; i < out.length; ++i) {
-            data[i] = HEAPF32[pointer + i * channels + ch];
-            peak = Math.max(peak, Math.abs(data[i]));
+      SY.audio = {context: context, node: null};
+      // The audio thread plays what the page's thread mixed: an AudioWorklet asks for the next
+      // stretch while it still has some to play; browsers without one use a ScriptProcessor.
+      const useScriptProcessor = () => {
+        const node = context.createScriptProcessor(SY.audioChunk, 0, channels);
+        node.onaudioprocess = (event) => {
+          const out = event.outputBuffer;
+          const pointer = SY.audioMix(out.length);
+          for (let ch = 0; ch < out.numberOfChannels; ++ch) {
+            const data = out.getChannelData(ch);
+            if (pointer === 0) {
+              data.fill(0);
+              continue;
+            }
+            for (let i = 0; i < out.length; ++i) data[i] = HEAPF32[pointer + i * channels + ch];
           }
-        }
-        SY.audioPulls++;
-        SY.audioPeak = peak;
+        };
+        node.connect(context.destination);
+        SY.audio.node = node;
       };
-      node.connect(context.destination);
-      SY.audio = {context: context, node: node};
+      if (context.audioWorklet && typeof AudioWorkletNode === 'function') {
+        const code = new Blob([SY.workletSource], {type: 'application/javascript'});
+        const url = URL.createObjectURL(code);
+        context.audioWorklet.addModule(url).then(() => {
+          URL.revokeObjectURL(url);
+          if (!SY.audio || SY.audio.context !== context) return;   // closed meanwhile
+          const node = new AudioWorkletNode(context, 'spinyard-feed', {
+            numberOfInputs: 0, outputChannelCount: [channels],
+            processorOptions: {channels: channels, low: 2 * SY.audioChunk},
+          });
+          node.port.onmessage = () => {
+            const frames = SY.audioChunk;
+            const chunk = new Float32Array(frames * channels);
+            const pointer = SY.audioMix(frames);
+            if (pointer !== 0) chunk.set(HEAPF32.subarray(pointer, pointer + frames * channels));
+            node.port.postMessage(chunk, [chunk.buffer]);
+          };
+          node.connect(context.destination);
+          SY.audio.node = node;
+        }, () => {
+          URL.revokeObjectURL(url);
+          if (SY.audio && SY.audio.context === context) useScriptProcessor();
+        });
+      } else {
+        useScriptProcessor();
+      }
       if (SY.audioSuspended) context.suspend();
       else context.resume();
     };
     ['pointerdown', 'touchend', 'keydown'].forEach((type) => window.addEventListener(type, start, {capture: true}));
     Module['soundState'] = () => ({
       state: SY.audio ? SY.audio.context.state : 'not started',
+      // How the mix reaches the speakers: 'worklet' (an AudioWorklet), 'script processor'.
+      through: !SY.audio || !SY.audio.node ? null : SY.audio.node.port ? 'worklet' : 'script processor',
       pulls: SY.audioPulls,
       peak: SY.audioPeak,
     });
@@ -426,7 +499,7 @@ mergeInto(LibraryManager.library, {
   spinyard_audio_close: function() {
     SY.audioHandle = 0;
     if (SY.audio) {
-      SY.audio.node.disconnect();
+      if (SY.audio.node) SY.audio.node.disconnect();
       SY.audio.context.close();
       SY.audio = null;
     }

@@ -10,7 +10,7 @@
 //   spinyard.started                           a promise, resolved when the game runs
 //   spinyard.firstFrameAt                      performance.now() of the first drawn frame
 //   spinyard.dump(path), spinyard.pointOf(path) an object's subtree, its centre on the page
-//   spinyard.sound()                           the sound's state, buffers played, last peak
+//   spinyard.sound()                           the sound's state, its way out, buffers played, last peak
 //   spinyard.setPaused(bool)                   the publisher's pause: game time and sound stop
 //   spinyard.setMuted(bool)                    the publisher's mute: the game is not heard
 (function () {

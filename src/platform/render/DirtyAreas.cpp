@@ -1,6 +1,7 @@
 #include "platform/render/DirtyAreas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace render {
 namespace {
@@ -27,12 +28,18 @@ void DirtyAreas::add(PixelBox box) {
     const int x1 = std::min(width_, box.x + box.width + kMargin), y1 = std::min(height_, box.y + box.height + kMargin);
     if (box.empty() || x1 <= x0 || y1 <= y0) return;
     box = {x0, y0, x1 - x0, y1 - y0};
-    // A merged box may reach others it did not before: look again until none overlaps.
+    // Two overlapping boxes become one only where that paints fewer pixels than both (a box
+    // inside another, the old and new place of a thing that moved a little); otherwise both
+    // stay and their overlap is painted twice, to the same pixels. A merged box may reach
+    // others it did not before: look again until none is worth merging.
+    const auto area = [](const PixelBox& b) { return static_cast<int64_t>(b.width) * b.height; };
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             if (!overlap(box, boxes_[i])) continue;
-            box = unite(box, boxes_[i]);
+            const PixelBox both = unite(box, boxes_[i]);
+            if (area(both) >= area(box) + area(boxes_[i])) continue;
+            box = both;
             boxes_[i] = boxes_.back();
             boxes_.pop_back();
             merged = true;

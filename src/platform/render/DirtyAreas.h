@@ -6,20 +6,20 @@
 
 namespace render {
 
-// The parts of the output a frame must paint again: boxes that overlap are merged, so each
-// pixel is painted once. Allocates nothing once grown.
+// The parts of the output a frame must paint again, as few pixels as the boxes allow: boxes
+// are merged where that paints fewer pixels. Allocates nothing once grown.
 class DirtyAreas {
 public:
     // Anti-aliased edges reach a pixel past a box; this much is added around each.
     static constexpr int kMargin = 2;
     // Past this many boxes they become one around them all (walking the frame once a box
     // would cost more than the pixels saved).
-    static constexpr std::size_t kMostBoxes = 32;
+    static constexpr std::size_t kMostBoxes = 64;
 
     void clear(int outputWidth, int outputHeight);
     void add(PixelBox box);
     const std::vector<PixelBox>& boxes() const { return boxes_; }
-    // The share of the output they cover (0..1; overlapping boxes were merged).
+    // The share of the output they paint (0..1; overlaps count twice).
     double share() const;
 
     static bool overlap(const PixelBox& a, const PixelBox& b);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -120,15 +121,26 @@ void WebRenderer::drawCommands(const DrawList& list, std::size_t from, std::size
 // The unchanged run at the start of the frame, painted once into the page's layer canvas and
 // copied from it while it lasts. Returns how many commands the layer holds (0: none).
 std::size_t WebRenderer::layerFor(const DrawList& list, std::size_t unchanged) {
+    // The layer grows to the shortest unchanged run of the last second, once that is longer
+    // than what it holds: it does not follow a run that wavers from frame to frame.
+    constexpr uint64_t kGrowEvery = 60;
+    shortestRun_ = std::min(shortestRun_, unchanged);
+    std::size_t bake = unchanged;
+    bool grow = false;
+    if (frame_ % kGrowEvery == 0) {
+        grow = shortestRun_ > layerCommands_;
+        bake = shortestRun_;
+        shortestRun_ = SIZE_MAX;
+    }
     const bool holds = layerCommands_ > 0 && layerCommands_ <= unchanged && layerWidth_ == viewport_.outputWidth &&
-                       layerHeight_ == viewport_.outputHeight && layerScale_ == viewport_.scale;
+                       layerHeight_ == viewport_.outputHeight && layerScale_ == viewport_.scale && !grow;
     if (holds) return layerCommands_;
     layerCommands_ = 0;
-    if (unchanged == 0) return 0;
+    if (bake == 0) return 0;
     spinyard_layer_begin(viewport_.outputWidth, viewport_.outputHeight);
-    drawCommands(list, drawBase(list), unchanged, nullptr);
+    drawCommands(list, drawBase(list), bake, nullptr);
     spinyard_layer_end();
-    layerCommands_ = unchanged;
+    layerCommands_ = bake;
     layerWidth_ = viewport_.outputWidth;
     layerHeight_ = viewport_.outputHeight;
     layerScale_ = viewport_.scale;
@@ -164,8 +176,8 @@ void WebRenderer::measure(const DrawList& list) {
         0, SIZE_MAX, Backdrop::of(list) != nullptr);
 }
 
-// The output pixels a command may touch: its box, or for a text its lines' picture; a turned
-// one the square its corners sweep.
+// The output pixels a command may touch: its box, or for a text its lines' picture (a turned
+// text the square its corners sweep).
 PixelBox WebRenderer::boundOf(const DrawList& list, const DrawCommand& c) {
     PixelRect box = viewport_.toPixels(c.box);
     if (c.kind == DrawCommand::Kind::Text) {
@@ -185,8 +197,22 @@ PixelBox WebRenderer::boundOf(const DrawList& list, const DrawCommand& c) {
             box = {centreX - reach, centreY - reach, 2 * reach, 2 * reach};
         }
     } else if (c.rotation != 0) {
-        const float reach = std::hypot(box.width, box.height) / 2;
-        box = {box.x + box.width / 2 - reach, box.y + box.height / 2 - reach, 2 * reach, 2 * reach};
+        // The turned box's own bounds, or for a whole picture the circle it shows anything in,
+        // whichever is smaller.
+        const float radians = c.rotation * std::numbers::pi_v<float> / 180;
+        const float cos = std::abs(std::cos(radians)), sin = std::abs(std::sin(radians));
+        float width = box.width * cos + box.height * sin, height = box.width * sin + box.height * cos;
+        if (c.kind == DrawCommand::Kind::Sprite && c.fill >= 1 && c.spriteId >= 0 && c.spriteId < catalogue_.count() &&
+            catalogue_.at(c.spriteId).border == 0) {
+            const std::size_t id = static_cast<std::size_t>(c.spriteId);
+            if (id < sprites_.size() && sprites_[id].scale == viewport_.scale) {
+                // Two pixels more each way for the padding and the smoothing of a turned picture.
+                const float reach = sprites_[id].reach * std::hypot(box.width, box.height) + 4;
+                width = std::min(width, reach);
+                height = std::min(height, reach);
+            }
+        }
+        box = {box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height};
     }
     const auto x0 = static_cast<int>(std::floor(box.x)), y0 = static_cast<int>(std::floor(box.y));
     return {x0, y0, static_cast<int>(std::ceil(box.x + box.width)) - x0, static_cast<int>(std::ceil(box.y + box.height)) - y0};
@@ -227,9 +253,25 @@ const WebRenderer::SpritePicture* WebRenderer::sprite(int id) {
     // Painted again only when the scale changes (a resize, a turned phone).
     const PaddedPicture picture = PaddedPicture::paint(catalogue_, id, viewport_.scale, kPad);
     spinyard_picture_upload(spritePicture(id), picture.image.rgba.data(), picture.image.width, picture.image.height);
-    entry = {picture.width, picture.height, viewport_.scale};
+    entry = {picture.width, picture.height, viewport_.scale, reachOf(picture)};
     ++picturesMade_;
     return &entry;
+}
+
+// How far from its centre a picture shows anything, as a share of its half diagonal: a round
+// spinner turns within a circle, so its turned bounds are its own size, not larger.
+float WebRenderer::reachOf(const PaddedPicture& picture) {
+    const Image& image = picture.image;
+    if (image.width <= 0 || image.height <= 0) return 1;
+    const float centreX = static_cast<float>(image.width) / 2, centreY = static_cast<float>(image.height) / 2;
+    float farthest = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            if (image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] == 0) continue;
+            farthest = std::max(farthest, std::hypot(static_cast<float>(x) + 0.5f - centreX, static_cast<float>(y) + 0.5f - centreY));
+        }
+    const float halfDiagonal = std::hypot(centreX, centreY);
+    return std::min(1.0f, farthest / halfDiagonal + 1.0f / std::max(1, image.width));
 }
 
 void WebRenderer::drawSprite(const DrawCommand& c) {

@@ -5,6 +5,7 @@
 #include "platform/render/ClipStack.h"
 #include "platform/render/DirtyAreas.h"
 #include "platform/render/FrameChanges.h"
+#include "platform/render/PaddedPicture.h"
 #include "platform/core/DrawList.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/Viewport.h"
@@ -54,7 +55,9 @@ private:
     struct SpritePicture {
         int width = 0, height = 0;   // the painted picture, without padding
         float scale = 0;             // 0: not on the page yet
+        float reach = 1;             // how far from its centre it shows anything (reachOf)
     };
+    static float reachOf(const PaddedPicture& picture);
 
     const SpritePicture* sprite(int id);
     std::size_t drawBase(const DrawList& list);   // how many commands it drew (the backdrop)
@@ -85,6 +88,7 @@ private:
     std::vector<PixelBox> bounds_, lastBounds_;   // by command: the pixels each may touch
     DirtyAreas dirty_;
     std::size_t layerCommands_ = 0;
+    std::size_t shortestRun_ = SIZE_MAX;   // of the unchanged runs since the layer last could grow
     int layerWidth_ = 0, layerHeight_ = 0;
     float layerScale_ = 0;
 };

@@ -7,19 +7,34 @@ namespace {
 
 constexpr int kMargin = DirtyAreas::kMargin;
 
-TEST(DirtyAreas, OverlappingBoxesMergeAndSeparateOnesStaySeparate) {
+// Boxes merge only where one box paints fewer pixels than two.
+TEST(DirtyAreas, OverlappingBoxesMergeOnlyWhereThatPaintsFewerPixels) {
+    struct Case {
+        const char* what;
+        PixelBox first, second;
+        std::size_t boxes;
+    };
+    for (const Case& c : {Case{"one inside the other", {100, 100, 200, 200}, {150, 150, 20, 20}, 1},
+                          Case{"a thing that moved a little", {100, 100, 100, 100}, {104, 102, 100, 100}, 1},
+                          Case{"apart", {100, 100, 50, 50}, {500, 500, 50, 50}, 2},
+                          Case{"corners overlapping", {100, 100, 100, 100}, {180, 180, 100, 100}, 2}}) {
+        SCOPED_TRACE(c.what);
+        DirtyAreas areas;
+        areas.clear(1000, 1000);
+        areas.add(c.first);
+        areas.add(c.second);
+        EXPECT_EQ(areas.boxes().size(), c.boxes);
+    }
+    // A merge that grows a box can make it worth merging with one it did not reach before.
     DirtyAreas areas;
     areas.clear(1000, 1000);
-    areas.add({100, 100, 50, 50});
-    areas.add({500, 500, 50, 50});   // apart: its own box
-    ASSERT_EQ(areas.boxes().size(), 2u);
-    areas.add({140, 140, 380, 380});   // reaches both: all three become one
+    areas.add({100, 100, 100, 100});
+    areas.add({100, 210, 100, 100});   // just apart
+    areas.add({100, 150, 100, 120});   // overlaps both: all three become one
     ASSERT_EQ(areas.boxes().size(), 1u);
     const PixelBox all = areas.boxes()[0];
-    EXPECT_EQ(all.x, 100 - kMargin);
     EXPECT_EQ(all.y, 100 - kMargin);
-    EXPECT_EQ(all.x + all.width, 550 + kMargin);
-    EXPECT_EQ(all.y + all.height, 550 + kMargin);
+    EXPECT_EQ(all.y + all.height, 310 + kMargin);
 }
 
 TEST(DirtyAreas, BoxesAreCutToTheOutputAndEmptyOnesAddNothing) {

@@ -69,7 +69,12 @@ export class GamePage {
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuThrottling });
     }
     const game = new GamePage(page, browserContext, url);
-    page.on('console', (message) => game.log.push(message.text()));
+    page.on('console', (message) => {
+      game.log.push(message.text());
+      // The build folder has no icon (the deployed site does): the browser's own ask for one is no fault.
+      const favicon = message.location().url.endsWith('/favicon.ico');
+      if ((message.type() === 'warning' || message.type() === 'error') && !favicon) game.warnings.push(message.text());
+    });
     page.on('pageerror', (error) => game.errors.push(error.message));
     await page.goto(url);
     await game.waitForFirstFrame();
@@ -81,6 +86,7 @@ export class GamePage {
     this.context = context;
     this.url = url;
     this.log = [];
+    this.warnings = [];   // the console's warnings and errors
     this.errors = [];
   }
 
