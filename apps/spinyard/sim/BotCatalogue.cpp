@@ -25,7 +25,7 @@ BotHabits visiting(std::string name, double in, double away) {
     return h;
 }
 
-
+// The words a bots file uses for each choice.
 template <class E>
 struct Names {
     E value;
@@ -77,7 +77,7 @@ bool BotCatalogue::fromJson(const Json& entry, const std::string& where, BotHabi
         return false;
     };
     for (const auto& [key, value] : entry.items()) {
-        const auto seconds = [&](double& field) {
+        const auto amount = [&](double& field) {
             if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0) return false;
             field = value.get<double>();
             return true;
@@ -90,7 +90,7 @@ bool BotCatalogue::fromJson(const Json& entry, const std::string& where, BotHabi
         if (key == "name") continue;
         if (key == "secondsIn" || key == "secondsAway" || key == "dropperTapsPerSecond") {
             double& field = key == "secondsIn" ? bot.secondsIn : key == "secondsAway" ? bot.secondsAway : bot.dropperTapsPerSecond;
-            if (!seconds(field)) return bad(key, "a number of 0 or more");
+            if (!amount(field)) return bad(key, "a number of 0 or more");
         } else if (key == "offline") {
             if (!valueOf(kOffline, value, bot.offline)) return bad(key, "one of " + choices(kOffline));
         } else if (key == "purchase") {
@@ -171,14 +171,14 @@ bool BotCatalogue::add(const std::filesystem::path& file, std::string& why) {
 
 Json BotCatalogue::toJson(const BotHabits& h) {
     return {{"name", h.name},
-                      {"secondsIn", h.secondsIn},
-                      {"secondsAway", h.secondsAway},
-                      {"dropperTapsPerSecond", h.dropperTapsPerSecond},
-                      {"offline", nameOf(kOffline, h.offline)},
-                      {"purchase", nameOf(kPurchase, h.purchase)},
-                      {"boostVideos", h.boostVideos},
-                      {"freeOffers", h.freeOffers},
-                      {"trash", nameOf(kTrash, h.trash)}};
+            {"secondsIn", h.secondsIn},
+            {"secondsAway", h.secondsAway},
+            {"dropperTapsPerSecond", h.dropperTapsPerSecond},
+            {"offline", nameOf(kOffline, h.offline)},
+            {"purchase", nameOf(kPurchase, h.purchase)},
+            {"boostVideos", h.boostVideos},
+            {"freeOffers", h.freeOffers},
+            {"trash", nameOf(kTrash, h.trash)}};
 }
 
 } // namespace sim
