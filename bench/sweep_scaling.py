@@ -13,7 +13,7 @@ import tempfile
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 APP = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "build", "default", "spinyard")
-PLAYERS, HOURS, SHARDS = 32, 1, 32
+PLAYERS, HOURS, SHARDS = 32, 2, 32
 
 
 def throughput(workers, out):
