@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Balance sweeps on Dask: the simulator over a grid of balance-file values.
 
-    ./run sweep --param dropper.seconds=5:15:3 --param store.growthPerPurchase=1.10,1.20 \\
+    ./run sweep --param dropper.seconds=5:15:3 --param store.growth=1.10,1.20 \\
                 --bots greedy,casual,tapper --players 20 --hours 24 --out sweep-out
 
 Each (point, bot) is one simulator run of the same seed, cut into shards (`sim --shard K/N`);
@@ -167,7 +167,7 @@ def main(argv=None):
             try:
                 balance = sweep_grid.set_field(balance, name, value)
             except (KeyError, ValueError) as e:
-                fail(str(e))
+                fail(e.args[0])
         points.append((values, json.dumps(balance, indent=2) + "\n"))
     shards = args.shards or max(1, min(16, args.players // 2))
     shards = min(shards, args.players)

@@ -84,8 +84,9 @@ def render(names, table):
     parts = ["<!doctype html>", '<html lang="en"><head><meta charset="utf-8"><title>Spinyard balance sweep</title>',
              "<style>body{font-family:sans-serif;margin:24px}svg{display:block;margin:8px 0 24px}</style>",
              "</head><body>", "<h1>Balance sweep</h1>",
-             f"<p>{len(rows)} rows; each chart: the median (line) and the 10th to 90th percentile (band) "
-             "among the players who reached the measure.</p>"]
+             f"<p>{len(rows)} rows of sweep.csv; each chart: the median (line) and the 10th to 90th percentile "
+             "(band) over each run's players. A point without a median is one fewer than half its players "
+             "reached.</p>"]
     if not names:
         parts.append("<p>No parameter was swept: see sweep.csv.</p>")
     for name in names:

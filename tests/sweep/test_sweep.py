@@ -163,7 +163,7 @@ class Grid(unittest.TestCase):
     def test_parameters(self):
         cases = [
             ("dropper.seconds=5:15:3", ("dropper.seconds", [5, 10, 15])),
-            ("store.growthPerPurchase=1.1:1.2:3", ("store.growthPerPurchase", [1.1, 1.15, 1.2])),
+            ("store.growth=1.1:1.2:3", ("store.growth", [1.1, 1.15, 1.2])),
             ("a=0.1:0.3:3", ("a", [0.1, 0.2, 0.3])),
             ("a=7:9:1", ("a", [7])),
             ("a=1,2.5,1e3", ("a", [1, 2.5, 1000.0])),
