@@ -14,7 +14,7 @@ file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" 
 list(FILTER web_sources EXCLUDE REGEX "/(${desktop_only_names})\\.cpp$")
 # The app helpers the page shares with the window and the script runner (object dumps, positions,
 # frame signatures, the session recorder and the build id).
-foreach(shared ObjectDump ObjectPosition DrawListSignature ScriptLine)
+foreach(shared ObjectDump ObjectPosition DrawListSignature ScriptLine SessionRecorder SessionChecks PageHolds)
     list(APPEND web_sources "${CMAKE_SOURCE_DIR}/apps/spinyard/${shared}.cpp")
 endforeach()
 include("${CMAKE_SOURCE_DIR}/cmake/BuildId.cmake")

@@ -5,10 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <ctime>
+#include <fstream>
 #include <string>
 #include <thread>
 
 #include "RendererChoice.h"
+#include "SessionRecorder.h"
 #include "WindowEvents.h"
 #include "WindowPlacement.h"
 #include "content/art/AppIconArt.h"
@@ -97,6 +100,47 @@ void showGameIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+// Writes a recording; false (one log line) when the file cannot be written.
+bool writeRecording(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        engine::Log::line("recording: cannot write " + file.string());
+        return false;
+    }
+    engine::Log::line("recording written to " + file.string());
+    return true;
+}
+
+// Beside the data folder, named after it and the moment: ".../spinyard-recording-20260601-120000.txt".
+std::filesystem::path besideTheDataFolder(const std::filesystem::path& dataFolder) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path folder = dataFolder.has_filename() ? dataFolder : dataFolder.parent_path();
+    return folder.parent_path() / (folder.filename().string() + "-recording-" + stamp + ".txt");
+}
+
+// A line at the window's foot for a few seconds of frames.
+class FootNote {
+public:
+    void show(std::string text, double now) {
+        text_ = std::move(text);
+        until_ = now + kSeconds;
+    }
+    void draw(render::DrawList& list, double now) const {
+        if (now < until_) list.addText(text_, {0, -624, 700, 30}, 20, {1, 1, 0.6f, 1}, render::TextAlign::Center, true, false, true);
+    }
+
+private:
+    static constexpr double kSeconds = 3;
+    std::string text_;
+    double until_ = 0;
+};
+
 } // namespace
 
 int DesktopApp::run() {
@@ -152,12 +196,16 @@ int DesktopApp::run() {
     GameSession& session = *running;
     engine::Engine& engine = session.engine();
     engine.drawing().setTextMetrics(&textMetrics);
+    // Every session is recorded, so that F9 can save a bug report at any moment.
+    SessionRecorder recorder(engine, {.seed = options_.session.seed, .host = GameSession::hostKindName(options_.session.host)});
     if (!engine.scenes().loadNow(options_.startScene)) return 1;   // logged
+    recorder.opened(options_.startScene);
 
     render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
     renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
-    WindowEvents events;
+    FootNote footNote;
+    WindowEvents events(recorder);
     WindowPresenter presenter(renderer, sdl.renderer);
 
     using Clock = std::chrono::steady_clock;
@@ -169,10 +217,17 @@ int DesktopApp::run() {
         if (events.takePlaceChanged()) placement.noteWindowed(sdl.window);
         if (events.takeFullScreenSwitch()) placement.toggleFullScreen(sdl.window);
         if (!events.running()) break;
+        if (events.takeSaveRecording() && options_.session.dataFolder) {
+            const std::filesystem::path file = besideTheDataFolder(*options_.session.dataFolder);
+            if (writeRecording(file, recorder.snapshot()))
+                footNote.show("recording saved: " + file.filename().string(), engine.time().realTime());
+        }
         const bool minimised = events.minimised(), hidden = events.hidden();
         if (const bool away = minimised || hidden; away != engine.appPaused()) {
             engine::Log::line(away ? "window out of sight: the app is paused" : "window in sight again: the app is resumed");
+            recorder.followMachineClock();
             session.setAppPaused(away);
+            recorder.paused(away);
         }
 
         const auto now = Clock::now();
@@ -185,7 +240,10 @@ int DesktopApp::run() {
         }
         lastFrame = now;
         const auto work = Clock::now();
-        session.frame(static_cast<float>(elapsed));
+        recorder.followMachineClock();
+        const auto seconds = static_cast<float>(elapsed);
+        session.frame(seconds);
+        recorder.frame(seconds);
         if (engine.isShutDown()) break;
         figures.note(std::chrono::duration<double>(Clock::now() - work).count());
 
@@ -193,10 +251,14 @@ int DesktopApp::run() {
         render::DrawList& list = engine.drawing().list();
         if (events.showFigures()) list.addText(figures.text(engine.liveObjectCount()), {0, 610, 700, 40}, 24, {1, 1, 0.6f, 1},
                                       render::TextAlign::Left, true, false, true);
+        footNote.draw(list, engine.time().realTime());
         presenter.present(list, events.takeRedraw());
     }
     if (options_.placementFile) placement.save();
+    recorder.closing();
     engine.shutdown();
+    recorder.quit();
+    if (options_.recordTo) writeRecording(*options_.recordTo, recorder.text());
     return 0;
 }
 

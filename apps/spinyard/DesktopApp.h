@@ -13,8 +13,10 @@ namespace app {
 // little. Minimising or hiding the window pauses the app; closing the window, Ctrl+C or
 // SIGTERM closes it as a user would (everything unloads, owners save). F3 shows frame
 // figures; F11 and Alt+Enter switch to the full screen and back; the window has the game's
-// icon and opens where it was closed (WindowPlacement). The window's events are read by WindowEvents, frames shown by WindowPresenter;
-// run() paces the frames between them.
+// icon and opens where it was closed (WindowPlacement). Every session is recorded
+// (SessionRecorder): F9 saves the recording so far beside the data folder, and --record writes
+// the whole of it at the close. The window's events are read by WindowEvents, frames shown by
+// WindowPresenter; run() paces the frames between them.
 class DesktopApp {
 public:
     struct Options {
@@ -26,6 +28,8 @@ public:
         std::optional<std::filesystem::path> soundCacheFolder;
         // The window's size and place are kept in this file; none: it opens centred each time.
         std::optional<std::filesystem::path> placementFile;
+        // Where the session's recording is written when the window closes (--record).
+        std::optional<std::filesystem::path> recordTo;
     };
 
     explicit DesktopApp(Options options) : options_(std::move(options)) {}

@@ -81,4 +81,13 @@ std::optional<GameSession::HostKind> GameSession::parseHostKind(std::string_view
     return std::nullopt;
 }
 
+std::string_view GameSession::hostKindName(HostKind kind) {
+    switch (kind) {
+    case HostKind::None: return "none";
+    case HostKind::Script: return "script";
+    case HostKind::Dev: return "dev";
+    }
+    return "none";
+}
+
 } // namespace app

@@ -73,6 +73,7 @@ public:
 
     // Parses "none" / "script" / "dev".
     static std::optional<HostKind> parseHostKind(std::string_view name);
+    static std::string_view hostKindName(HostKind kind);
 
 private:
     engine::Engine engine_;

@@ -76,9 +76,13 @@ private:
     void frameOf(const Words& words);
     void pointerAt(const Words& words);
     void answer(const Words& words);
+    void publisher(const Words& words);
+    void phone(const Words& words);
     void open(const Words& words);
     void chooseHost(const Words& words);
     void checkBuild(const Words& words);
+    void expectScene(const Words& words);
+    void expectSettings(const Words& words);
     void dumpUsageReports();
     static bool isReadAfterQuit(const std::string& command);
     void shot(const std::string& file);

@@ -1,13 +1,16 @@
 // The commands a recording of a window or page session replays with: frames of the recorded
-// lengths, the pointer at design points, host answers as they arrived, the scene opened at once
-// as the app opens it, the host the session had, and the build it came from.
+// lengths, the pointer at design points, host answers as they arrived, the publisher's pause and
+// mute, the scene opened at once as the app opens it, the host the session had, the build it
+// came from, and the checks that the replay ended where the session did.
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "BuildId.h"
+#include "PageHolds.h"
 #include "ScriptNumber.h"
 #include "ScriptRunner.h"
+#include "SessionChecks.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -48,6 +51,23 @@ void ScriptRunner::answer(const Words& words) {
     session_->engine().messages().post({words[1], words[2], words.size() > 3 ? words[3] : std::string()});
 }
 
+void ScriptRunner::publisher(const Words& words) {
+    engine::Engine& engine = session_->engine();
+    const std::string& control = words[1];
+    if (control == "pause" || control == "resume")
+        setPublisherPaused(engine, control == "pause");
+    else if (control == "mute" || control == "unmute")
+        setPublisherMuted(engine, control == "mute");
+    else
+        throw ScriptError("publisher: \"" + control + "\" is not pause, resume, mute or unmute");
+}
+
+void ScriptRunner::phone(const Words& words) {
+    const std::string& way = words[1];
+    if (way != "sideways" && way != "upright") throw ScriptError("phone: \"" + way + "\" is not sideways or upright");
+    setPhoneSideways(session_->engine(), way == "sideways");
+}
+
 void ScriptRunner::open(const Words& words) {
     const int index = parseNumber<int>(words[1], "scene number");
     engine::Engine& engine = session_->engine();
@@ -68,6 +88,16 @@ void ScriptRunner::checkBuild(const Words& words) {
     if (words[1] == buildId()) return;
     emit({{"warning", "this recording was made by build " + words[1] + " and this is build " + std::string(buildId()) +
                           ": it may not replay to the same end"}});
+}
+
+void ScriptRunner::expectScene(const Words& words) {
+    if (sceneDigest(session_->engine()) != words[1])
+        throw ScriptError("the scene is not as the recorded session left it (the replay went elsewhere)");
+}
+
+void ScriptRunner::expectSettings(const Words& words) {
+    if (settingsDigest(session_->engine()) != words[1])
+        throw ScriptError("the stored settings are not as the recorded session left them (the replay went elsewhere)");
 }
 
 } // namespace app

@@ -1,31 +1,31 @@
 #include "WindowEvents.h"
 
 #include "SdlKeys.h"
+#include "SessionRecorder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace app {
-namespace {
-
-// Pointer positions arrive in window points; the engine wants design-space screen pixels.
-engine::Vec2 toEngineScreen(const engine::Viewport& space, const render::Viewport& viewport, SDL_Window* window,
-                            float x, float y) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    const render::Point design = viewport.windowToDesign({x, y}, w, h);
-    return space.worldToScreen({design.x, design.y});
-}
-
-} // namespace
 
 void WindowEvents::pump(engine::Engine& engine, render::SdlRenderer& renderer, SDL_Window* window) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event, engine, renderer, window);
 }
 
+void WindowEvents::queuePointer(engine::Engine& engine, engine::PointerInput::Type type, const render::SdlRenderer& renderer,
+                                SDL_Window* window, float x, float y) {
+    // Window points become design points, the recording's; the engine takes design-space pixels.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const render::Point point = renderer.viewport().windowToDesign({x, y}, w, h);
+    const engine::Vec2 design{point.x, point.y};
+    recorder_.pointer(type, design);
+    engine.input().queuePointer({type, engine.viewport().worldToScreen(design)});
+}
+
 void WindowEvents::handle(const SDL_Event& event, engine::Engine& engine, render::SdlRenderer& renderer, SDL_Window* window) {
-    engine::Input& input = engine.input();
+    using Type = engine::PointerInput::Type;
     switch (event.type) {
     case SDL_QUIT:   // the close button, and SDL's own SIGINT/SIGTERM handlers
         running_ = false;
@@ -54,28 +54,23 @@ void WindowEvents::handle(const SDL_Event& event, engine::Engine& engine, render
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
             pointerDown_ = event.type == SDL_MOUSEBUTTONDOWN;
-            input.queuePointer({pointerDown_ ? engine::PointerInput::Type::Down : engine::PointerInput::Type::Up,
-                                toEngineScreen(engine.viewport(), renderer.viewport(), window, static_cast<float>(event.button.x),
-                                               static_cast<float>(event.button.y))});
+            queuePointer(engine, pointerDown_ ? Type::Down : Type::Up, renderer, window, static_cast<float>(event.button.x),
+                         static_cast<float>(event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
         if (pointerDown_)
-            input.queuePointer({engine::PointerInput::Type::Move,
-                                toEngineScreen(engine.viewport(), renderer.viewport(), window, static_cast<float>(event.motion.x),
-                                               static_cast<float>(event.motion.y))});
+            queuePointer(engine, Type::Move, renderer, window, static_cast<float>(event.motion.x),
+                         static_cast<float>(event.motion.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        const auto type = event.type == SDL_FINGERDOWN ? engine::PointerInput::Type::Down
-                          : event.type == SDL_FINGERUP  ? engine::PointerInput::Type::Up
-                                                        : engine::PointerInput::Type::Move;
-        input.queuePointer(
-            {type, toEngineScreen(engine.viewport(), renderer.viewport(), window, event.tfinger.x * static_cast<float>(w),
-                                  event.tfinger.y * static_cast<float>(h))});
+        const Type type = event.type == SDL_FINGERDOWN ? Type::Down : event.type == SDL_FINGERUP ? Type::Up : Type::Move;
+        queuePointer(engine, type, renderer, window, event.tfinger.x * static_cast<float>(w),
+                     event.tfinger.y * static_cast<float>(h));
         break;
     }
     case SDL_KEYDOWN:
@@ -85,13 +80,17 @@ void WindowEvents::handle(const SDL_Event& event, engine::Engine& engine, render
             showFigures_ = !showFigures_;
             redraw_ = true;
         }
+        if (event.key.keysym.sym == SDLK_F9 && event.type == SDL_KEYDOWN) saveRecording_ = true;
         if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL) && event.type == SDL_KEYDOWN) running_ = false;
         if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_F11 ||
                                           (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
             fullScreenSwitch_ = true;
             break;   // the window's own key, not the game's
         }
-        if (const auto key = engineKey(event.key.keysym.sym)) input.setKey(*key, event.type == SDL_KEYDOWN);
+        if (const auto key = engineKey(event.key.keysym.sym)) {
+            engine.input().setKey(*key, event.type == SDL_KEYDOWN);
+            recorder_.key(*key, event.type == SDL_KEYDOWN);
+        }
         break;
     default: break;
     }

@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
     cli.add_option("--close-after", closeAfter, "close by itself after this many seconds")->group("");
     int startScene = 0;
     cli.add_option("--scene", startScene, "scene of the build list to start in (0 start, 1 game, 2 gallery)");
+    std::string recordTo;
+    cli.add_option("--record", recordTo, "write the session to this file when the window closes (replay it with `spinyard script`)");
 
     CLI11_PARSE(cli, argc, argv);
 
@@ -158,6 +160,7 @@ int main(int argc, char** argv) {
     options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
     if (closeAfter > 0) options.closeAfterSeconds = closeAfter;
     options.startScene = startScene;
+    if (!recordTo.empty()) options.recordTo = recordTo;
     options.session.audio = audio::AudioOutput::Kind::device;
     options.session.host = app::GameSession::HostKind::Dev;
     options.session.usageReportsToFile = true;

@@ -9,9 +9,10 @@
 #include "spinyard/DrawListSignature.h"
 #include "spinyard/ObjectDump.h"
 #include "spinyard/ObjectPosition.h"
+#include "spinyard/PageHolds.h"
+#include "spinyard/SessionRecorder.h"
 #include "content/Content.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/audio/GameHold.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/WebAudioOutput.h"
 #include "platform/host/DevHost.h"
@@ -40,10 +41,6 @@ constexpr double kIdleFrameMs = 1000.0 / 30.0;
 constexpr double kFrameSlackMs = 4;
 // How long after the first frame the sounds are made (the browser paints that frame first).
 constexpr int kMakeSoundsAfterMs = 50;
-// The holds the publisher's page takes through spinyard.setPaused / setMuted.
-constexpr const char* kPublisherPause = "PublisherPaused";
-constexpr const char* kPublisherMute = "PublisherMuted";
-constexpr const char* kSideways = "PhoneSideways";
 
 } // namespace
 
@@ -62,7 +59,8 @@ bool WebApp::start() {
     if (!storage) return false;   // logged; the page says why
     store_ = std::make_unique<settings::TextStoreSettings>(std::move(storage));
     engine_.setSettings(store_.get());
-    engine_.random().setSeed(options_.seed != 0 ? options_.seed : static_cast<uint64_t>(emscripten_get_now() * 1000.0));
+    const uint64_t seed = options_.seed != 0 ? options_.seed : static_cast<uint64_t>(emscripten_get_now() * 1000.0);
+    engine_.random().setSeed(seed);
     if (host::WebHost::present()) {
         webHost_ = std::make_unique<host::WebHost>();
         engine_.setHostProvider([this]() -> host::HostActivity* { return webHost_.get(); });
@@ -80,7 +78,13 @@ bool WebApp::start() {
     renderer_ = std::make_unique<render::WebRenderer>(render::SpriteCatalogue::of(engine_));
     // The music takes a while to make: the first frame goes up first (tick).
     audio::SoundLibrary::makeLater(audio::SoundLibrary::backgroundMusic);
+    // A publisher's host answers in its own way: its answers and failures go into the recording,
+    // and the replay's script host plays them back. The dev host answers again by itself.
+    if (options_.record)
+        recorder_ = std::make_unique<SessionRecorder>(engine_,
+                                                      SessionRecorder::Start{.seed = seed, .host = webHost_ ? "script" : "dev"});
     if (!engine_.scenes().loadNow(options_.startScene)) return false;   // logged
+    if (recorder_) recorder_->opened(options_.startScene);
 
     spinyard_page_started(this);
     lastFrameMs_ = emscripten_get_now();
@@ -101,9 +105,7 @@ void WebApp::tick() {
     if (now - lastInputMs_ > kIdleAfterMs && now - lastFrameMs_ < kIdleFrameMs - kFrameSlackMs) return;
     const double elapsedMs = std::min(now - lastFrameMs_, kLongestFrameMs);
     lastFrameMs_ = now;
-    const auto seconds = static_cast<float>(elapsedMs / 1000.0);
-    engine_.frame(seconds);
-    audio_->advance(seconds);
+    frame(static_cast<float>(elapsedMs / 1000.0));
     if (engine_.isShutDown()) {
         close();
         return;
@@ -122,6 +124,13 @@ void WebApp::tick() {
     }
 }
 
+void WebApp::frame(float seconds) {
+    if (recorder_) recorder_->followMachineClock();
+    engine_.frame(seconds);
+    audio_->advance(seconds);
+    if (recorder_) recorder_->frame(seconds);
+}
+
 void WebApp::pointer(int type, float canvasX, float canvasY) {
     if (closed_ || !renderer_) return;
     using Type = engine::PointerInput::Type;
@@ -130,16 +139,20 @@ void WebApp::pointer(int type, float canvasX, float canvasY) {
         return;
     }
     lastInputMs_ = emscripten_get_now();
-    const render::Point design = renderer_->viewport().toDesign({canvasX, canvasY});
-    engine_.input().queuePointer({static_cast<Type>(type), engine_.viewport().worldToScreen({design.x, design.y})});
+    const render::Point point = renderer_->viewport().toDesign({canvasX, canvasY});
+    const engine::Vec2 design{point.x, point.y};
+    if (recorder_) recorder_->pointer(static_cast<Type>(type), design);
+    engine_.input().queuePointer({static_cast<Type>(type), engine_.viewport().worldToScreen(design)});
 }
 
 void WebApp::setHidden(bool hidden) {
     if (closed_ || hidden == hidden_) return;
     hidden_ = hidden;
     // Components hear of it (owners save, as one batch), sound holds still, frames stop.
+    if (recorder_) recorder_->followMachineClock();
     engine_.setAppPaused(hidden);
     audio_->setSuspended(hidden);
+    if (recorder_) recorder_->paused(hidden);
     if (hidden) {
         emscripten_pause_main_loop();
     } else {
@@ -150,21 +163,20 @@ void WebApp::setHidden(bool hidden) {
 
 void WebApp::setPaused(bool paused) {
     if (closed_) return;
-    audio::holdGame(engine_, kPublisherPause, paused);
+    setPublisherPaused(engine_, paused);
+    if (recorder_) recorder_->publisher(paused ? "pause" : "resume");
 }
 
 void WebApp::setMuted(bool muted) {
     if (closed_) return;
-    audio::AudioMixer& mixer = audio::AudioMixer::of(engine_);
-    if (muted)
-        mixer.holdSilence(kPublisherMute);
-    else
-        mixer.releaseSilence(kPublisherMute);
+    setPublisherMuted(engine_, muted);
+    if (recorder_) recorder_->publisher(muted ? "mute" : "unmute");
 }
 
 void WebApp::setSideways(bool sideways) {
     if (closed_) return;
-    audio::holdGame(engine_, kSideways, sideways);
+    setPhoneSideways(engine_, sideways);
+    if (recorder_) recorder_->phone(sideways ? "sideways" : "upright");
 }
 
 void WebApp::setInsets(render::Insets insets) {
@@ -177,7 +189,9 @@ void WebApp::close() {
     closed_ = true;
     emscripten_cancel_main_loop();
     // As a quit: everything unloads, the owners save.
+    if (recorder_) recorder_->closing();
     engine_.shutdown();
+    if (recorder_) recorder_->quit();
     engine_.setHostProvider(nullptr);
     devHost_.reset();
     audio_.reset();
@@ -185,13 +199,14 @@ void WebApp::close() {
 
 void WebApp::hostMessage(std::string object, std::string method, std::string value) {
     if (closed_) return;
-    engine_.messages().post({std::move(object), std::move(method), std::move(value)});
+    engine::HostMessage message{std::move(object), std::move(method), std::move(value)};
+    if (recorder_) recorder_->answer(message);
+    engine_.messages().post(std::move(message));
 }
 
 void WebApp::runFrames(int count) {
     for (int i = 0; i < count && !closed_; ++i) {
-        engine_.frame(1.0f / 60.0f);
-        audio_->advance(1.0 / 60.0);
+        frame(1.0f / 60.0f);
         renderer_->draw(engine_.drawing().list());
     }
 }
@@ -200,6 +215,11 @@ void WebApp::repaint() {
     if (closed_ || !renderer_ || !drawnOnce_) return;
     renderer_->forgetCanvas();
     renderer_->draw(engine_.drawing().list());
+}
+
+const char* WebApp::recording() {
+    reply_ = recorder_ ? recorder_->snapshot() : std::string();
+    return reply_.c_str();
 }
 
 engine::SceneObject* WebApp::find(std::string_view path) const {

@@ -22,6 +22,8 @@ class WebAudioOutput;
 
 namespace app {
 
+class SessionRecorder;
+
 // The game in a web page: the engine with every authored scene, the player's store on the
 // browser's localStorage, the publisher's host object when the page has one (else the dev
 // host), sound through Web Audio, and frames on the browser's animation frames drawn on the
@@ -35,6 +37,7 @@ public:
     struct Options {
         int startScene = 0;
         uint64_t seed = 0;   // 0: a seed from the clock
+        bool record = false; // keeps a recording of the session (SessionRecorder)
     };
 
     explicit WebApp(Options options);
@@ -66,6 +69,8 @@ public:
     void runFrames(int count);
     // Paints the last frame again over the whole canvas, not only where it changed.
     void repaint();
+    // The session's recording so far, for `spinyard script`; "" when the page does not record.
+    const char* recording();
 
 private:
     class ConsoleLog : public engine::ScopedLogSink {
@@ -75,6 +80,8 @@ private:
 
     static void tickThunk(void* self);
     void tick();
+    // One frame of the game and its sound, as the recorder notes it.
+    void frame(float seconds);
     engine::SceneObject* find(std::string_view path) const;
 
     Options options_;
@@ -86,6 +93,7 @@ private:
     std::unique_ptr<host::DevHost> devHost_;
     std::unique_ptr<audio::WebAudioOutput> audio_;
     std::unique_ptr<render::WebRenderer> renderer_;
+    std::unique_ptr<SessionRecorder> recorder_;
     double lastFrameMs_ = 0;
     double lastInputMs_ = 0;   // the player's last touch, click or key
     uint64_t lastSignature_ = 0;

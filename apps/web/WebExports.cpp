@@ -56,4 +56,8 @@ EMSCRIPTEN_KEEPALIVE void spinyard_run_frames(app::WebApp* app, int count) {
     app->runFrames(count);
 }
 
+EMSCRIPTEN_KEEPALIVE const char* spinyard_recording(app::WebApp* app) {
+    return app->recording();
+}
+
 } // extern "C"

@@ -1,5 +1,6 @@
 // The game in a web page (see WebApp). The page passes its address's query as arguments:
-// --scene N starts in scene N of the build list, --seed N seeds the game's random source.
+// --scene N starts in scene N of the build list, --seed N seeds the game's random source,
+// --record keeps a recording of the session for spinyard.saveRecording().
 #include <charconv>
 #include <exception>
 #include <string>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (option == "--scene") readNumber(option, value, options.startScene), ++i;
         else if (option == "--seed") readNumber(option, value, options.seed), ++i;
+        else if (option == "--record") options.record = true;
         else engine::Log::line("web: unknown option \"" + std::string(option) + "\" is ignored");
     }
     // Lives as long as the page: the browser runs its frames after main returns.

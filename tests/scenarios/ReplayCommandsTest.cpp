@@ -64,6 +64,26 @@ TEST(ReplayCommands, TheScriptChoosesItsHostBeforeTheGameStarts) {
     EXPECT_EQ(late.withKey("error")[0]["error"], "line 2: host must come before any command that starts the game");
 }
 
+TEST(ReplayCommands, ThePagesHoldsHoldGameTimeOrTheSoundEachOnItsOwn) {
+    const ScriptResult r = runScript(kJustLeft + "open 1\nframe 0.02\npublisher pause\nframe 0.02\ndump SDK\n"
+                                     "publisher resume\npublisher mute\nframe 0.02\ndump SDK\n");
+    EXPECT_EQ(r.status, 0);
+    const auto dumps = r.withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    const json& paused = dumps[0]["dump"]["components"]["SDK"];
+    EXPECT_EQ(paused["timeHolds"], json::array({"PublisherPaused"}));
+    EXPECT_EQ(paused["timeScale"], 0.0);
+    const json& muted = dumps[1]["dump"]["components"]["SDK"];
+    EXPECT_EQ(muted["timeHolds"], json::array());
+    EXPECT_EQ(muted["silenceHolds"], json::array({"PublisherMuted"}));
+
+    const ScriptResult phone = runScript(kJustLeft + "open 1\nphone sideways\nframe 0.02\ndump SDK\nphone upright\nframe 0.02\ndump SDK\n");
+    const auto turned = phone.withKey("dump");
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_EQ(turned[0]["dump"]["components"]["SDK"]["timeHolds"], json::array({"PhoneSideways"}));
+    EXPECT_EQ(turned[1]["dump"]["components"]["SDK"]["timeHolds"], json::array());
+}
+
 TEST(ReplayCommands, AnotherBuildIsNamedInOneWarningAndTheRunGoesOn) {
     const ScriptResult same = runScript("build " + std::string(app::buildId()) + "\nopen 3\n");
     EXPECT_EQ(same.status, 0);
@@ -93,6 +113,8 @@ TEST(ReplayCommands, BadArgumentsAreOneErrorEach) {
         {"answer Counter", "answer: expected 2 argument(s), got 1"},
         {"open 99", "no scene 99 in the build list"},
         {"host moon", "host: \"moon\" is not none, script or dev"},
+        {"publisher nap", "publisher: \"nap\" is not pause, resume, mute or unmute"},
+        {"phone flat", "phone: \"flat\" is not sideways or upright"},
     };
     for (const Case& c : cases) {
         const ScriptResult r = runScript(std::string(c.line) + "\n");

@@ -66,8 +66,10 @@ private:
     pid_t pid_ = -1;
 };
 
-// Starts the real program in a window on `display`; its log lines go to `log` when given.
-pid_t startWindow(const std::string& display, const fs::path& data, int scene, const fs::path& log = {}) {
+// Starts the real program in a window on `display`; its log lines go to `log` when given, and
+// `extra` follows the program's usual options.
+pid_t startWindow(const std::string& display, const fs::path& data, int scene, const fs::path& log = {},
+                  const std::vector<std::string>& extra = {}) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (!log.empty())
@@ -83,7 +85,10 @@ pid_t startWindow(const std::string& display, const fs::path& data, int scene, c
         const char* asan = std::getenv("ASAN_OPTIONS");
         ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
         const std::string folder = data.string(), sceneNumber = std::to_string(scene);
-        ::execl(SPINYARD_BINARY, SPINYARD_BINARY, "--data-dir", folder.c_str(), "--scene", sceneNumber.c_str(), nullptr);
+        std::vector<const char*> argv{SPINYARD_BINARY, "--data-dir", folder.c_str(), "--scene", sceneNumber.c_str()};
+        for (const std::string& option : extra) argv.push_back(option.c_str());
+        argv.push_back(nullptr);
+        ::execv(SPINYARD_BINARY, const_cast<char* const*>(argv.data()));
         ::_exit(127);
     }
     return pid;
@@ -504,6 +509,34 @@ int timesInLog(const fs::path& log, const std::string& text) {
     return times;
 }
 
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The stored settings a replay by the real runner ends with.
+nlohmann::json replayedSettings(const fs::path& recording, int* status) {
+    const std::string out = capture(std::string(SPINYARD_BINARY) + " script " + recording.string() + "; echo \"exit $?\"");
+    nlohmann::json settings;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("exit ")) *status = std::atoi(line.c_str() + 5);
+        else if (line.starts_with("{\"settings\"")) settings = nlohmann::json::parse(line)["settings"];
+        else if (line.starts_with("{\"error\"") || line.starts_with("{\"warning\"")) ADD_FAILURE() << line;
+    }
+    return settings;
+}
+
+nlohmann::json storedSettings(const fs::path& data) {
+    nlohmann::json all = nlohmann::json::object();
+    const auto store = settings::SqliteSettings::open(data);
+    if (!store) return all;
+    for (const auto& entry : store->entries()) std::visit([&](const auto& value) { all[entry.key] = value; }, entry.value);
+    return all;
+}
+
 } // namespace
 
 TEST(Window, KeepsItsSizeAndPlaceHasItsIconAndSwitchesToTheFullScreen) {
@@ -574,4 +607,81 @@ TEST(Window, KeepsItsSizeAndPlaceHasItsIconAndSwitchesToTheFullScreen) {
         terminate(pid);
     }
     fs::remove_all(data);
+}
+
+TEST(Window, ARecordedSessionReplayedByTheRunnerLeavesTheSameStoredSettings) {
+    VirtualDisplay display;
+    if (!display.ready() || capture("command -v xdotool").empty()) GTEST_SKIP() << "Xvfb or xdotool is not available";
+    const fs::path base = fs::temp_directory_path() / ("spinyard-recorded-" + std::to_string(::getpid()));
+    const fs::path data = base / "data", log = base / "game.log", recording = base / "session.txt";
+    fs::remove_all(base);
+    {
+        auto store = settings::SqliteSettings::open(data);
+        ASSERT_NE(store, nullptr);
+        // Past the tutorial, two pairs to merge, coins for the store, no time away.
+        for (const auto& [key, value] : {std::pair{"Point_1", 1}, {"Point_2", 1}, {"Point_3", 2}, {"Point_4", 2}, {"isHelp", 0}})
+            store->setInt(key, value);
+        store->setString("numCoin", "250000");
+        store->setString("leaveTime", localTimeText(3600));
+    }
+    const std::string board = "GameCtrl/", points = board + "LandingPoints/";
+    const std::string buy = board + "StoreWindow/GoodsList/GoodsScrollView/Goods_2/BuyBtn";
+    std::vector<std::string> paths{board + "StoreBtn", buy, board + "StoreWindow/CloseBtn", board + "VideoBtn"};
+    for (int id = 1; id <= 9; ++id) paths.push_back(points + "Point" + std::to_string(id));
+    const auto at = designPositions(paths);
+    ASSERT_EQ(at.size(), paths.size());
+
+    const pid_t pid = startWindow(display.name(), data, 1, log, {"--record", recording.string()});
+    EXPECT_TRUE(waitForLogLine(log, "first frame presented")) << "the game scene did not start";
+    const auto geometry = windowGeometry(display.name());
+    ASSERT_TRUE(geometry.contains("WIDTH") && geometry.at("WIDTH") > 0) << "no window found";
+    const WindowMouse mouse(display.name(), geometry);
+    EXPECT_TRUE(mouse.drag(at.at(points + "Point1"), at.at(points + "Point2"), 1.0));   // two merges
+    EXPECT_TRUE(mouse.drag(at.at(points + "Point3"), at.at(points + "Point4"), 1.0));
+    EXPECT_TRUE(mouse.click(at.at(board + "StoreBtn")));                                 // the store, and its pause ad
+    EXPECT_TRUE(waitForLogLine(log, "dev host: ShowADOnPause()"));
+    EXPECT_TRUE(mouse.click({0, 0}));                                                    // closes the ad's stand-in
+    EXPECT_TRUE(waitForLogLine(log, "dev host: ShowADOnPause closed"));
+    EXPECT_TRUE(mouse.click(at.at(buy)));                                                // a purchase
+    EXPECT_TRUE(waitForLogLine(log, "商品价格1000点Point"));
+    const std::string bought = fileText(log);
+    const std::size_t named = bought.find("商品价格1000点") + std::string("商品价格1000点").size();
+    const std::string boxPoint = bought.substr(named, bought.find('\n', named) - named);
+    ASSERT_TRUE(at.contains(points + boxPoint)) << boxPoint;
+    EXPECT_TRUE(mouse.click(at.at(board + "StoreWindow/CloseBtn"), 1.2));                // the box falls meanwhile
+    EXPECT_TRUE(mouse.click(at.at(points + boxPoint)));                                  // a tap opens it
+    // Out of sight and back (Xvfb has no window manager to minimise with): a pause and a resume.
+    const std::string window = "DISPLAY=" + display.name() + " xdotool search --sync --name Spinyard ";
+    EXPECT_EQ(std::system((window + "windowunmap --sync sleep 0.5").c_str()), 0);
+    EXPECT_TRUE(waitForLogLine(log, "window out of sight: the app is paused"));
+    EXPECT_EQ(std::system((window + "windowmap --sync").c_str()), 0);
+    EXPECT_TRUE(waitForLogLine(log, "window in sight again: the app is resumed"));
+    EXPECT_EQ(std::system((window + "key F9").c_str()), 0);                              // a copy of the recording so far
+    EXPECT_TRUE(waitForLogLine(log, "recording written to " + base.string() + "/data-recording-"));
+    EXPECT_TRUE(mouse.click(at.at(board + "VideoBtn")));                                 // a video, rewarded after 3 s
+    EXPECT_TRUE(waitForLogLine(log, "dev host: video watched; reward sent to Orv_RewardManager.RewardCallBack"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const WindowRun run = terminate(pid);
+    EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+
+    const nlohmann::json closed = storedSettings(data);
+    EXPECT_EQ(closed["MaxID"], 3);
+    EXPECT_EQ(closed["BuyNum_2"], 1);
+    EXPECT_EQ(closed["Point_" + boxPoint.substr(5)], 2) << "the bought box opened";
+    int status = -1;
+    const nlohmann::json replayed = replayedSettings(recording, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(replayed, closed) << fileText(log);
+
+    // The F9 copy replays too, to the store as it stood then.
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(base)) {
+        if (!entry.path().filename().string().starts_with("data-recording-")) continue;
+        ++copies;
+        int copyStatus = -1;
+        EXPECT_EQ(replayedSettings(entry.path(), &copyStatus)["MaxID"], 3);
+        EXPECT_EQ(copyStatus, 0);
+    }
+    EXPECT_EQ(copies, 1);
+    fs::remove_all(base);
 }

@@ -573,4 +573,80 @@ browserTest('the browser draws the game scene as the desktop shot does', async (
   assert.ok(difference.far < 0.05, `few pixels differ clearly (${(difference.far * 100).toFixed(2)} %)`);
 });
 
+browserTest('a recorded page session replays in the native runner to the same store', async () => {
+  const app = process.env.SPINYARD_APP;
+  assert.ok(app, 'SPINYARD_APP names the desktop program (ctest sets it)');
+  // The publisher's side: it answers a video 400 ms after the call, and has no pause ad.
+  const hostScript = () => {
+    window.spinyardHost = {
+      ShowVideo(object, method, value) {
+        setTimeout(() => window.spinyard.message(object, method, value), 400);
+      },
+    };
+  };
+  const game = await GamePage.open(session, {
+    settings: { ...played, Point_1: storedInt(1), Point_2: storedInt(1), numCoin: storedText('250000') },
+    before: hostScript,
+    record: true,
+  });
+  const click = async (objectPath) => {
+    const at = await game.pointOf(objectPath);
+    await game.page.mouse.click(at.x, at.y);
+    await game.frames(3);
+  };
+  await game.mouseDrag(points + 'Point1/Spinner', points + 'Point2/Spinner');
+  await game.until(async () => (await pointState(game, 2)) === 2, 'the merge');
+  await click('StoreBtn');
+  await game.until(async () => game.log.includes('接口：ShowADOnPause()没有实现'), 'the failed pause ad');
+  await click('StoreWindow/GoodsList/GoodsScrollView/Goods_2/BuyBtn');
+  const purchase = await game.until(async () => game.log.find((line) => line.includes('商品价格1000点')), 'the purchase');
+  const boxPoint = purchase.slice(purchase.indexOf('点') + 1);
+  await click('StoreWindow/CloseBtn');
+  await game.page.waitForTimeout(1500);   // the box falls
+  await click(points + boxPoint + '/Box');
+  await game.until(async () => (await game.fields(points + boxPoint, 'PointItem')).isHaveItem === 2, 'the box opened');
+  await click('VideoBtn');
+  await game.until(async () => (await game.dump('VideoBtn/zhezhao')).active, 'the boost of the answered video');
+  await game.page.waitForTimeout(500);
+  await game.page.evaluate(() => window.spinyard.setPaused(true));   // the publisher's pause holds game time
+  await game.frames(20);
+  await game.page.evaluate(() => window.spinyard.setPaused(false));
+  await game.setHidden(true);   // the owners save
+  await game.page.waitForTimeout(200);
+  await game.setHidden(false);
+  await game.frames(30);
+  await game.setHidden(true);
+
+  const recording = await game.page.evaluate(() => window.spinyard.saveRecording());
+  assert.match(recording, /^host script$/m, 'the page\'s own host is replayed by the script host');
+  assert.match(recording, /^host-missing ShowADOnPause$/m, 'its failure is replayed');
+  assert.match(recording, /^answer "Orv_RewardManager" "RewardCallBack" ""$/m, 'its answer is replayed');
+  assert.match(recording, /^publisher pause$/m, 'the publisher\'s pause is replayed');
+  const pageStore = await game.page.evaluate(() => {
+    const all = {};
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (!key.startsWith('spinyard:')) continue;
+      const text = localStorage.getItem(key);
+      all[key.slice('spinyard:'.length)] = text.startsWith('i:') ? Number(text.slice(2)) : text.slice(2);
+    }
+    return all;
+  });
+  const pageGame = (await game.fields('GameCtrl', 'GameCtrl'));
+
+  // The native runner plays the recording, and shows the game controller where the page stopped.
+  const file = path.join(fs.mkdtempSync('/tmp/spinyard-recording-'), 'page-session.txt');
+  fs.writeFileSync(file, recording.replace(/^expect-scene /m, 'dump GameCtrl\nexpect-scene '));
+  const lines = execFileSync(app, ['script', file], { encoding: 'utf8' }).trim().split('\n').map((line) => JSON.parse(line));
+  // Its own checks agree: the scene and the store end as the page's did.
+  assert.match(recording, /^expect-scene [0-9a-f]{16}$/m);
+  assert.deepEqual(lines.filter((line) => line.error || line.warning), []);
+  const replayed = lines.filter((line) => line.settings).at(-1).settings;
+  assert.deepEqual(replayed, pageStore, 'the same stored settings, key for key');
+  // Every payment at the same frame: the balance, the boost and the progress agree.
+  assert.deepEqual(lines.filter((line) => line.dump).at(-1).dump.components.GameCtrl, pageGame);
+  assert.deepEqual(game.errors, []);
+  fs.rmSync(path.dirname(file), { recursive: true, force: true });
+});
+
 endOfTests();

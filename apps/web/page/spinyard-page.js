@@ -13,6 +13,8 @@
 //   spinyard.sound()                           the sound's state, its way out, buffers played, last peak
 //   spinyard.setPaused(bool)                   the publisher's pause: game time and sound stop
 //   spinyard.setMuted(bool)                    the publisher's mute: the game is not heard
+//   spinyard.saveRecording()                   with ?record=1: the session so far as a script for
+//                                              `spinyard script`, which replays it (else "")
 (function () {
   'use strict';
   const canvas = document.getElementById('game');
@@ -20,6 +22,7 @@
   const message = document.getElementById('message');
   let app = 0;
   let resolveStarted;
+  let recordingAtClose = '';   // what the recording held when the page went
 
   function fail(text, detail) {
     loading.style.display = 'none';
@@ -122,7 +125,10 @@
     // Leaving the page closes the game as a quit does (owners save). A page brought back
     // from the browser's cache starts afresh.
     window.addEventListener('pagehide', () => {
-      if (app) Module._spinyard_close(app);
+      if (app) {
+        Module._spinyard_close(app);
+        recordingAtClose = Module.ccall('spinyard_recording', 'string', ['number'], [app]);
+      }
       app = 0;
     });
     window.addEventListener('pageshow', (event) => {
@@ -136,6 +142,7 @@
     ['scene', 'seed'].forEach((name) => {
       if (query.has(name)) args.push('--' + name, query.get(name));
     });
+    if (query.get('record') === '1') args.push('--record');
     return args;
   }
 
@@ -159,6 +166,10 @@
     },
     setMuted(muted) {
       if (app) Module._spinyard_set_muted(app, muted ? 1 : 0);
+    },
+    saveRecording() {
+      if (!app) return recordingAtClose;
+      return Module.ccall('spinyard_recording', 'string', ['number'], [app]);
     },
     sound() {
       return Module.soundState ? Module.soundState() : { state: 'not started', pulls: 0, peak: 0 };

@@ -94,11 +94,14 @@ LocalDateTime Clock::now() const {
         const auto elapsed = static_cast<int64_t>(std::floor(engineRealTime_ - setAtRealTime_));
         return LocalDateTime::fromSecondsSinceEpoch(*base_ + elapsed + offset_);
     }
+    return LocalDateTime::fromSecondsSinceEpoch(machineNow().secondsSinceEpoch() + offset_);
+}
+
+LocalDateTime Clock::machineNow() {
     const std::time_t raw = std::time(nullptr);
     std::tm local{};
     localtime_r(&raw, &local);
-    LocalDateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-    return LocalDateTime::fromSecondsSinceEpoch(t.secondsSinceEpoch() + offset_);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 void Clock::set(LocalDateTime at, double engineRealTime) {

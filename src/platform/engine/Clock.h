@@ -25,6 +25,8 @@ struct LocalDateTime {
 class Clock {
 public:
     LocalDateTime now() const;
+    // The machine's local time, whatever the clock was set to.
+    static LocalDateTime machineNow();
     void set(LocalDateTime at, double engineRealTime);
     // Set from the engine's present moment on.
     void set(LocalDateTime at) { set(at, engineRealTime_); }

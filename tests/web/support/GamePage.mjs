@@ -39,7 +39,9 @@ export class GamePage {
   // the page runs before the game (a publisher's host object).
   // cpuThrottling: the CPU that many times slower (the DevTools protocol's throttling), from
   // before the page loads.
-  static async open(session, { scene = 1, seed = 7, settings = {}, context = {}, before = null, cpuThrottling = 1 } = {}) {
+  // record: the page keeps a recording of the session (?record=1).
+  static async open(session, { scene = 1, seed = 7, settings = {}, context = {}, before = null, cpuThrottling = 1,
+                               record = false } = {}) {
     const browserContext = await session.browser.newContext({
       viewport: { width: 360, height: 640 },
       deviceScaleFactor: 2,
@@ -59,7 +61,8 @@ export class GamePage {
       for (const [key, text] of Object.entries(preset)) localStorage.setItem('spinyard:' + key, text);
     }, settings);
     if (before) await browserContext.addInitScript(before);
-    return GamePage.load(browserContext, `${session.server.url}?scene=${scene}&seed=${seed}`, cpuThrottling);
+    const query = `?scene=${scene}&seed=${seed}${record ? '&record=1' : ''}`;
+    return GamePage.load(browserContext, session.server.url + query, cpuThrottling);
   }
 
   static async load(browserContext, url, cpuThrottling = 1) {
