@@ -149,10 +149,11 @@ int DesktopApp::run() {
     if (options_.session.dataFolder) dropOldSoundCache(*options_.session.dataFolder);
     // The sounds are read back (or made, the first time) while the window and the fonts come up;
     // joined when run() returns.
-    if (options_.soundCacheFolder) audio::SoundLibrary::keepClipsIn(*options_.soundCacheFolder);
+    const auto sounds = options_.soundCacheFolder ? std::make_unique<audio::SoundLibrary>(*options_.soundCacheFolder)
+                                                  : std::make_unique<audio::SoundLibrary>();
     // The first frame does not wait for the music: it plays from the frame it is made in.
-    audio::SoundLibrary::makeLater(audio::SoundLibrary::backgroundMusic);
-    std::jthread sounds([] { audio::SoundLibrary::prepareAll(); });
+    sounds->makeLater(audio::SoundLibrary::backgroundMusic);
+    std::jthread making([&sounds] { sounds->prepareAll(); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::line(std::string("the window cannot open: ") + SDL_GetError());
         return 1;
@@ -188,7 +189,9 @@ int DesktopApp::run() {
 
     std::optional<GameSession> running;
     try {
-        running.emplace(options_.session);
+        GameSession::Options session = options_.session;
+        session.sounds = sounds.get();
+        running.emplace(session);
     } catch (const GameSession::FolderInUse& e) {   // another game took the folder since the check
         refuseSecondGame(e.what());
         return 1;

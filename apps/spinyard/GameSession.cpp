@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "platform/audio/SoundLibrary.h"
+
 #include "content/Content.h"
 #include "platform/analytics/JsonLinesUsageReports.h"
 #include "platform/analytics/MemoryUsageReports.h"
@@ -13,6 +15,7 @@
 namespace app {
 
 GameSession::GameSession(const Options& options) {
+    if (options.sounds) audio::SoundLibrary::use(engine_, *options.sounds);
     if (options.contentFolder) engine_.assets().setFolder(*options.contentFolder / "assets");
     if (options.store == nullptr && options.dataFolder) {
         settings::FolderLock::Refusal refusal;

@@ -10,6 +10,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/settings/FolderLock.h"
 
+namespace audio {
+class SoundLibrary;
+}
 namespace settings {
 class StoredSettings;
 }
@@ -44,6 +47,9 @@ public:
         // A store that outlives the session, used instead of the folder's (the simulator's
         // players keep one across their openings of the game).
         settings::StoredSettings* store = nullptr;
+        // The app's sounds, shared by its sessions (it must outlive them); none: the session's
+        // engine makes its own.
+        audio::SoundLibrary* sounds = nullptr;
     };
 
     // Another game holds the data folder: this one must not start (it would mix the two boards).

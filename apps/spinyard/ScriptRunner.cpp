@@ -129,7 +129,9 @@ int ScriptRunner::run(std::istream& script) {
 
 GameSession& ScriptRunner::ensureSession() {
     if (!session_) {
-        session_ = std::make_unique<GameSession>(options_.session);
+        GameSession::Options session = options_.session;
+        session.sounds = &sounds_;
+        session_ = std::make_unique<GameSession>(session);
         pointer_ = std::make_unique<PointerDriver>(session_->engine(), [this] { frames(1); });
         // Labels fit their texts by the fonts a shot draws with, opened only once one is measured.
         textMetrics_ = std::make_unique<render::FontTextMetrics>([this] { return fonts(); });

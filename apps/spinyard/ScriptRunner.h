@@ -13,6 +13,7 @@
 #include "GameSession.h"
 #include "PointerDriver.h"
 #include "platform/host/HostBridge.h"
+#include "platform/audio/SoundLibrary.h"
 
 namespace render {
 class FontLibrary;
@@ -88,6 +89,8 @@ private:
     void shot(const std::string& file);
 
     Options options_;
+    // Before the session, whose engine plays from it.
+    audio::SoundLibrary sounds_;
     std::ostream& out_;
     std::unique_ptr<GameSession> session_;
     // The script's finger, made with the session; it runs frames as the runner does.

@@ -77,7 +77,8 @@ bool WebApp::start() {
     UsageReporter::start(engine_);
     renderer_ = std::make_unique<render::WebRenderer>(render::SpriteCatalogue::of(engine_));
     // The music takes a while to make: the first frame goes up first (tick).
-    audio::SoundLibrary::makeLater(audio::SoundLibrary::backgroundMusic);
+    audio::SoundLibrary::use(engine_, sounds_);
+    sounds_.makeLater(audio::SoundLibrary::backgroundMusic);
     // A publisher's host answers in its own way: its answers and failures go into the recording,
     // and the replay's script host plays them back. The dev host answers again by itself.
     if (options_.record)
@@ -120,7 +121,7 @@ void WebApp::tick() {
         drawnOnce_ = true;
         spinyard_first_frame();
         // Once the browser has shown that frame: sound can start only at a touch anyway.
-        emscripten_async_call([](void*) { audio::SoundLibrary::prepareAll(); }, nullptr, kMakeSoundsAfterMs);
+        emscripten_async_call([](void* self) { static_cast<WebApp*>(self)->sounds_.prepareAll(); }, this, kMakeSoundsAfterMs);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/SoundLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/WebRenderer.h"
@@ -87,6 +88,7 @@ private:
     Options options_;
     ConsoleLog log_;
     render::WebTextMetrics textMetrics_;   // before the engine, which holds it
+    audio::SoundLibrary sounds_;           // likewise
     engine::Engine engine_;
     std::unique_ptr<settings::StoredSettings> store_;
     std::unique_ptr<host::WebHost> webHost_;

@@ -23,7 +23,7 @@ void SoundCtrl::onCreate() {
     for (std::size_t i = 0; i < kEffects.size(); ++i) {
         engine::SceneObject& holder = object().addChild(std::string(kEffects[i]));
         auto& source = holder.addComponent<audio::AudioSource>();
-        source.setClip(audio::SoundLibrary::clip(kEffects[i]));
+        source.setClip(audio::SoundLibrary::of(engine()).clip(kEffects[i]));
         source.setVolume(kVolume);
         sources_[i] = &source;
     }

@@ -46,7 +46,7 @@ void Orv_BgmManager::onCreate() {
 }
 
 void Orv_BgmManager::onStart() {
-    if (!_backGroundMusic && !musicName.empty()) _backGroundMusic = audio::SoundLibrary::clip(musicName);
+    if (!_backGroundMusic && !musicName.empty()) _backGroundMusic = audio::SoundLibrary::of(engine()).clip(musicName);
     if (_backGroundMusic)
         if (audio::AudioSource* source = _aud.get()) source->setClip(_backGroundMusic);
     // The player's volume holds from the first note, not only once a settings view opens.
@@ -57,7 +57,7 @@ void Orv_BgmManager::onStart() {
 
 void Orv_BgmManager::onFrame() {
     if (_backGroundMusic || musicName.empty()) return;
-    _backGroundMusic = audio::SoundLibrary::clip(musicName);
+    _backGroundMusic = audio::SoundLibrary::of(engine()).clip(musicName);
     audio::AudioSource* source = _aud.get();
     if (!_backGroundMusic || source == nullptr) return;
     // Made only now: it starts as it would have at the start, if the player has it on.

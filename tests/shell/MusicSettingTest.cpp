@@ -63,11 +63,13 @@ namespace {
 // its start and on each frame after, and plays it from the frame it is made in, as the player
 // has chosen.
 TEST(MusicSetting, MusicMadeAfterTheFirstFramePlaysOnceMadeAsThePlayerChose) {
-    audio::SoundLibrary::makeLater(audio::SoundLibrary::backgroundMusic);
+    audio::SoundLibrary sounds;   // the app's, shared by both games
+    sounds.makeLater(audio::SoundLibrary::backgroundMusic);
     struct Game {
         engine::Engine engine;
         Orv_BgmManager* manager = nullptr;
-        explicit Game(int stored) {
+        Game(int stored, audio::SoundLibrary& sounds) {
+            audio::SoundLibrary::use(engine, sounds);
             engine.settings().setInt(Orv_BgmManager::BGM_TYPE, stored);
             manager = &engine.createRoot("Music").addComponent<Orv_BgmManager>();
             manager->musicName = audio::SoundLibrary::backgroundMusic;
@@ -75,12 +77,12 @@ TEST(MusicSetting, MusicMadeAfterTheFirstFramePlaysOnceMadeAsThePlayerChose) {
             engine.frame(0.016f);
         }
     };
-    Game on(1), off(0);
+    Game on(1, sounds), off(0, sounds);
     on.engine.frame(0.016f);
     EXPECT_EQ(on.manager->_backGroundMusic, nullptr) << "the frames did not wait for the music";
     EXPECT_FALSE(on.manager->_aud->isPlaying());
 
-    audio::SoundLibrary::prepareAll();
+    sounds.prepareAll();
     for (Game* game : {&on, &off}) game->engine.frame(0.016f);
     ASSERT_NE(on.manager->_backGroundMusic, nullptr);
     EXPECT_TRUE(on.manager->_aud->isPlaying()) << "music on: it plays once made";

@@ -62,6 +62,7 @@ void SimPlayer::playVisit(double until) {
     options.host = app::GameSession::HostKind::Script;
     options.store = &store_;
     options.contentFolder = setup_.contentFolder;
+    options.sounds = setup_.sounds;
     session_ = std::make_unique<app::GameSession>(options);
     sessionStart_ = closedAt_;
     engine::Engine& engine = session_->engine();

@@ -10,6 +10,9 @@
 #include "platform/engine/Clock.h"
 #include "platform/settings/MemorySettings.h"
 
+namespace audio {
+class SoundLibrary;
+}
 namespace app {
 class GameSession;
 }
@@ -32,6 +35,8 @@ public:
         // Counts the frames played, the work of a run, for a progress display; may be null.
         std::atomic<int64_t>* framesDone = nullptr;
         std::optional<std::filesystem::path> contentFolder;
+        // The sounds of the run, shared by every player.
+        audio::SoundLibrary* sounds = nullptr;
     };
     static constexpr float kFrameSeconds = 1.0f / 60;
     // Frames between two decisions of the bot.

@@ -19,6 +19,7 @@
 #include "TablesCsv.h"
 #include "game/BalanceFile.h"
 #include "platform/engine/Engine.h"
+#include "platform/audio/SoundLibrary.h"
 
 namespace sim {
 namespace {
@@ -102,11 +103,12 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
     std::mutex mutex;
     std::condition_variable allDone;
     std::exception_ptr failure;
+    audio::SoundLibrary sounds;   // made once for every player of the run
     const auto worker = [&] {
         for (int i = next++; i < count; i = next++) {
             const int p = players[static_cast<std::size_t>(i)];
             try {
-                SimPlayer::Setup setup{p, options.seed, options.hours, balance, &frames, options.contentFolder};
+                SimPlayer::Setup setup{p, options.seed, options.hours, balance, &frames, options.contentFolder, &sounds};
                 SimPlayer player(setup, std::make_unique<Bot>(botOf(options, catalogue, p)));
                 records[static_cast<std::size_t>(i)] = player.run();
             } catch (...) {

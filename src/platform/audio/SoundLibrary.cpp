@@ -1,13 +1,12 @@
 #include "platform/audio/SoundLibrary.h"
 
-#include <atomic>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace audio {
 namespace {
@@ -17,57 +16,52 @@ constexpr std::array<Render, SoundLibrary::names.size()> renderers{
     &MusicSynth::backgroundMusic, &MusicSynth::merge,    &MusicSynth::coin,  &MusicSynth::click,     &MusicSynth::boxOpen,
     &MusicSynth::boxLand,         &MusicSynth::purchase, &MusicSynth::sorry, &MusicSynth::newRecord, &MusicSynth::boostStart};
 
-std::optional<ClipCache>& cache() {
-    static std::optional<ClipCache> kept;
-    return kept;
-}
-
-std::shared_ptr<const AudioClip> make(std::size_t index) {
-    const std::string name(SoundLibrary::names[index]);
-    if (cache())
-        if (auto kept = cache()->load(name)) return kept;
-    auto made = renderers[index]();
-    if (cache() && made) cache()->store(*made);
-    return made;
-}
-
-} // namespace
-
-void SoundLibrary::keepClipsIn(std::filesystem::path folder) { cache().emplace(std::move(folder)); }
-
-namespace {
-
-// One lock a clip: asking for a short effect never waits for the music being made.
-struct Made {
-    std::array<std::mutex, SoundLibrary::names.size()> making;
-    std::array<std::shared_ptr<const AudioClip>, SoundLibrary::names.size()> rendered;
-    std::array<std::atomic<bool>, SoundLibrary::names.size()> later{};
-};
-
-Made& made() {
-    static Made kept;
-    return kept;
-}
-
-// The clip at `index`, made now if need be; with `mayDefer`, nullptr instead for one to be made later.
-std::shared_ptr<const AudioClip> clipAt(std::size_t index, bool mayDefer) {
-    Made& m = made();
-    if (mayDefer && m.later[index].load()) {
-        std::unique_lock lock(m.making[index], std::try_to_lock);
-        return lock.owns_lock() ? m.rendered[index] : nullptr;
-    }
-    std::lock_guard lock(m.making[index]);
-    if (!m.rendered[index]) m.rendered[index] = make(index);
-    return m.rendered[index];
-}
-
 std::optional<std::size_t> indexOf(std::string_view name) {
     for (std::size_t i = 0; i < SoundLibrary::names.size(); ++i)
         if (SoundLibrary::names[i] == name) return i;
     return std::nullopt;
 }
 
+// An engine's slot: the app's library, or one of the engine's own.
+struct EngineSounds {
+    SoundLibrary* handed = nullptr;
+    std::unique_ptr<SoundLibrary> own;
+};
+
 } // namespace
+
+SoundLibrary::SoundLibrary() = default;
+SoundLibrary::SoundLibrary(std::filesystem::path cacheFolder) : cache_(std::make_unique<ClipCache>(std::move(cacheFolder))) {}
+SoundLibrary::~SoundLibrary() = default;
+
+SoundLibrary& SoundLibrary::of(engine::Engine& engine) {
+    EngineSounds& sounds = engine.locals().get<EngineSounds>();
+    if (sounds.handed) return *sounds.handed;
+    if (!sounds.own) sounds.own = std::make_unique<SoundLibrary>();
+    return *sounds.own;
+}
+
+void SoundLibrary::use(engine::Engine& engine, SoundLibrary& library) { engine.locals().get<EngineSounds>().handed = &library; }
+
+std::shared_ptr<const AudioClip> SoundLibrary::make(std::size_t index) {
+    const std::string name(names[index]);
+    if (cache_)
+        if (auto kept = cache_->load(name)) return kept;
+    auto made = renderers[index]();
+    if (cache_ && made) cache_->store(*made);
+    return made;
+}
+
+// The clip at `index`, made now if need be; with `mayDefer`, nullptr instead for one to be made later.
+std::shared_ptr<const AudioClip> SoundLibrary::clipAt(std::size_t index, bool mayDefer) {
+    if (mayDefer && later_[index].load()) {
+        std::unique_lock lock(making_[index], std::try_to_lock);
+        return lock.owns_lock() ? rendered_[index] : nullptr;
+    }
+    std::lock_guard lock(making_[index]);
+    if (!rendered_[index]) rendered_[index] = make(index);
+    return rendered_[index];
+}
 
 std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
     if (const auto index = indexOf(name)) return clipAt(*index, true);
@@ -76,7 +70,7 @@ std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
 }
 
 void SoundLibrary::makeLater(std::string_view name) {
-    if (const auto index = indexOf(name)) made().later[*index] = true;
+    if (const auto index = indexOf(name)) later_[*index] = true;
 }
 
 void SoundLibrary::prepareAll() {

@@ -1,15 +1,25 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace audio {
 
+class ClipCache;
+
 // The game's sounds by name, for content to hand to its audio sources. Each is synthesised on
-// its first request (the music takes a moment) and shared from then on.
+// its first request (the music takes a moment) and shared from then on. The app owns one and
+// hands it to every engine it runs (SoundLibrary::use), so its games share the clips made; an
+// engine it was not handed to makes its own on first use: nothing is shared behind an app's back.
 class SoundLibrary {
 public:
     static constexpr std::string_view backgroundMusic = "BackgroundMusic";
@@ -25,20 +35,40 @@ public:
     static constexpr std::array<std::string_view, 10> names{backgroundMusic, merge,    coin,  click,     boxOpen,
                                                             boxLand,         purchase, sorry, newRecord, boostStart};
 
+    // Makes every clip anew on each run.
+    SoundLibrary();
+    // Keeps made clips in this folder and reads them back on later runs (the window's data folder).
+    explicit SoundLibrary(std::filesystem::path cacheFolder);
+    ~SoundLibrary();
+    SoundLibrary(const SoundLibrary&) = delete;
+    SoundLibrary& operator=(const SoundLibrary&) = delete;
+
+    // The library `engine` plays from: the one handed to it, or its own.
+    static SoundLibrary& of(engine::Engine& engine);
+    // Hands `library` to `engine`; it must outlive the engine's use of it.
+    static void use(engine::Engine& engine, SoundLibrary& library);
+
     // The clip of that name (its name() is the same); nullptr and one log line for an unknown name.
     // Waits while another thread is making that clip, unless it is to be made later.
-    static std::shared_ptr<const AudioClip> clip(std::string_view name);
+    std::shared_ptr<const AudioClip> clip(std::string_view name);
     // From now on a request for this clip, until it is made, answers nullptr at once instead
     // of making it (or waiting while a thread does): the app makes it with prepareAll once its
     // first frame is up, and whoever asked asks again (the music takes a moment to make).
-    static void makeLater(std::string_view name);
+    void makeLater(std::string_view name);
     // Makes every clip, the music first: a window calls it on a thread of its own at launch, so
     // the sounds are ready, or nearly, when the first scene asks for them; the page after its
-    // first frame.
-    static void prepareAll();
-    // Keeps made clips in this folder and reads them back on later runs (the window's data
-    // folder); call before the first clip is asked for. Without it every run makes its clips.
-    static void keepClipsIn(std::filesystem::path folder);
+    // first frame. Safe while engines ask for clips on other threads.
+    void prepareAll();
+
+private:
+    std::shared_ptr<const AudioClip> make(std::size_t index);
+    std::shared_ptr<const AudioClip> clipAt(std::size_t index, bool mayDefer);
+
+    std::unique_ptr<ClipCache> cache_;
+    // One lock a clip: asking for a short effect never waits for the music being made.
+    std::array<std::mutex, names.size()> making_;
+    std::array<std::shared_ptr<const AudioClip>, names.size()> rendered_;
+    std::array<std::atomic<bool>, names.size()> later_{};
 };
 
 } // namespace audio

@@ -7,9 +7,16 @@
 
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/audio/MusicSynth.h"
+#include "platform/engine/Engine.h"
 
 namespace audio {
 namespace {
+
+// One library for the suite: the music is made once.
+SoundLibrary& sounds() {
+    static SoundLibrary kept;
+    return kept;
+}
 
 float loudest(const AudioClip& clip) {
     float peak = 0.0f;
@@ -20,18 +27,29 @@ float loudest(const AudioClip& clip) {
 TEST(SoundLibraryTest, EverySoundIsStereoNamedAsAskedAndRenderedOnce) {
     for (const std::string_view name : SoundLibrary::names) {
         SCOPED_TRACE(name);
-        const auto clip = SoundLibrary::clip(name);
+        const auto clip = sounds().clip(name);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name(), name);
         EXPECT_EQ(clip->channels(), 2);
         EXPECT_GT(clip->frames(), 0u);
-        EXPECT_EQ(SoundLibrary::clip(name), clip);
+        EXPECT_EQ(sounds().clip(name), clip);
     }
+}
+
+TEST(SoundLibraryTest, AnEnginePlaysFromTheLibraryHandedToItOrElseFromItsOwn) {
+    engine::Engine first, second, handed;
+    SoundLibrary& own = SoundLibrary::of(first);
+    EXPECT_EQ(&SoundLibrary::of(first), &own) << "made once, then kept";
+    EXPECT_NE(&SoundLibrary::of(second), &own) << "nothing shared between engines";
+    EXPECT_NE(own.clip(SoundLibrary::click), SoundLibrary::of(second).clip(SoundLibrary::click));
+    SoundLibrary::use(handed, sounds());
+    EXPECT_EQ(&SoundLibrary::of(handed), &sounds());
+    EXPECT_EQ(SoundLibrary::of(handed).clip(SoundLibrary::click), sounds().clip(SoundLibrary::click));
 }
 
 TEST(SoundLibraryTest, UnknownNameLogsOnceAndGivesNothing) {
     test::LogCapture log;
-    EXPECT_EQ(SoundLibrary::clip("Explosion"), nullptr);
+    EXPECT_EQ(sounds().clip("Explosion"), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("\"Explosion\""), std::string::npos);
 }
@@ -40,7 +58,7 @@ TEST(SoundLibraryTest, EffectsAreShortAndStartAndEndInSilence) {
     for (const std::string_view name : SoundLibrary::names) {
         if (name == SoundLibrary::backgroundMusic) continue;
         SCOPED_TRACE(name);
-        const auto clip = SoundLibrary::clip(name);
+        const auto clip = sounds().clip(name);
         EXPECT_LT(clip->seconds(), 2.0);
         const std::size_t last = clip->frames() - 1;
         for (float edge : {clip->left(0), clip->right(0), clip->left(last), clip->right(last)})
@@ -55,7 +73,7 @@ TEST(SoundLibraryTest, EffectsAreShortAndStartAndEndInSilence) {
 }
 
 TEST(SoundLibraryTest, MusicIsSixteenBarsAtItsTempoAndLeavesHeadroom) {
-    const auto music = SoundLibrary::clip(SoundLibrary::backgroundMusic);
+    const auto music = sounds().clip(SoundLibrary::backgroundMusic);
     const double barSeconds = 4 * 60.0 / MusicSynth::beatsPerMinute;
     EXPECT_EQ(music->frames(), static_cast<std::size_t>(MusicSynth::bars * barSeconds * AudioClip::sampleRate));
     EXPECT_FLOAT_EQ(loudest(*music), 0.7f);
@@ -65,7 +83,7 @@ TEST(SoundLibraryTest, MusicIsSixteenBarsAtItsTempoAndLeavesHeadroom) {
 }
 
 TEST(SoundLibraryTest, MusicEndRunsIntoItsBeginningWithoutAClick) {
-    const auto music = SoundLibrary::clip(SoundLibrary::backgroundMusic);
+    const auto music = sounds().clip(SoundLibrary::backgroundMusic);
     const std::size_t last = music->frames() - 1;
     const float seam = std::max(std::fabs(music->left(0) - music->left(last)), std::fabs(music->right(0) - music->right(last)));
     // A click is a step far above what the music itself makes from one frame to the next.
@@ -88,7 +106,7 @@ TEST(SoundLibraryTest, RenderingIsTheSameEveryTime) {
         SCOPED_TRACE(c.name);
         const auto fresh = c.render();
         EXPECT_EQ(fresh->name(), c.name);
-        EXPECT_TRUE(fresh->samples() == SoundLibrary::clip(c.name)->samples());
+        EXPECT_TRUE(fresh->samples() == sounds().clip(c.name)->samples());
     }
 }
 
