@@ -200,7 +200,9 @@ TEST_P(FrameOrder, TheChangeShowsFromTheNextFrame) {
     frames(1);
     ASSERT_TRUE(made) << "the change was not made from " << nameOf(where);
     const auto inThatFrame = framesRun();
-    if (where == Where::Frame) EXPECT_THAT(inThatFrame, ElementsAreArray(change.sameFrame)) << "the frame the change is made in";
+    if (where == Where::Frame) {
+        EXPECT_THAT(inThatFrame, ElementsAreArray(change.sameFrame)) << "the frame the change is made in";
+    }
     frames(1);
     EXPECT_THAT(framesRun(), ElementsAreArray(change.nextFrame)) << "the frame after";
     frames(1);
