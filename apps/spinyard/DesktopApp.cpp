@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "IdlePace.h"
 #include "RendererChoice.h"
 #include "SessionRecorder.h"
 #include "WindowEvents.h"
@@ -26,8 +27,6 @@
 
 namespace app {
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 class StderrLog : public engine::ScopedLogSink {
 public:
@@ -211,12 +210,16 @@ int DesktopApp::run() {
     WindowEvents events(recorder);
     WindowPresenter presenter(renderer, sdl.renderer);
 
+    // Without a GPU every frame is drawn on the CPU: an idle player gets half the frames.
+    IdlePace pace(rendererChoice.kind() == RendererChoice::Kind::software);
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
+    const auto seconds = [&started](Clock::time_point at) { return std::chrono::duration<double>(at - started).count(); };
     // As if a frame had just passed: the first frame runs at once instead of a period later.
-    auto lastFrame = started - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    auto lastFrame = started - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(IdlePace::kActivePeriod));
     while (true) {
         events.pump(engine, renderer, sdl.window);
+        pace.note(seconds(Clock::now()), events.takePlayerInput());
         if (events.takePlaceChanged()) placement.noteWindowed(sdl.window);
         if (events.takeFullScreenSwitch()) placement.toggleFullScreen(sdl.window);
         if (!events.running()) break;
@@ -236,9 +239,10 @@ int DesktopApp::run() {
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - lastFrame).count();
         if (options_.closeAfterSeconds && std::chrono::duration<double>(now - started).count() >= *options_.closeAfterSeconds) break;
-        if (elapsed + 0.0005 < kFrameSeconds) {
+        const double period = pace.period(seconds(now));
+        if (elapsed + 0.0005 < period) {
             // Sleep in the queue: input wakes us at once, otherwise the next frame does.
-            SDL_WaitEventTimeout(nullptr, static_cast<int>((kFrameSeconds - elapsed) * 1000.0));
+            SDL_WaitEventTimeout(nullptr, static_cast<int>((period - elapsed) * 1000.0));
             continue;
         }
         lastFrame = now;

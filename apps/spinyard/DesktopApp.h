@@ -10,7 +10,7 @@ namespace app {
 // HiDPI-aware window; mouse and touch as the pointer; keys; vsync. Frames run at the
 // display's pace, but a frame that looks like the last one is neither drawn nor presented,
 // and the loop sleeps in the event queue until the next frame is due, so an idle game costs
-// little. Minimising or hiding the window pauses the app; closing the window, Ctrl+C or
+// little; drawn on the CPU, a game left alone for 3 s runs at 30 frames a second (IdlePace). Minimising or hiding the window pauses the app; closing the window, Ctrl+C or
 // SIGTERM closes it as a user would (everything unloads, owners save). F3 shows frame
 // figures; F11 and Alt+Enter switch to the full screen and back; the window has the game's
 // icon and opens where it was closed (WindowPlacement). Every session is recorded

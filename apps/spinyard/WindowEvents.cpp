@@ -27,6 +27,18 @@ void WindowEvents::queuePointer(engine::Engine& engine, engine::PointerInput::Ty
 void WindowEvents::handle(const SDL_Event& event, engine::Engine& engine, render::SdlRenderer& renderer, SDL_Window* window) {
     using Type = engine::PointerInput::Type;
     switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: playerInput_ = true; break;
+    default: break;
+    }
+    switch (event.type) {
     case SDL_QUIT:   // the close button, and SDL's own SIGINT/SIGTERM handlers
         running_ = false;
         break;

@@ -38,6 +38,9 @@ public:
     bool takePlaceChanged() { return take(placeChanged_); }
     // Whether F9 asked for the recording since the last ask.
     bool takeSaveRecording() { return take(saveRecording_); }
+    // Whether the player pressed, moved or lifted the pointer or a key since the last ask, or
+    // holds the pointer down; cleared by asking.
+    bool takePlayerInput() { return take(playerInput_) || pointerDown_; }
 
 private:
     static bool take(bool& flag) {
@@ -60,6 +63,7 @@ private:
     bool pointerDown_ = false;
     bool fullScreenSwitch_ = false;
     bool placeChanged_ = false;
+    bool playerInput_ = false;
 };
 
 } // namespace app

@@ -26,8 +26,9 @@ public:
     // Walks commands [from, to) of `list`: `clip(box)` whenever the clip changes (first with the
     // design area, or the whole output when `toEdges`: a backdrop fills it, so what reaches
     // past the design area is seen there), `draw(command)` for every sprite, quad and text that
-    // is not clipped away entirely. A walk that starts past the first command starts outside
-    // every clip.
+    // is not clipped away entirely: one that lies wholly outside its clip (a row of a scrolled
+    // list out of sight) is not drawn at all. A walk that starts past the first command starts
+    // outside every clip.
     template <typename Clip, typename Draw>
     void walk(const DrawList& list, const Viewport& viewport, Clip&& clip, Draw&& draw, std::size_t from = 0,
               std::size_t to = SIZE_MAX, bool toEdges = false) {
@@ -44,13 +45,17 @@ public:
                 if (!boxes_.back().empty()) clip(boxes_.back());
             } else if (c.kind == DrawCommand::Kind::PopClip) {
                 if (pop() && !boxes_.back().empty()) clip(boxes_.back());
-            } else if (!boxes_.back().empty()) {
+            } else if (!boxes_.back().empty() && mayReach(c, viewport, boxes_.back())) {
                 draw(c);
             }
         }
         // A part of the list may leave clips open for the rest to close.
         if (to == commands.size()) finish();
     }
+
+    // Whether `c` may colour a pixel inside `clip`: false only when all it can cover (a turned
+    // box's circle, a text's lines however far they run sideways) lies outside.
+    static bool mayReach(const DrawCommand& c, const Viewport& viewport, const PixelBox& clip);
 
 private:
     void push(const PixelRect& rect);

@@ -165,6 +165,15 @@ void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
 void SdlRenderer::drawSprite(const DrawCommand& c) {
     const SpriteTextures::Entry* picture = sprites_.get(c.spriteId, viewport_.scale);
     if (!picture || !picture->texture || c.color.a <= 0 || c.fill <= 0) return;
+    if (picture->solid) {
+        // Stretched, a one-colour picture is its colour over the box: a fill, the cheapest draw.
+        DrawCommand quad = c;
+        quad.kind = DrawCommand::Kind::Quad;
+        const Color& p = *picture->solid;
+        quad.color = {c.color.r * p.r, c.color.g * p.g, c.color.b * p.b, c.color.a * p.a};
+        drawQuad(quad);
+        return;
+    }
     const PixelRect box = viewport_.toPixels(c.box);
     setTint(picture->texture.get(), c.color);
     const SpritePieces pieces(catalogue_.at(c.spriteId), picture->width, picture->height, SpriteTextures::kPad, box,

@@ -1,12 +1,26 @@
 #include "platform/render/SpriteTextures.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/render/PaddedPicture.h"
 
 namespace render {
+namespace {
+
+// The one colour of every pixel inside the padding, if there is one.
+std::optional<Color> oneColour(const Image& padded, int pad) {
+    if (padded.width <= 2 * pad || padded.height <= 2 * pad) return std::nullopt;
+    const uint8_t* first = padded.pixel(pad, pad);
+    for (int y = pad; y < padded.height - pad; ++y)
+        for (int x = pad; x < padded.width - pad; ++x)
+            if (std::memcmp(padded.pixel(x, y), first, 4) != 0) return std::nullopt;
+    return Color{first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
+}
+
+} // namespace
 
 const SpriteTextures::Entry* SpriteTextures::get(int id, float scale) {
     if (id < 0 || id >= sprites_.count()) {
@@ -27,6 +41,7 @@ const SpriteTextures::Entry* SpriteTextures::get(int id, float scale) {
     entry.width = picture.width;
     entry.height = picture.height;
     const Image& padded = picture.image;
+    entry.solid = oneColour(padded, kPad);
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.width, padded.height));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, padded.rgba.data(), padded.width * 4) != 0) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteCatalogue.h"
 
@@ -19,6 +21,9 @@ public:
         TexturePtr texture;  // null when painting or uploading failed (reported once)
         int width = 0, height = 0;  // the picture, without the padding
         float scale = 0;
+        // Every pixel of the picture is this one colour (a shade, a plain bar): a renderer fills
+        // its box instead of stretching the texture, which costs a software renderer far more.
+        std::optional<Color> solid;
     };
 
     SpriteTextures(SDL_Renderer* renderer, const SpriteCatalogue& sprites) : renderer_(renderer), sprites_(sprites) {}
