@@ -1,32 +1,14 @@
 #include "ads/PlayVideoIcon.h"
 
-#include <algorithm>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
 PlayerVideoIconEvent& PlayVideoIcon::ShowPlayerVideoIcon(engine::Engine& engine) {
-    return engine.locals().get<PlayerVideoIconEvent>();
+    return engine.locals().get<PlayerVideoIconEvent>("ShowPlayerVideoIcon");
 }
 
-void PlayerVideoIconEvent::add(PlayVideoIcon& subscriber) {
-    if (std::find(subscribers_.begin(), subscribers_.end(), &subscriber) == subscribers_.end())
-        subscribers_.push_back(&subscriber);
-}
-
-void PlayerVideoIconEvent::remove(PlayVideoIcon& subscriber) { std::erase(subscribers_, &subscriber); }
-
-void PlayerVideoIconEvent::invoke(bool type) {
-    // A handler may hide an object holding another subscriber, which then leaves the list.
-    const std::vector<PlayVideoIcon*> now = subscribers_;
-    for (PlayVideoIcon* subscriber : now)
-        if (std::find(subscribers_.begin(), subscribers_.end(), subscriber) != subscribers_.end()) subscriber->showIcon(type);
-}
-
-void PlayVideoIcon::ShowVideoIcon(engine::Engine& engine, bool type) {
-    PlayerVideoIconEvent& subscribers = ShowPlayerVideoIcon(engine);
-    if (!subscribers.empty()) subscribers.invoke(type);
-}
+// A subscriber hidden by another's handler has left by then and is not called.
+void PlayVideoIcon::ShowVideoIcon(engine::Engine& engine, bool type) { ShowPlayerVideoIcon(engine).emit(type); }
 
 void PlayVideoIcon::showIcon(bool type) {
     if (engine::SceneObject* icon = _chi.get()) icon->setActive(type);
@@ -37,6 +19,8 @@ void PlayVideoIcon::setUp() {
     _chi = object().childCount() > 0 ? &object().childAt(0) : nullptr;
 }
 
-void PlayVideoIcon::onEnable() { ShowPlayerVideoIcon(engine()).add(*this); }
-void PlayVideoIcon::onDisable() { ShowPlayerVideoIcon(engine()).remove(*this); }
+void PlayVideoIcon::onEnable() {
+    ShowPlayerVideoIcon(engine()).connect(*this, [this](bool type) { showIcon(type); });
+}
+void PlayVideoIcon::onDisable() { ShowPlayerVideoIcon(engine()).disconnect(*this); }
 void PlayVideoIcon::onStart() { showIcon(false); }

@@ -1,26 +1,15 @@
 #pragma once
-#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Signal.h"
 
 namespace engine {
 class SceneObject;
 }
 
-class PlayVideoIcon;
-
 // The subscribers that show (true) or hide (false) their video icons.
-class PlayerVideoIconEvent {
-public:
-    void add(PlayVideoIcon& subscriber);
-    void remove(PlayVideoIcon& subscriber);
-    bool empty() const { return subscribers_.empty(); }
-    void invoke(bool type);
-
-private:
-    std::vector<PlayVideoIcon*> subscribers_;
-};
+using PlayerVideoIconEvent = engine::Signal<bool>;
 
 // Shows or hides the icon under its object when asked through ShowVideoIcon.
 class PlayVideoIcon : public engine::Component {

@@ -75,17 +75,6 @@ SceneObject* Engine::findObject(std::string_view name) const {
     return firstActiveWhere(roots_, [name](const SceneObject& o) { return o.name() == name; });
 }
 
-void Engine::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
-    struct Search {
-        static void in(SceneObject& o, std::string_view t, std::vector<SceneObject*>& result) {
-            if (!o.activeSelf()) return;
-            if (o.tag() == t) result.push_back(&o);
-            for (const auto& c : o.children()) in(*c, t, result);
-        }
-    };
-    for (const auto& root : roots_) Search::in(*root, tag, out);
-}
-
 SceneObject* Engine::findWithTag(std::string_view tag) const {
     return firstActiveWhere(roots_, [tag](const SceneObject& o) { return o.tag() == tag; });
 }

@@ -67,15 +67,8 @@ public:
     // First active object of that name, depth-first over roots; "A/B" is a path from a root.
     SceneObject* findObject(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
-    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
     // A root named so, or failing that the first active object of that name (the script runner's PATH head).
     SceneObject* findRootOrObject(std::string_view name) const;
-    template <class T>
-    T* findComponent() const {
-        for (const auto& root : roots_)
-            if (T* c = root->getComponentInChildren<T>()) return c;
-        return nullptr;
-    }
     int64_t liveObjectCount() const;
 
     // Marks an object (its root) to survive scene changes.

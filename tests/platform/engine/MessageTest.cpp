@@ -160,9 +160,8 @@ TEST_F(EngineFind, ByTagActiveOnlyInHierarchyOrder) {
     second.setTag("Point");
 
     EXPECT_EQ(engine.findWithTag("Point"), &first);
-    std::vector<engine::SceneObject*> all;
-    engine.findAllWithTag("Point", all);
-    EXPECT_THAT(all, ElementsAre(&first, &second));
+    first.setActive(false);
+    EXPECT_EQ(engine.findWithTag("Point"), &second) << "then the next root";
     EXPECT_EQ(engine.findWithTag("None"), nullptr);
     EXPECT_EQ(a.tag(), "Untagged");
 }
@@ -175,7 +174,6 @@ TEST_F(EngineFind, ComponentLookupsAndSiblingOrder) {
     auto& inner = cell1.addComponent<Recorder>(journal, "inner");
     EXPECT_EQ(root.getComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root.getComponentInChildren<Recorder>(true), &inner);
-    EXPECT_EQ(engine.findComponent<Recorder>(), nullptr);
 
     cell1.setSiblingIndex(0);
     EXPECT_EQ(cell1.siblingIndex(), 0);
