@@ -243,9 +243,11 @@ TEST(SessionRecording, AHostsAnswersAndFailuresReplayAtTheirFrames) {
     session.tap("GameCtrl/StoreWindow/CloseBtn");
     session.tap("GameCtrl/VideoBtn");
     session.frames(23);
+    const auto cover = [&] { return dumpAt(app::dumpObject(*session.engine().findObject("GameCtrl")), "VideoBtn/zhezhao"); };
+    const json coverBefore = cover();
     session.answer({"Orv_RewardManager", "RewardCallBack", ""});
     session.frames(1);
-    const json coverAtTheAnswer = dumpAt(app::dumpObject(*session.engine().findObject("GameCtrl")), "VideoBtn/zhezhao");
+    const json coverAtTheAnswer = cover();
     session.frames(60);
     const SessionEnd recorded = session.end();
 
@@ -253,12 +255,25 @@ TEST(SessionRecording, AHostsAnswersAndFailuresReplayAtTheirFrames) {
     EXPECT_EQ(countLines(text, "host script"), 1);
     EXPECT_EQ(countLines(text, "host-missing ShowADOnPause"), 1);
     EXPECT_EQ(countLines(text, "answer \"Orv_RewardManager\" \"RewardCallBack\" \"\""), 1);
+    EXPECT_FALSE(coverBefore["active"]);
     EXPECT_TRUE(coverAtTheAnswer["active"]) << "the reward starts the boost in the frame that delivers it";
 
     const SessionEnd replayed = replay(text);
     EXPECT_EQ(replayed.logs, recorded.logs);
     EXPECT_EQ(replayed.settings, recorded.settings);
     EXPECT_EQ(replayed.board, recorded.board);
+
+    // In the replay too the boost starts in the frame after the answer, not one sooner or later.
+    std::string probed = text;
+    const std::size_t answer = probed.find("answer \"Orv_RewardManager\"");
+    const std::size_t frame = probed.find("\nframe ", answer) + 1;
+    const std::size_t next = probed.find('\n', frame) + 1;
+    probed.insert(next, "dump GameCtrl/VideoBtn/zhezhao\n");
+    probed.insert(frame, "dump GameCtrl/VideoBtn/zhezhao\n");
+    const auto dumps = runScript(probed).withKey("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["dump"]["active"], false);
+    EXPECT_EQ(dumps[1]["dump"]["active"], true);
 }
 
 TEST(SessionRecording, AReplayThatEndsElsewhereSaysSoForTheSceneAndTheStore) {
