@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -104,6 +105,10 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
     std::condition_variable allDone;
     std::exception_ptr failure;
     audio::SoundLibrary sounds;   // made once for every player of the run
+    // Shown between players by the waiting thread, and at every player's end by the thread that
+    // played it: a run shorter than one wait still says how it went.
+    std::optional<SimProgress> shown;
+    if (progress) shown.emplace(*progress, options.terminal, framesOf(options, catalogue, players), count);
     const auto worker = [&] {
         for (int i = next++; i < count; i = next++) {
             const int p = players[static_cast<std::size_t>(i)];
@@ -115,21 +120,24 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
                 std::lock_guard lock(mutex);
                 if (!failure) failure = std::current_exception();
             }
-            ++finished;
+            {
+                std::lock_guard lock(mutex);
+                ++finished;
+                if (shown && finished < count) shown->show(frames.load(), finished.load());
+            }
             allDone.notify_all();
         }
     };
     std::vector<std::thread> threads;
     const int jobs = resolvedJobs(options, count);
     for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
-    if (progress) {
-        SimProgress shown(*progress, options.terminal, framesOf(options, catalogue, players), count);
+    if (shown) {
         std::unique_lock lock(mutex);
         while (finished < count) {
-            shown.show(frames.load(), finished.load());
+            shown->show(frames.load(), finished.load());
             allDone.wait_for(lock, std::chrono::milliseconds(200));
         }
-        shown.finish();
+        shown->finish();
     }
     for (std::thread& t : threads) t.join();
     if (failure) std::rethrow_exception(failure);
