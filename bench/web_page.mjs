@@ -5,7 +5,9 @@
 //              with the CPU throttled 4x through the DevTools protocol (a slow phone)
 //   idle       the main thread's busy share (the DevTools protocol's TaskDuration) over 5 s
 //              without input on a full board, once the page has gone idle (10 s without
-//              input), on a phone (390 x 844 at ratio 3) and a tablet (820 x 1180 at ratio 2)
+//              input), on a phone (390 x 844 at ratio 3) and a tablet (820 x 1180 at ratio 2),
+//              and the CPU of all the browser's processes meanwhile (what the battery pays:
+//              work moved off the main thread still counts there)
 //   drag       frames over 20 ms (gaps between animation frames) while a finger drags the
 //              store list in 14 steps on the phone
 //   frame      one frame of the full game scene (24 spinners) drawn in the browser (painted
@@ -17,6 +19,26 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { GamePage, launch, storedInt, webFolder } from '../tests/web/support/GamePage.mjs';
+
+// CPU seconds of this process's children and theirs (the browser's processes), from /proc.
+function browserCpuSeconds() {
+  const processes = fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map((pid) => {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      return { pid: Number(pid), parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) };
+    } catch {
+      return null;   // gone meanwhile
+    }
+  }).filter(Boolean);
+  const ours = new Set([process.pid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const p of processes) if (!ours.has(p.pid) && ours.has(p.parent)) ours.add(p.pid), grew = true;
+  }
+  const ticksPerSecond = 100;   // Linux's USER_HZ
+  return processes.filter((p) => ours.has(p.pid) && p.pid !== process.pid).reduce((sum, p) => sum + p.ticks, 0) / ticksPerSecond;
+}
 
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -55,9 +77,12 @@ try {
   for (const [name, context] of [['phone 390 x 844 ratio 3', phone], ['tablet 820 x 1180 ratio 2', tablet]]) {
     const game = await GamePage.open(session, { settings: board, context });
     await game.page.waitForTimeout(10500);   // no input for 10 s: the page has gone idle
+    const cpuBefore = browserCpuSeconds(), wallBefore = Date.now();
     const share = await game.mainThreadBusy(5000);
+    const cpu = (browserCpuSeconds() - cpuBefore) / ((Date.now() - wallBefore) / 1000);
     const size = await game.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
-    console.log(`idle  ${name} (canvas ${size.join(' x ')}), full board: main thread busy ${(share * 100).toFixed(1)} % of 5 s`);
+    console.log(`idle  ${name} (canvas ${size.join(' x ')}), full board: main thread busy ${(share * 100).toFixed(1)} % of 5 s, ` +
+                `the browser's processes ${(cpu * 100).toFixed(0)} % of a core`);
     await game.context.close();
   }
 

@@ -5,33 +5,68 @@
 #include "platform/render/DrawFingerprint.h"
 
 namespace render {
+namespace {
+
+// How far ahead a command is looked for when the two lists part: a few commands come or go
+// in a frame (a light on, a coin text gone); more than that is a frame that changed anyway.
+constexpr std::size_t kLookAhead = 16;
+
+std::size_t find(const std::vector<uint64_t>& prints, uint64_t print, std::size_t from) {
+    const std::size_t end = std::min(prints.size(), from + kLookAhead);
+    for (std::size_t k = from; k < end; ++k)
+        if (prints[k] == print) return k;
+    return FrameChanges::kNone;
+}
+
+} // namespace
 
 std::size_t FrameChanges::take(const DrawList& list) {
     const auto& commands = list.commands();
+    std::swap(current_, previous_);
+    if (!taken_) previous_.clear();   // the first frame has nothing to compare with
+    taken_ = true;
+    current_.resize(commands.size());
     std::size_t unchanged = 0;
     std::size_t endOutsideClips = 0;
     int openClips = 0;
     bool same = true;
-    if (fingerprints_.size() < commands.size()) fingerprints_.resize(commands.size(), 0);
-    changed_.assign(commands.size(), 0);
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const uint64_t print = DrawFingerprint::of(list, commands[i]);
-        const bool sameHere = i < lastCount_ && fingerprints_[i] == print;
-        changed_[i] = sameHere ? 0 : 1;
-        same = same && sameHere;
-        fingerprints_[i] = print;
+        current_[i] = DrawFingerprint::of(list, commands[i]);
+        same = same && i < previous_.size() && previous_[i] == current_[i];
         if (!same) continue;
         unchanged = i + 1;
         if (commands[i].kind == DrawCommand::Kind::PushClip) ++openClips;
         if (commands[i].kind == DrawCommand::Kind::PopClip) --openClips;
         if (openClips == 0) endOutsideClips = unchanged;
     }
-    // A shorter list leaves stale fingerprints behind: no later frame may match them.
-    std::fill(fingerprints_.begin() + static_cast<std::ptrdiff_t>(commands.size()), fingerprints_.end(), 0);
-    sameAsLast_ = same && commands.size() == lastCount_;
-    previousCount_ = lastCount_;
-    lastCount_ = commands.size();
+    sameAsLast_ = same && commands.size() == previous_.size();
+    match();
     return std::min(unchanged, endOutsideClips);
+}
+
+// Walks both lists in order, as a diff would: equal commands pair up; where they part, the
+// nearer of the two ways to meet again wins (commands that went, or commands that came).
+void FrameChanges::match() {
+    before_.assign(current_.size(), kNone);
+    kept_.assign(previous_.size(), 0);
+    std::size_t i = 0, j = 0;
+    while (i < current_.size() && j < previous_.size()) {
+        if (current_[i] == previous_[j]) {
+            before_[i++] = j;
+            kept_[j++] = 1;
+            continue;
+        }
+        const std::size_t went = find(previous_, current_[i], j + 1);   // previous j.. are gone
+        const std::size_t came = find(current_, previous_[j], i + 1);   // current i.. are new
+        if (went != kNone && (came == kNone || went - j <= came - i)) {
+            j = went;
+        } else if (came != kNone) {
+            i = came;
+        } else {
+            ++i;   // both changed in place
+            ++j;
+        }
+    }
 }
 
 } // namespace render

@@ -8,26 +8,33 @@
 namespace render {
 
 // What changed in a draw list since the last frame, command by command, by fingerprint
-// (DrawFingerprint): the unchanged run at its start (what a static layer can hold) and which
-// commands differ (what must be painted again). Allocates nothing once grown.
+// (DrawFingerprint): the unchanged run at its start (what a static layer can hold), and for
+// each command the same command in the last frame, found even where commands came or went
+// before it (a light switched on puts one more command in the list, and every one after it
+// one place later). Allocates nothing once grown.
 class FrameChanges {
 public:
+    static constexpr std::size_t kNone = SIZE_MAX;
+
     // Takes this frame's list: how many of its first commands are the same as last frame's,
     // cut back to where no clip is open.
     std::size_t take(const DrawList& list);
     // Whether the list last taken was the same as the one before it, every command.
     bool sameAsLast() const { return sameAsLast_; }
-    // Whether command `i` of the list last taken differs from the one at `i` before it (a new
-    // command differs).
-    bool changed(std::size_t i) const { return i < changed_.size() && changed_[i] != 0; }
+    // Where command `i` of the list last taken was in the list before it, or kNone when it is new.
+    std::size_t before(std::size_t i) const { return i < before_.size() ? before_[i] : kNone; }
+    // Whether command `j` of the list before is in the one last taken.
+    bool kept(std::size_t j) const { return j < kept_.size() && kept_[j] != 0; }
     // How many commands the list before the last one taken had.
-    std::size_t previousCount() const { return previousCount_; }
+    std::size_t previousCount() const { return previous_.size(); }
 
 private:
-    std::vector<uint64_t> fingerprints_;  // last frame's, one per command
-    std::vector<uint8_t> changed_;
-    std::size_t lastCount_ = 0;  // commands in the list last taken
-    std::size_t previousCount_ = 0;
+    void match();
+
+    std::vector<uint64_t> current_, previous_;   // fingerprints, one per command
+    std::vector<std::size_t> before_;
+    std::vector<uint8_t> kept_;
+    bool taken_ = false;
     bool sameAsLast_ = false;
 };
 

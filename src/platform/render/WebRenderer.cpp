@@ -223,17 +223,20 @@ PixelBox WebRenderer::boundOf(const DrawList& list, const DrawCommand& c) {
 bool WebRenderer::findDirty(const DrawList& list, std::size_t from) {
     constexpr double kMostShare = 0.6;
     dirty_.clear(viewport_.outputWidth, viewport_.outputHeight);
-    const std::size_t count = list.commands().size(), previous = changes_.previousCount();
-    for (std::size_t i = from; i < std::max(count, previous); ++i) {
-        const bool now = i < count, before = i < previous && i < lastBounds_.size();
-        const PixelBox empty;
-        const PixelBox& was = before ? lastBounds_[i] : empty;
-        const PixelBox& is = now ? bounds_[i] : empty;
-        const bool moved = was.x != is.x || was.y != is.y || was.width != is.width || was.height != is.height;
-        if (now && before && !moved && !changes_.changed(i)) continue;
-        dirty_.add(was);
-        dirty_.add(is);
+    const auto same = [](const PixelBox& a, const PixelBox& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    for (std::size_t i = from; i < list.commands().size(); ++i) {
+        const std::size_t was = changes_.before(i);
+        if (was == FrameChanges::kNone || was >= lastBounds_.size()) {
+            dirty_.add(bounds_[i]);   // new, or changed in place (its old self went below)
+        } else if (!same(bounds_[i], lastBounds_[was])) {
+            dirty_.add(lastBounds_[was]);   // the same, seen elsewhere (a clip around it moved)
+            dirty_.add(bounds_[i]);
+        }
     }
+    for (std::size_t j = 0; j < changes_.previousCount() && j < lastBounds_.size(); ++j)
+        if (!changes_.kept(j)) dirty_.add(lastBounds_[j]);
     return dirty_.share() <= kMostShare;
 }
 
