@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/host/HostBridge.h"
+#include "platform/core/Log.h"
 
 void ClickAD::onPointerDown(const engine::PointerEvent& /*event*/) {
     ++ClickTime;
@@ -17,4 +18,8 @@ void ClickAD::dumpFields(nlohmann::json& fields) const {
     fields["_adtype"] = std::string(ADClassName(_adtype));
     fields["弹出广告的点击次数"] = 弹出广告的点击次数;
     fields["ClickTime"] = ClickTime;
+}
+
+void OV_ClickAD::ShowAD(engine::Engine& engine, const std::string& ADName) {
+    if (!host::HostBridge::call(engine, ADName)) engine::Log::line("接口：" + ADName + "没有实现。");
 }

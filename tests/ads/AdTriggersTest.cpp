@@ -1,11 +1,8 @@
 #include "AdsFixture.h"
 
 #include "ads/ClickAD.h"
-#include "ads/OV_ClickAD.h"
 #include "ads/PlayVideoIcon.h"
-#include "ads/ShowADOnAnyWhere.h"
-#include "ads/ShowADOnFinish.h"
-#include "ads/ShowADOnPlay.h"
+#include "ads/ShowADOnTriggers.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Rect.h"
 #include "platform/canvas/Toggle.h"

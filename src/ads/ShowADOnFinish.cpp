@@ -1,5 +1,0 @@
-#include "ads/ShowADOnFinish.h"
-
-#include "ads/OrvADManager.h"
-
-void ShowADOnFinish::onEnable() { OrvADManager::ShowADOnFinish(engine()); }
