@@ -76,7 +76,10 @@ bool BotCatalogue::fromJson(const Json& entry, const std::string& where, BotHabi
         why = at + ": \"" + key + "\" must be " + what;
         return false;
     };
-    for (const auto& [key, value] : entry.items()) {
+    for (const auto& item : entry.items()) {
+        // Named, not a structured binding: clang 14 cannot capture one in the lambdas below.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         const auto amount = [&](double& field) {
             if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0) return false;
             field = value.get<double>();
