@@ -65,6 +65,16 @@ TEST_F(SignalTest, ChangesMadeDuringAnEmitHoldFromTheNextCallOn) {
     EXPECT_THAT(calls, ElementsAre("early:1", "changer:1", "early:2", "changer:2", "added:2"));
 }
 
+TEST_F(SignalTest, EndingAnEarlierConnectionDuringAnEmitSkipsNoLaterOne) {
+    Owner first;
+    signal.connect(first, noting("first"));
+    signal.connect([&](int) { signal.disconnect(first); });
+    signal.connect(noting("last"));
+    signal.emit(1);
+    signal.emit(2);
+    EXPECT_THAT(calls, ElementsAre("first:1", "last:1", "last:2"));
+}
+
 TEST_F(SignalTest, AConnectionMadeAndEndedDuringOneEmitNeverRuns) {
     Owner owner;
     signal.connect([&](int) {
