@@ -411,6 +411,33 @@ browserTest('the background reaches the edges of a tall phone and the sides of a
   }
 });
 
+// A notch and a home bar (the DevTools protocol's safe-area override): the game's column
+// keeps clear of them, and the background still reaches the edges behind them.
+browserTest('the game keeps clear of the safe-area insets', async () => {
+  const game = await GamePage.open(session, {
+    settings: played,
+    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  });
+  const cdp = await game.context.newCDPSession(game.page);
+  const insets = { top: 120, bottom: 60, left: 0, right: 0 };
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+  await game.page.evaluate(() => window.dispatchEvent(new Event('resize')));   // as turning a phone does
+  // The design area, 720 x 1280 units, as large as fits between the insets: 664 CSS pixels high.
+  const scale = Math.min(390 / 720, (844 - insets.top - insets.bottom) / 1280);
+  const top = insets.top + (844 - insets.top - insets.bottom - 1280 * scale) / 2;
+  await game.until(async () => Math.abs((await game.pointOf('GameCtrl')).y - (top + 640 * scale)) < 2, 'the column between the insets');
+  for (const path of ['CoinText', 'StoreBtn', 'VideoBtn']) {
+    const at = await game.pointOf(path);
+    assert.ok(at.y > insets.top && at.y < 844 - insets.bottom, `${path} (${at.y}) lies between the insets`);
+  }
+  const band = await darkBandRows(game);
+  assert.deepEqual([band.top, band.bottom], [0, 0], 'the background reaches the edges behind the insets');
+  const store = await game.pointOf('StoreBtn');
+  await game.page.touchscreen.tap(store.x, store.y);
+  await game.until(async () => (await game.dump('StoreWindow'))?.active, 'a touch finds the button where it is drawn');
+  await cdp.detach();
+});
+
 browserTest('a phone held sideways shows the card to turn it over the waiting game', async () => {
   const game = await settled(await GamePage.open(session, {
     settings: { ...played, Point_1: storedInt(3) },
