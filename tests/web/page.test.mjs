@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { GamePage, storedInt, storedText } from './support/GamePage.mjs';
+import { GamePage, snapshotText, storedInt, storedText } from './support/GamePage.mjs';
 import { launchedForTheseTests, namedTests } from './support/NamedTests.mjs';
 
 const points = 'GameCtrl/LandingPoints/';
@@ -104,6 +104,31 @@ browserTest('a reload or a closed tab brings back the board and the balance', as
   assert.ok(reopened >= beforeClosing, `the balance is kept across a closed tab (${beforeClosing} before, ${reopened} after)`);
 });
 
+// A tab that goes while the page is saving a merge: the browser takes one more write, then no
+// more (the page is gone). The next tab finds the board before the merge or after it, whole:
+// never one spinner in two places or a spinner lost.
+browserTest('a tab closed in the middle of a save keeps the board whole', async () => {
+  const game = await settled(await GamePage.open(session, {
+    settings: { ...played, Point_1: storedInt(4), Point_2: storedInt(4), numCoin: storedText('500') },
+    before: () => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (window.writesLeft !== undefined && window.writesLeft-- <= 0) throw new Error('the tab is closing');
+        return setItem.call(this, key, value);
+      };
+    },
+  }));
+  await game.page.evaluate(() => { window.writesLeft = 1; });
+  await game.mouseDrag(points + 'Point1/Spinner', points + 'Point2/Spinner');
+  await game.until(async () => (await pointState(game, 2)) === 5, 'the merge into level 5');
+  await game.page.close({ runBeforeUnload: true });
+  const again = await game.openTab();
+  const board = [await pointState(again, 1), await pointState(again, 2)];
+  assert.ok(JSON.stringify(board) === '[4,4]' || JSON.stringify(board) === '[-1,5]',
+            `the board before or after the merge, not a mix of the two (${JSON.stringify(board)})`);
+  assert.deepEqual(again.errors, []);
+});
+
 browserTest('a running boost goes on across a reload from the time it had left', async () => {
   const game = await GamePage.open(session, { settings: { ...played, boostLeftMs: storedInt(200000) } });
   const boost = () => game.fields('GameCtrl', 'GameCtrl');
@@ -121,8 +146,7 @@ browserTest('a hidden page stops payments and a shown page resumes them', async 
   const game = await settled(await GamePage.open(session, { settings: { ...played, Point_1: storedInt(10), Point_2: storedInt(10) } }));
   await game.setHidden(true);
   const hiddenAt = await game.balance();
-  assert.equal(await game.page.evaluate(() => localStorage.getItem('spinyard:numCoin')), 's:' + hiddenAt,
-               'hiding the page saves the balance');
+  assert.equal(await snapshotText(game.page, 'numCoin'), 's:' + hiddenAt, 'hiding the page saves the balance');
   await game.page.waitForTimeout(4000);   // more than one payment period
   assert.equal(await game.balance(), hiddenAt, 'nothing is paid while hidden');
   await game.setHidden(false);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace settings {
 
@@ -46,6 +47,11 @@ void SettingsWriter::submit(std::vector<SettingsChange> batch) {
     wake_.notify_one();
 }
 
+void SettingsWriter::reopenBeforeNextWrite() {
+    std::lock_guard lock(mutex_);
+    reopen_ = true;
+}
+
 bool SettingsWriter::flush(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     return stored_.wait_for(lock, timeout, [this] { return idle(); });
@@ -67,6 +73,16 @@ void SettingsWriter::relayReports() {
 }
 
 bool SettingsWriter::store(const std::vector<SettingsChange>& changes, SettingsDatabase::Failure& failure) {
+    bool reopen = false;
+    {
+        std::lock_guard lock(mutex_);
+        reopen = std::exchange(reopen_, false);
+    }
+    if (reopen) {
+        database_.reset();
+        std::error_code ignored;
+        std::filesystem::create_directories(file_.parent_path(), ignored);
+    }
     if (!database_) {
         database_ = SettingsDatabase::open(file_, failure);
         if (!database_) return false;

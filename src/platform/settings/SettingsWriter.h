@@ -33,6 +33,9 @@ public:
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
     void submit(std::vector<SettingsChange> batch);
+    // The file was deleted: the next write goes to a fresh one at the same place (its folder
+    // made again), not to the handle of the deleted one.
+    void reopenBeforeNextWrite();
     // Waits until everything submitted is stored, at most `timeout`; true when nothing is left.
     bool flush(std::chrono::milliseconds timeout);
     // Logs, on the calling thread, what the writer has had to say since the last call (a write
@@ -63,6 +66,7 @@ private:
     std::vector<std::string> reports_;
     bool writing_ = false;
     bool closing_ = false;
+    bool reopen_ = false;
     bool abandon_ = false;
     std::thread thread_;   // last: starts once everything above exists
 };

@@ -174,7 +174,11 @@ void SqliteSettings::carryOver(const SettingsDatabase::Salvage& salvage, Setting
 }
 
 SqliteSettings::SqliteSettings(Token, std::unique_ptr<SettingsDatabase> database, SettingsDatabase::Rows rows,
-                               const fs::path& file) {
+                               const fs::path& file)
+    : file_(file) {
+    // A file not made yet (a folder that cannot be written at the first start) is not gone.
+    std::error_code ignored;
+    remaking_ = !fs::exists(file_, ignored);
     for (auto& entry : rows.sound) values_.emplace_hint(values_.end(), std::move(entry.key), std::move(entry.value));
     SettingsJournal journal(file.string() + std::string(journalSuffix));
     std::vector<SettingsChange> kept = takeJournal(journal);
@@ -283,6 +287,26 @@ void SqliteSettings::record(SettingsChange change) {
     writer_->relayReports();
     batch_.push_back(std::move(change));
     if (batchDepth_ > 0) return;
+    submitBatch();
+}
+
+void SqliteSettings::submitBatch() {
+    std::error_code ignored;
+    const bool there = fs::exists(file_, ignored);
+    if (there || remaking_) {
+        // Once the fresh file exists, a later deletion is news again.
+        remaking_ = remaking_ && !there;
+    } else {
+        remaking_ = true;
+        // The file (or its whole folder) was deleted under the game: writes to it would vanish
+        // with it. A fresh file gets the whole progress kept in memory instead of this change alone.
+        engine::Log::line("Stored settings: " + quoted(file_) +
+                          " is gone; the progress kept in memory is written to a fresh file");
+        batch_.clear();
+        batch_.push_back({SettingsChange::Kind::eraseAll, {}, {}});
+        for (const auto& [key, value] : values_) batch_.push_back({SettingsChange::Kind::put, key, value});
+        writer_->reopenBeforeNextWrite();
+    }
     writer_->submit(std::move(batch_));
     batch_.clear();
 }
@@ -291,10 +315,7 @@ void SqliteSettings::beginBatch() { ++batchDepth_; }
 
 void SqliteSettings::endBatch() {
     if (batchDepth_ == 0) return;
-    if (--batchDepth_ == 0 && !batch_.empty()) {
-        writer_->submit(std::move(batch_));
-        batch_.clear();
-    }
+    if (--batchDepth_ == 0 && !batch_.empty()) submitBatch();
 }
 
 bool SqliteSettings::flush(std::chrono::milliseconds timeout) {

@@ -77,10 +77,13 @@ private:
     // The journal's changes, applied in memory; empty when there is none (or it is damaged: moved aside).
     std::vector<SettingsChange> takeJournal(const SettingsJournal& journal);
     void record(SettingsChange change);
+    void submitBatch();
 
+    std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     std::vector<SettingsChange> batch_;
     int batchDepth_ = 0;
+    bool remaking_ = false;   // the file was found deleted; a fresh one is on its way
     std::unique_ptr<SettingsWriter> writer_;
 };
 

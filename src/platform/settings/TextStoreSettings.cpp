@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 
 namespace settings {
@@ -67,17 +69,86 @@ std::optional<StoredSettings::Value> TextStoreSettings::decode(std::string_view 
 }
 
 TextStoreSettings::TextStoreSettings(std::unique_ptr<TextStore> store) : store_(std::move(store)) {
-    for (const auto& [key, text] : store_->load()) {
-        const std::optional<Value> value = decode(text);
-        if (!value) {
-            engine::Log::line("settings: the stored value of \"" + key + "\" cannot be read; the game uses its default");
+    const TextStore::Entries found = store_->load();
+    std::vector<std::string> oldKeys;
+    const std::string* snapshot = nullptr;
+    for (const auto& [key, text] : found) {
+        if (key == kSnapshotKey)
+            snapshot = &text;
+        else
+            oldKeys.push_back(key);
+    }
+    if (snapshot) {
+        loadSnapshot(*snapshot);
+    } else {
+        for (const auto& [key, text] : found) loadOldKey(key, text);
+    }
+    if (oldKeys.empty()) return;
+    // Moved over once: the snapshot first, so a page closed between the steps loses nothing.
+    if (!snapshot) {
+        writeSnapshot();
+        if (unsaved_) return;   // refused: the old keys stay for the next start
+    }
+    for (const std::string& key : oldKeys) store_->erase(key);
+}
+
+void TextStoreSettings::keep(const std::string& key, const Value& value) {
+    if (const int* number = std::get_if<int>(&value))
+        values_.setInt(key, *number);
+    else
+        values_.setString(key, std::get<std::string>(value));
+}
+
+void TextStoreSettings::loadOldKey(const std::string& key, std::string_view text) {
+    const std::optional<Value> value = decode(text);
+    if (!value) {
+        engine::Log::line("settings: the stored value of \"" + key + "\" cannot be read; the game uses its default");
+        return;
+    }
+    keep(key, *value);
+}
+
+void TextStoreSettings::loadSnapshot(std::string_view text) {
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (!parsed.is_object() || parsed.value("version", 0) != kSnapshotVersion || !parsed.contains("values") ||
+        !parsed["values"].is_array()) {
+        engine::Log::line("settings: the stored snapshot cannot be read; the game starts from its defaults");
+        return;
+    }
+    for (const auto& pair : parsed["values"]) {
+        const auto* key = pair.is_array() && pair.size() == 2 && pair[0].is_string() ? pair[0].get_ptr<const std::string*>() : nullptr;
+        const auto* body = key && pair[1].is_string() ? pair[1].get_ptr<const std::string*>() : nullptr;
+        const std::optional<Value> name = key ? decode(*key) : std::nullopt;
+        const std::optional<Value> value = body ? decode(*body) : std::nullopt;
+        if (!name || !std::holds_alternative<std::string>(*name) || !value) {
+            engine::Log::line("settings: a stored value in the snapshot cannot be read; the game uses its default");
             continue;
         }
-        if (const int* number = std::get_if<int>(&*value))
-            values_.setInt(key, *number);
-        else
-            values_.setString(key, std::get<std::string>(*value));
+        keep(std::get<std::string>(*name), *value);
     }
+}
+
+void TextStoreSettings::writeSnapshot() {
+    nlohmann::json values = nlohmann::json::array();
+    for (const auto& [key, value] : values_.entries()) values.push_back({encode(key), encode(value)});
+    const nlohmann::json snapshot = {{"version", kSnapshotVersion}, {"values", std::move(values)}};
+    const bool kept = store_->write(kSnapshotKey, snapshot.dump());
+    unsaved_ = !kept;
+    noteWrite(kept, firstUnsavedKey_);
+    if (kept) firstUnsavedKey_.clear();
+}
+
+void TextStoreSettings::changed(std::string_view key) {
+    if (firstUnsavedKey_.empty()) firstUnsavedKey_ = key;
+    unsaved_ = true;
+    if (batchDepth_ == 0) writeSnapshot();
+}
+
+void TextStoreSettings::beginBatch() { ++batchDepth_; }
+
+void TextStoreSettings::endBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0 && unsaved_) writeSnapshot();
 }
 
 int TextStoreSettings::getInt(std::string_view key, int defaultValue) const { return values_.getInt(key, defaultValue); }
@@ -92,22 +163,22 @@ std::vector<StoredSettings::Entry> TextStoreSettings::entries() const { return v
 
 void TextStoreSettings::setInt(std::string_view key, int value) {
     values_.setInt(key, value);
-    noteWrite(store_->write(key, encode(value)), key);
+    changed(key);
 }
 
 void TextStoreSettings::setString(std::string_view key, std::string_view value) {
     values_.setString(key, value);
-    noteWrite(store_->write(key, encode(std::string(value))), key);
+    changed(key);
 }
 
 void TextStoreSettings::remove(std::string_view key) {
     values_.remove(key);
-    noteWrite(store_->erase(key), key);
+    changed(key);
 }
 
 void TextStoreSettings::clear() {
     values_.clear();
-    noteWrite(store_->eraseAll(), "*");
+    changed("*");
 }
 
 void TextStoreSettings::noteWrite(bool kept, std::string_view key) {

@@ -162,6 +162,32 @@ TEST(SqliteSettingsFaultTest, ADamagedJournalIsSetAsideAndTheFileStands) {
     EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("are lost")));
 }
 
+// A data folder deleted while the game runs would take every later write with it, unseen: the
+// next save says so once and writes the whole progress to a fresh file in the folder made again.
+TEST(SqliteSettingsFaultTest, AFolderDeletedUnderTheGameIsMadeAgainWithTheWholeProgress) {
+    testing::TempFolder parent;
+    const fs::path folder = parent.path() / "data";
+    auto store = SqliteSettings::open(folder);
+    ASSERT_TRUE(store);
+    store->setInt("level", 9);
+    store->setString("numCoin", "777");
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+
+    fs::remove_all(folder);
+    LogCapture log;
+    store->setInt("Point_1", 4);
+    store->setInt("Point_2", 2);
+    ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("is gone; the progress kept in memory is written to a fresh file")));
+    EXPECT_EQ(intOnDisk(folder, "level"), 9);
+    EXPECT_EQ(intOnDisk(folder, "Point_1"), 4);
+    EXPECT_EQ(intOnDisk(folder, "Point_2"), 2);
+    store.reset();
+    store = SqliteSettings::open(folder);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getString("numCoin"), "777");
+}
+
 // A small tmpfs of its own, filled to the last byte; needs the right to mount (root in CI images).
 class SmallDisk {
 public:

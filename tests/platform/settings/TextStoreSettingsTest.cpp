@@ -6,6 +6,7 @@
 #include "FakeTextStore.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace settings {
 namespace {
@@ -17,6 +18,36 @@ struct Fixture {
     std::unique_ptr<TextStoreSettings> open() {
         return std::make_unique<TextStoreSettings>(std::make_unique<testing::FakeTextStore>(data));
     }
+    // The snapshot's tagged text of a value, by its tagged key; "" when it holds none.
+    std::string snapshotText(const std::string& taggedKey) const {
+        const auto snapshot = nlohmann::json::parse(data->texts.at("snapshot"));
+        EXPECT_EQ(snapshot["version"], 1);
+        for (const auto& pair : snapshot["values"])
+            if (pair[0] == taggedKey) return pair[1];
+        return "";
+    }
+};
+
+// A store that counts its writes, and can stop taking them after some, as a tab closed mid-save does.
+struct CountingStore final : TextStore {
+    std::shared_ptr<testing::FakeTextStoreData> data;
+    int* writes;
+    int writesLeft = 1 << 30;
+    Entries load() override { return {data->texts.begin(), data->texts.end()}; }
+    bool write(std::string_view key, std::string_view text) override {
+        ++*writes;
+        if (writesLeft-- <= 0) return false;
+        data->texts.insert_or_assign(std::string(key), std::string(text));
+        return true;
+    }
+    bool erase(std::string_view key) override {
+        if (auto found = data->texts.find(key); found != data->texts.end()) data->texts.erase(found);
+        return true;
+    }
+    bool eraseAll() override {
+        data->texts.clear();
+        return true;
+    }
 };
 
 TEST(TextStoreSettingsTest, ValuesAreKeptAsTaggedTextAndBytesThatAreNoTextAsHex) {
@@ -25,13 +56,69 @@ TEST(TextStoreSettingsTest, ValuesAreKeptAsTaggedTextAndBytesThatAreNoTextAsHex)
     store->setInt("level", -7);
     store->setString("numCoin", "12.5K");
     store->setString("raw", "\xff\x00z"s);
-    EXPECT_EQ(f.data->texts.at("level"), "i:-7");
-    EXPECT_EQ(f.data->texts.at("numCoin"), "s:12.5K");
-    EXPECT_EQ(f.data->texts.at("raw"), "x:ff007a");
-    EXPECT_EQ(f.open()->getString("raw"), "\xff\x00z"s);
+    store->setInt("\xfe"s, 3);
+    EXPECT_EQ(f.data->texts.size(), 1u) << "one key holds them all";
+    EXPECT_EQ(f.snapshotText("s:level"), "i:-7");
+    EXPECT_EQ(f.snapshotText("s:numCoin"), "s:12.5K");
+    EXPECT_EQ(f.snapshotText("s:raw"), "x:ff007a");
+    EXPECT_EQ(f.snapshotText("x:fe"), "i:3");
+    auto again = f.open();
+    EXPECT_EQ(again->getString("raw"), "\xff\x00z"s);
+    EXPECT_EQ(again->getInt("\xfe"s), 3);
+    EXPECT_EQ(again->entries(), store->entries());
 }
 
-TEST(TextStoreSettingsTest, AStoredTextThatIsNoValueIsLeftOutWithOneLine) {
+// A batch (one change of the board) is one write: a page closed in the middle keeps all or none.
+TEST(TextStoreSettingsTest, ABatchIsOneWriteSoAPageClosedMidSaveKeepsAllOrNone) {
+    auto data = std::make_shared<testing::FakeTextStoreData>();
+    int writes = 0;
+    auto counting = std::make_unique<CountingStore>();
+    counting->data = data;
+    counting->writes = &writes;
+    CountingStore* live = counting.get();
+    TextStoreSettings store(std::move(counting));
+    store.setInt("Point_1", 5);
+    store.setInt("Point_2", 5);
+    writes = 0;
+    live->writesLeft = 0;   // the tab goes before the save is through
+    store.beginBatch();
+    store.setInt("Point_1", -1);
+    store.setInt("Point_2", 6);
+    store.setInt("MaxID", 6);
+    store.endBatch();
+    EXPECT_EQ(writes, 1);
+    Fixture reopened{data};
+    auto after = reopened.open();
+    EXPECT_EQ(after->getInt("Point_1"), 5);
+    EXPECT_EQ(after->getInt("Point_2"), 5);
+    EXPECT_FALSE(after->has("MaxID"));
+}
+
+// Pages before the snapshot kept a key per setting: read once, moved into the snapshot, removed.
+TEST(TextStoreSettingsTest, AnOldPagesKeysAreMovedIntoTheSnapshotOnce) {
+    Fixture f;
+    f.data->texts = {{"level", "i:12"}, {"numCoin", "s:99.5"}, {"broken", "q:1"}};
+    LogCapture log;
+    EXPECT_EQ(f.open()->entries(), (std::vector<StoredSettings::Entry>{{"level", 12}, {"numCoin", "99.5"s}}));
+    EXPECT_EQ(f.data->texts.size(), 1u);
+    EXPECT_EQ(f.snapshotText("s:level"), "i:12");
+    EXPECT_EQ(log.lines().size(), 1u) << "the unreadable old key, once";
+    EXPECT_EQ(f.open()->getString("numCoin"), "99.5");
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(TextStoreSettingsTest, ASnapshotThatCannotBeReadGivesTheDefaultsWithOneLine) {
+    for (const char* text : {"", "{", "[]", R"({"version":2,"values":[]})", R"({"version":1})"}) {
+        SCOPED_TRACE(text);
+        Fixture f;
+        f.data->texts = {{"snapshot", text}};
+        LogCapture log;
+        EXPECT_TRUE(f.open()->entries().empty());
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
+TEST(TextStoreSettingsTest, AnOldPagesTextThatIsNoValueIsLeftOutWithOneLine) {
     const std::pair<const char*, const char*> unreadable[] = {
         {"noTag", "12"}, {"emptyInt", "i:"}, {"notInt", "i:12x"}, {"tooBig", "i:99999999999"},
         {"oddHex", "x:abc"}, {"badHex", "x:zz"}, {"unknownTag", "q:1"}, {"empty", ""},

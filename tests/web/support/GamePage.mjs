@@ -8,12 +8,22 @@ import { startServer } from '../../../scripts/web-server.mjs';
 export const webFolder = process.env.SPINYARD_WEB_DIR || new URL('../../../build/web', import.meta.url).pathname;
 const chromiumPath = process.env.SPINYARD_CHROMIUM || '/usr/bin/chromium';
 
-// A stored setting as the page's store keeps it in localStorage.
+// A stored setting as pages kept it in localStorage, one key each, before the snapshot: the
+// presets below are written so, and the page moves them into its snapshot.
 export function storedInt(value) {
   return 'i:' + value;
 }
 export function storedText(value) {
   return 's:' + value;
+}
+
+// The tagged text the page's snapshot ("spinyard:snapshot") holds for a key, or null.
+export function snapshotText(page, key) {
+  return page.evaluate((k) => {
+    const snapshot = JSON.parse(localStorage.getItem('spinyard:snapshot') || '{"values":[]}');
+    const found = snapshot.values.find(([name]) => name === 's:' + k);
+    return found ? found[1] : null;
+  }, key);
 }
 
 export async function launch() {
