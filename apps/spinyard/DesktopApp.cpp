@@ -24,6 +24,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/FolderLock.h"
+#include "platform/settings/StoredSettings.h"
 
 namespace app {
 namespace {
@@ -59,13 +60,32 @@ private:
     char buffer_[64] = {};
 };
 
-// Tells the player in a box (or, where SDL cannot show one, in the log) that another game has the folder.
-void refuseSecondGame(const std::string& why) {
-    const std::string text = "Spinyard is already running on this data folder (" + why + "); this one does not start.";
+// Tells the player in a box (or, where SDL cannot show one, in the log).
+void tellPlayer(const std::string& text, SDL_Window* window = nullptr) {
     engine::Log::line(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Spinyard", text.c_str(), nullptr) != 0)
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Spinyard", text.c_str(), window) != 0)
         engine::Log::line(std::string("the message box cannot open: ") + SDL_GetError());
 }
+
+void refuseSecondGame(const std::string& why) {
+    tellPlayer("Spinyard is already running on this data folder (" + why + "); this one does not start.");
+}
+
+// Once a session: the store cannot write (a full disk, a read-only folder, a lock held elsewhere)
+// and keeps trying; until it can, a crash would lose what was played since.
+class SaveTrouble {
+public:
+    void check(const settings::StoredSettings& store, SDL_Window* window) {
+        if (told_ || !store.cannotSaveNow()) return;
+        told_ = true;
+        tellPlayer("Spinyard cannot save your progress now (the data folder cannot be written); it keeps trying "
+                   "and saves it as soon as it can.",
+                   window);
+    }
+
+private:
+    bool told_ = false;
+};
 
 // Asks before anything is written to the folder; the session takes the lock for good.
 bool folderFree(const std::optional<std::filesystem::path>& folder) {
@@ -206,6 +226,7 @@ int DesktopApp::run() {
     render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
     renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
+    SaveTrouble saveTrouble;
     FootNote footNote;
     WindowEvents events(recorder);
     WindowPresenter presenter(renderer, sdl.renderer);
@@ -252,6 +273,7 @@ int DesktopApp::run() {
         session.frame(seconds);
         recorder.frame(seconds);
         if (engine.isShutDown()) break;
+        saveTrouble.check(session.store(), sdl.window);
         figures.note(std::chrono::duration<double>(Clock::now() - work).count());
 
         if (minimised || hidden) continue;

@@ -18,9 +18,11 @@
 #include "XwdShot.h"
 #include "coin/CoinAmount.h"
 #include "platform/render/PngWriter.h"
+#include "platform/settings/FolderLock.h"
 #include "platform/settings/SqliteSettings.h"
 
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -161,6 +163,28 @@ std::map<std::string, int> windowGeometry(const std::string& display) {
 }
 
 } // namespace
+
+// A second window on a folder another game holds says so and exits with status 1 before it
+// writes anything (without a display its box cannot open: the line goes to the log).
+TEST(Window, ASecondGameOnAHeldFolderSaysSoAndExitsWithOne) {
+    const fs::path data = fs::temp_directory_path() / ("spinyard-second-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    settings::FolderLock::Refusal refusal;
+    std::string why;
+    auto held = settings::FolderLock::take(data, refusal, why);
+    ASSERT_TRUE(held) << why;
+    const fs::path log = data / "second.log";
+    const pid_t pid = startWindow("", data, 1, log);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    std::ifstream lines(log);
+    const std::string text((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Spinyard is already running on this data folder"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(data / settings::SqliteSettings::fileName));
+    held.reset();
+    fs::remove_all(data);
+}
 
 TEST(Window, OpensDrawsTheGalleryAndTheGameAndClosesCleanlyOnSigterm) {
     VirtualDisplay display;

@@ -111,6 +111,7 @@ void SettingsWriter::run() {
         for (const auto& batch : taken) changes.insert(changes.end(), batch.begin(), batch.end());
         SettingsDatabase::Failure failure;
         const bool ok = store(changes, failure);
+        refusing_.store(!ok, std::memory_order_relaxed);
         if (ok && journalPending_) {
             journal_.remove();   // its changes are in the file now
             journalPending_ = false;

@@ -3,6 +3,7 @@
 #include "platform/settings/SettingsDatabase.h"
 #include "platform/settings/SettingsJournal.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -41,6 +42,8 @@ public:
     // Logs, on the calling thread, what the writer has had to say since the last call (a write
     // refused, stored again): log sinks may listen to the game's thread only.
     void relayReports();
+    // True from a write the disk refused until one goes through.
+    bool refusing() const { return refusing_.load(std::memory_order_relaxed); }
 
     // With the last try's wait for a lock on top (an open waits up to 0.5 s), a close takes at
     // most two seconds.
@@ -67,6 +70,7 @@ private:
     bool writing_ = false;
     bool closing_ = false;
     bool reopen_ = false;
+    std::atomic<bool> refusing_{false};
     bool abandon_ = false;
     std::thread thread_;   // last: starts once everything above exists
 };

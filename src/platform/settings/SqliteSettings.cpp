@@ -324,6 +324,8 @@ bool SqliteSettings::flush(std::chrono::milliseconds timeout) {
     return done;
 }
 
+bool SqliteSettings::cannotSaveNow() const { return writer_->refusing(); }
+
 std::vector<StoredSettings::Entry> SqliteSettings::entries() const {
     std::vector<Entry> result;
     result.reserve(values_.size());

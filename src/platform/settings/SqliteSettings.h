@@ -63,6 +63,7 @@ public:
     void beginBatch() override;
     void endBatch() override;
     bool flush(std::chrono::milliseconds timeout) override;
+    bool cannotSaveNow() const override;
     std::vector<Entry> entries() const override;
 
 private:

@@ -33,6 +33,9 @@ public:
     virtual void endBatch() {}
     // Waits until every write made so far is on disk, at most `timeout`; true when none is left.
     virtual bool flush(std::chrono::milliseconds /*timeout*/) { return true; }
+    // True while the disk refuses the writes (they wait and are tried again): the player's
+    // progress is not safe until it turns false.
+    virtual bool cannotSaveNow() const { return false; }
 
     struct Entry {
         std::string key;

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 
 namespace settings {
 namespace {
@@ -276,9 +277,13 @@ TEST_P(StartFaultTest, TheStoredProgressShowsAndTheChangesGoInOnceTheFaultClears
     store->setInt("Point_2", 3);
     EXPECT_FALSE(store->flush(std::chrono::milliseconds(300)));
     EXPECT_EQ(store->getInt("Point_1"), 6);
+    // The first try may still wait for the lock: the refusal shows once it has failed.
+    for (int i = 0; i < 1000 && !store->cannotSaveNow(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(store->cannotSaveNow()) << "the window tells the player";
 
     GetParam().end(folder.path());
     ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+    EXPECT_FALSE(store->cannotSaveNow());
     store.reset();
     store = SqliteSettings::open(folder.path());
     ASSERT_TRUE(store);
