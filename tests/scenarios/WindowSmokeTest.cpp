@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,7 @@
 
 #include "ScriptHarness.h"
 #include "XwdShot.h"
+#include "support/LogCapture.h"
 #include "coin/CoinAmount.h"
 #include "platform/render/PngWriter.h"
 #include "platform/settings/FolderLock.h"
@@ -162,6 +164,24 @@ std::map<std::string, int> windowGeometry(const std::string& display) {
     return values;
 }
 
+// The xdotool command that drags the mouse in six steps from Point1 (design (0, 180)) onto Point2
+// (189, 180) of the game in the window on `display`; empty when no window is found. The design
+// space is letterboxed into the window.
+std::string dragPoint1OntoPoint2(const std::string& display) {
+    const auto geometry = windowGeometry(display);
+    if (!geometry.contains("WIDTH") || geometry.at("WIDTH") <= 0) return "";
+    const double scale = std::min(geometry.at("WIDTH") / 720.0, geometry.at("HEIGHT") / 1280.0);
+    const double left = geometry.at("X") + (geometry.at("WIDTH") - 720 * scale) / 2;
+    const double top = geometry.at("Y") + (geometry.at("HEIGHT") - 1280 * scale) / 2;
+    const auto at = [&](double x, double y) {
+        return std::to_string(static_cast<int>(left + (x + 360) * scale)) + " " +
+               std::to_string(static_cast<int>(top + (640 - y) * scale));
+    };
+    std::string drag = "DISPLAY=" + display + " xdotool mousemove " + at(0, 180) + " sleep 0.2 mousedown 1 sleep 0.2";
+    for (int step = 1; step <= 6; ++step) drag += " mousemove " + at(189.0 * step / 6, 180) + " sleep 0.1";
+    return drag + " mouseup 1";
+}
+
 } // namespace
 
 // A second window on a folder another game holds says so and exits with status 1 before it
@@ -232,20 +252,9 @@ TEST(Window, TheMouseDragsOneSpinnerOntoAnotherAndTheyMerge) {
     }
     const pid_t pid = startWindow(display.name(), data, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const auto geometry = windowGeometry(display.name());
-    ASSERT_TRUE(geometry.contains("WIDTH") && geometry.at("WIDTH") > 0) << "no window found";
-    // Design space letterboxed into the window; Point1 sits at (0, 180), Point2 at (189, 180).
-    const double scale = std::min(geometry.at("WIDTH") / 720.0, geometry.at("HEIGHT") / 1280.0);
-    const double left = geometry.at("X") + (geometry.at("WIDTH") - 720 * scale) / 2;
-    const double top = geometry.at("Y") + (geometry.at("HEIGHT") - 1280 * scale) / 2;
-    const auto at = [&](double x, double y) {
-        return std::to_string(static_cast<int>(left + (x + 360) * scale)) + " " +
-               std::to_string(static_cast<int>(top + (640 - y) * scale));
-    };
-    std::string drag = "DISPLAY=" + display.name() + " xdotool mousemove " + at(0, 180) + " sleep 0.2 mousedown 1 sleep 0.2";
-    for (int step = 1; step <= 6; ++step) drag += " mousemove " + at(189.0 * step / 6, 180) + " sleep 0.1";
-    drag += " mouseup 1 sleep 0.3";
-    EXPECT_EQ(std::system(drag.c_str()), 0);
+    const std::string drag = dragPoint1OntoPoint2(display.name());
+    ASSERT_FALSE(drag.empty()) << "no window found";
+    EXPECT_EQ(std::system((drag + " sleep 0.3").c_str()), 0);
     const WindowRun run = terminate(pid);
     EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
     const auto store = settings::SqliteSettings::open(data);
@@ -708,4 +717,53 @@ TEST(Window, ARecordedSessionReplayedByTheRunnerLeavesTheSameStoredSettings) {
     }
     EXPECT_EQ(copies, 1);
     fs::remove_all(base);
+}
+
+// The long form runs in bench/kill_campaign.sh (SPINYARD_WINDOW_KILLS=200): the window is killed
+// with SIGKILL at a random moment of a merge the player drags with the mouse. Whatever the moment,
+// the store opens without a word and holds the board before the merge or after it, never a mix.
+TEST(Window, AKillAtAnyMomentOfAMergeLeavesTheBoardBeforeOrAfterIt) {
+    VirtualDisplay display;
+    if (!display.ready() || capture("command -v xdotool").empty()) GTEST_SKIP() << "Xvfb or xdotool is not available";
+    const char* configured = std::getenv("SPINYARD_WINDOW_KILLS");
+    const int kills = configured ? std::atoi(configured) : 2;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("kill seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> moment(0, 2000);   // ms after the drag starts; it takes about 1.1 s
+    int afterTheMerge = 0;
+    for (int k = 0; k < kills; ++k) {
+        SCOPED_TRACE("kill " + std::to_string(k));
+        const fs::path data = fs::temp_directory_path() / ("spinyard-window-kill-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        {
+            auto store = settings::SqliteSettings::open(data);
+            ASSERT_NE(store, nullptr);
+            store->setInt("isHelp", 0);
+            store->setInt("Point_1", 3);
+            store->setInt("Point_2", 3);
+            store->setString("leaveTime", localTimeText(3600));
+        }
+        const pid_t pid = startWindow(display.name(), data, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const std::string drag = dragPoint1OntoPoint2(display.name());
+        ASSERT_FALSE(drag.empty()) << "no window found";
+        std::thread player([drag] { std::system(drag.c_str()); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        player.join();
+        std::system(("DISPLAY=" + display.name() + " xdotool mouseup 1 2>/dev/null").c_str());   // a button left down
+
+        LogCapture log;
+        const auto store = settings::SqliteSettings::open(data);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        const std::pair<int, int> board{store->getInt("Point_1", 0), store->getInt("Point_2", 0)};
+        const bool before = board == std::pair{3, 3}, after = board == std::pair{-1, 4};
+        EXPECT_TRUE(before || after) << "Point_1 " << board.first << ", Point_2 " << board.second;
+        afterTheMerge += after;
+        fs::remove_all(data);
+    }
+    RecordProperty("afterTheMerge", afterTheMerge);
 }

@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { GamePage, snapshotText, storedInt, storedText } from './support/GamePage.mjs';
+import { GamePage, snapshotText, storedInt, storedSettings, storedText } from './support/GamePage.mjs';
 import { launchedForTheseTests, namedTests } from './support/NamedTests.mjs';
 
 const points = 'GameCtrl/LandingPoints/';
@@ -127,6 +127,30 @@ browserTest('a tab closed in the middle of a save keeps the board whole', async 
   assert.ok(JSON.stringify(board) === '[4,4]' || JSON.stringify(board) === '[-1,5]',
             `the board before or after the merge, not a mix of the two (${JSON.stringify(board)})`);
   assert.deepEqual(again.errors, []);
+});
+
+// The long form runs in bench/kill_campaign.sh (SPINYARD_PAGE_KILLS=200): the page's renderer is
+// killed at a random moment of a merge the player drags, as the system ends a tab it needs the
+// memory of. The next tab finds the board before the merge or after it, never a mix.
+browserTest('a renderer killed at any moment of a merge leaves the board before or after it', async () => {
+  const kills = Number(process.env.SPINYARD_PAGE_KILLS || 2);
+  let afterTheMerge = 0;
+  for (let k = 0; k < kills; ++k) {
+    const game = await settled(await GamePage.open(session, { settings: { ...played, Point_1: storedInt(3), Point_2: storedInt(3) } }));
+    const drag = game.mouseDrag(points + 'Point1/Spinner', points + 'Point2/Spinner').catch(() => {});   // cut by the crash
+    await new Promise((resolve) => setTimeout(resolve, Math.random() * 1200));
+    // The renderer goes at once: no unload, no last save. The crash command itself gets no answer.
+    const crashed = new Promise((resolve) => game.page.once('crash', resolve));
+    (await game.context.newCDPSession(game.page)).send('Page.crash').catch(() => {});
+    await crashed;
+    await drag;
+    const again = await game.openTab();
+    const board = JSON.stringify([await pointState(again, 1), await pointState(again, 2)]);
+    assert.ok(board === '[3,3]' || board === '[-1,4]', `kill ${k}: the board before or after the merge (${board})`);
+    afterTheMerge += board === '[-1,4]';
+    await game.context.close();
+  }
+  console.log(`page kills: ${kills}, of them after the merge: ${afterTheMerge}`);
 });
 
 browserTest('a running boost goes on across a reload from the time it had left', async () => {
@@ -675,16 +699,7 @@ browserTest('a recorded page session replays in the native runner to the same st
   assert.match(recording, /^host-missing ShowADOnPause$/m, 'its failure is replayed');
   assert.match(recording, /^answer "Orv_RewardManager" "RewardCallBack" ""$/m, 'its answer is replayed');
   assert.match(recording, /^publisher pause$/m, 'the publisher\'s pause is replayed');
-  const pageStore = await game.page.evaluate(() => {
-    const all = {};
-    for (let i = 0; i < localStorage.length; ++i) {
-      const key = localStorage.key(i);
-      if (!key.startsWith('spinyard:')) continue;
-      const text = localStorage.getItem(key);
-      all[key.slice('spinyard:'.length)] = text.startsWith('i:') ? Number(text.slice(2)) : text.slice(2);
-    }
-    return all;
-  });
+  const pageStore = await storedSettings(game.page);
   const pageGame = (await game.fields('GameCtrl', 'GameCtrl'));
 
   // The native runner plays the recording, and shows the game controller where the page stopped.

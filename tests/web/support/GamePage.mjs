@@ -26,6 +26,17 @@ export function snapshotText(page, key) {
   }, key);
 }
 
+// Every setting the page's snapshot holds, as the runner's "settings" line shows them.
+export function storedSettings(page) {
+  return page.evaluate(() => {
+    const snapshot = JSON.parse(localStorage.getItem('spinyard:snapshot') || '{"values":[]}');
+    const all = {};
+    for (const [key, text] of snapshot.values)
+      if (key.startsWith('s:')) all[key.slice(2)] = text.startsWith('i:') ? Number(text.slice(2)) : text.slice(2);
+    return all;
+  });
+}
+
 export async function launch() {
   const server = await startServer(webFolder);
   const browser = await chromium.launch({
