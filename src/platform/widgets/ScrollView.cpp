@@ -172,6 +172,9 @@ void ScrollView::onPointerUp(const engine::PointerEvent&) {
         const Sample& last = samples_[sampleCount_ - 1];
         int first = sampleCount_ - 2;
         while (first > 0 && last.time - samples_[first - 1].time <= 0.1) --first;
+        // A slow frame can bring several moves at once, all with its time: the speed is then
+        // taken from the frame before them.
+        while (first > 0 && samples_[first].time == last.time) --first;
         const double span = last.time - samples_[first].time;
         if (span > 0) speed_ = static_cast<float>((last.at - samples_[first].at) / span);
     }

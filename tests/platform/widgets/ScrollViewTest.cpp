@@ -131,6 +131,19 @@ TEST_F(Scrolling, AFingerLiftedOneSlowFrameAfterItsLastMoveFlings) {
     EXPECT_GT(top(), lifted + 10);
 }
 
+// A busy page can hand a whole flick to one frame: the moves and the lift together.
+TEST_F(Scrolling, AFlickWhoseMovesAllArriveInOneFrameStillFlings) {
+    pointer(engine::PointerInput::Type::Down, {0, -100});
+    frame();
+    frame(10);   // the finger rests, then flicks between two frames
+    for (int i = 1; i <= 4; ++i) pointer(engine::PointerInput::Type::Move, {0, -100 + 30.0f * static_cast<float>(i)});
+    pointer(engine::PointerInput::Type::Up, {0, 20});
+    frame();
+    const float lifted = top();
+    frame(10);
+    EXPECT_GT(top(), lifted + 10);
+}
+
 TEST_F(Scrolling, ATouchCatchesAMovingList) {
     flick({0, -100}, {0, 20});
     frame(5);
