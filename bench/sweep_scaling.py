@@ -1,19 +1,20 @@
 #!/usr/bin/python3
 """Sweep throughput on local Dask clusters of 1, 2, 4 and 8 workers: player-hours of the
-simulator per wall minute of the sweep's work (cluster start-up aside), and the share of
-linear scaling each reaches.
+simulator per wall minute of the sweep's work (cluster start-up aside, the median of three
+sweeps after a warm-up), and the share of linear scaling each reaches.
 
     /usr/bin/python3 bench/sweep_scaling.py [BINARY]     (./run bench runs it)
 """
 import json
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 APP = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "build", "default", "spinyard")
-PLAYERS, HOURS, SHARDS = 32, 2, 32
+PLAYERS, HOURS, SHARDS, RUNS = 32, 2, 32, 3
 
 
 def throughput(workers, out):
@@ -26,14 +27,16 @@ def throughput(workers, out):
 
 
 def main():
-    print(f"sweep throughput: {PLAYERS} greedy players x {HOURS} h in {SHARDS} shards, load {os.getloadavg()[0]:.1f}")
+    print(f"sweep throughput: {PLAYERS} greedy players x {HOURS} h in {SHARDS} shards, median of {RUNS}, "
+          f"load {os.getloadavg()[0]:.1f}")
     with tempfile.TemporaryDirectory() as work:
+        throughput(2, os.path.join(work, "warm-up"))   # the binary and the content in the page cache
         one = None
         for workers in (1, 2, 4, 8):
-            rate = throughput(workers, os.path.join(work, str(workers)))
+            rate = statistics.median(throughput(workers, os.path.join(work, f"{workers}-{i}")) for i in range(RUNS))
             one = one or rate
             print(f"  {workers} worker(s): {rate:8.0f} player-hours per wall minute, "
-                  f"{100 * rate / (workers * one):5.1f} % of linear")
+                  f"{100 * rate / (workers * one):5.1f} % of linear", flush=True)
 
 
 if __name__ == "__main__":
