@@ -49,11 +49,18 @@ now_text() { date '+%Y-%m-%d %H:%M:%S'; }
 soon_text() { date -d '+10 min' '+%Y-%m-%d %H:%M:%S'; }
 away_text() { date -d '-2 hours' '+%Y-%m-%d %H:%M:%S'; }
 
-# Waits (up to 20 s) for a line in the window's log.
-wait_line() {  # wait_line LOG TEXT
-    for _ in $(seq 400); do grep -qF "$2" "$1" 2>/dev/null && return 0; sleep 0.05; done
-    echo "window.sh: no \"$2\" in the window's log" >&2
+# Waits (up to SECONDS, default 20) for a line in the window's log.
+wait_line() {  # wait_line LOG TEXT [SECONDS]
+    for _ in $(seq $(( ${3:-20} * 20 ))); do grep -qF "$2" "$1" 2>/dev/null && return 0; sleep 0.05; done
+    [[ -n ${3:-} ]] || echo "window.sh: no \"$2\" in the window's log" >&2
     return 1
+}
+
+# Clicks until the window logs its answer: on a loaded machine a click can come before the
+# window takes input.
+click_until() {  # click_until LOG TEXT X Y
+    for _ in 1 2 3; do click "$3" "$4"; wait_line "$1" "$2" 7 && return 0; done
+    wait_line "$1" "$2"
 }
 
 # A click on a design point of the window, wherever the window sits on the screen.
@@ -85,10 +92,10 @@ measure_case() {  # measure_case BINARY CASE
     wait_line "$log" "first frame presented"
     sleep 1
     case $name in
-        "store open") click $store_at; wait_line "$log" "dev host: ShowADOnPause()"; sleep 0.5
-                      click 0 0; wait_line "$log" "dev host: ShowADOnPause closed" ;;   # the ad's stand-in
+        "store open") click_until "$log" "dev host: ShowADOnPause()" $store_at; sleep 0.5
+                      click_until "$log" "dev host: ShowADOnPause closed" 0 0 ;;   # the ad's stand-in
         "settings open") click $settings_at ;;
-        "pause panel") click $start_at; wait_line "$log" "dev host: ShowVIVO(" ;;   # the loading done
+        "pause panel") click_until "$log" "dev host: ShowVIVO(" $start_at ;;   # the loading done
     esac
     sleep 5
     local before=$(cpu_ticks $pid)
