@@ -1,5 +1,6 @@
 #include "platform/settings/TextStoreSettings.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -75,17 +76,23 @@ TextStoreSettings::TextStoreSettings(std::unique_ptr<TextStore> store) : store_(
     for (const auto& [key, text] : found) {
         if (key == kSnapshotKey)
             snapshot = &text;
-        else
+        else if (key != kUnreadableSnapshotKey)
             oldKeys.push_back(key);
     }
-    if (snapshot) {
-        loadSnapshot(*snapshot);
-    } else {
-        for (const auto& [key, text] : found) loadOldKey(key, text);
+    const bool readable = snapshot && loadSnapshot(*snapshot);
+    if (snapshot && !readable) {
+        // The next write replaces it: its text is kept aside first (the first such text only).
+        const bool keptBefore = std::any_of(found.begin(), found.end(), [](const auto& e) { return e.first == kUnreadableSnapshotKey; });
+        if (!keptBefore) store_->write(kUnreadableSnapshotKey, *snapshot);
+        engine::Log::line(std::string("settings: the stored snapshot cannot be read; its text is kept under \"") +
+                          std::string(kUnreadableSnapshotKey) + "\"");
     }
+    if (!readable)
+        for (const auto& [key, text] : found)
+            if (key != kSnapshotKey && key != kUnreadableSnapshotKey) loadOldKey(key, text);
     if (oldKeys.empty()) return;
     // Moved over once: the snapshot first, so a page closed between the steps loses nothing.
-    if (!snapshot) {
+    if (!readable) {
         writeSnapshot();
         if (unsaved_) return;   // refused: the old keys stay for the next start
     }
@@ -108,13 +115,11 @@ void TextStoreSettings::loadOldKey(const std::string& key, std::string_view text
     keep(key, *value);
 }
 
-void TextStoreSettings::loadSnapshot(std::string_view text) {
+bool TextStoreSettings::loadSnapshot(std::string_view text) {
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_object() || parsed.value("version", 0) != kSnapshotVersion || !parsed.contains("values") ||
-        !parsed["values"].is_array()) {
-        engine::Log::line("settings: the stored snapshot cannot be read; the game starts from its defaults");
-        return;
-    }
+    if (!parsed.is_object() || !parsed.contains("version") || !parsed["version"].is_number_integer() ||
+        parsed["version"].get<int64_t>() != kSnapshotVersion || !parsed.contains("values") || !parsed["values"].is_array())
+        return false;
     for (const auto& pair : parsed["values"]) {
         const auto* key = pair.is_array() && pair.size() == 2 && pair[0].is_string() ? pair[0].get_ptr<const std::string*>() : nullptr;
         const auto* body = key && pair[1].is_string() ? pair[1].get_ptr<const std::string*>() : nullptr;
@@ -126,6 +131,7 @@ void TextStoreSettings::loadSnapshot(std::string_view text) {
         }
         keep(std::get<std::string>(*name), *value);
     }
+    return true;
 }
 
 void TextStoreSettings::writeSnapshot() {

@@ -16,7 +16,8 @@ namespace settings {
 // text (the store keeps text only). Reads come from a copy loaded at the start.
 //
 // Pages before the snapshot kept one key per setting: those are read once, written as the
-// snapshot and removed. A stored value that cannot be read is left out with one log line, so
+// snapshot and removed. A snapshot that cannot be read is kept as it was under
+// "snapshot_unreadable" (the first one only). A stored value that cannot be read is left out with one log line, so
 // the game sees the default. A write the store refuses is logged once (until one succeeds
 // again) and stays in the copy, so the game goes on with it until the page closes.
 class TextStoreSettings final : public StoredSettings {
@@ -36,6 +37,7 @@ public:
 
     static constexpr std::string_view kSnapshotKey = "snapshot";
     static constexpr int kSnapshotVersion = 1;
+    static constexpr std::string_view kUnreadableSnapshotKey = "snapshot_unreadable";
 
     // The tagged text a value is kept as, and back (nullopt for a text that is no value).
     static std::string encode(const Value& value);
@@ -46,7 +48,8 @@ private:
     // Writes the snapshot now, or at the end of the open batch.
     void changed(std::string_view key);
     void writeSnapshot();
-    void loadSnapshot(std::string_view text);
+    // False, with nothing loaded, when the text is no snapshot of this version.
+    bool loadSnapshot(std::string_view text);
     void loadOldKey(const std::string& key, std::string_view text);
     void keep(const std::string& key, const Value& value);
 

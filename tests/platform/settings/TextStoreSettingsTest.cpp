@@ -107,14 +107,20 @@ TEST(TextStoreSettingsTest, AnOldPagesKeysAreMovedIntoTheSnapshotOnce) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST(TextStoreSettingsTest, ASnapshotThatCannotBeReadGivesTheDefaultsWithOneLine) {
-    for (const char* text : {"", "{", "[]", R"({"version":2,"values":[]})", R"({"version":1})"}) {
+// A snapshot that does not read gives the defaults, and its text is kept aside before the next
+// write replaces it.
+TEST(TextStoreSettingsTest, ASnapshotThatCannotBeReadIsKeptAsideAndGivesTheDefaults) {
+    for (const char* text : {"", "{", "[]", R"({"version":2,"values":[]})", R"({"version":1})", R"({"version":"1","values":[]})"}) {
         SCOPED_TRACE(text);
         Fixture f;
         f.data->texts = {{"snapshot", text}};
         LogCapture log;
-        EXPECT_TRUE(f.open()->entries().empty());
+        auto store = f.open();
+        EXPECT_TRUE(store->entries().empty());
         EXPECT_EQ(log.lines().size(), 1u);
+        store->setInt("level", 8);
+        EXPECT_EQ(f.data->texts.at("snapshot_unreadable"), text);
+        EXPECT_EQ(f.open()->getInt("level"), 8);
     }
 }
 
