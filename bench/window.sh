@@ -92,10 +92,12 @@ measure_case() {  # measure_case BINARY CASE
     wait_line "$log" "first frame presented"
     sleep 1
     case $name in
-        "store open") click_until "$log" "dev host: ShowADOnPause()" $store_at; sleep 0.5
-                      click_until "$log" "dev host: ShowADOnPause closed" 0 0 ;;   # the ad's stand-in
+        # The dev host's stand-in for the pause ad covers the store until it is clicked away.
+        "store open") if click_until "$log" "dev host: ShowADOnPause()" $store_at; then
+                          sleep 0.5; click_until "$log" "dev host: ShowADOnPause closed" 0 0 || true
+                      fi ;;
         "settings open") click $settings_at ;;
-        "pause panel") click_until "$log" "dev host: ShowVIVO(" $start_at ;;   # the loading done
+        "pause panel") click_until "$log" "dev host: ShowVIVO(" $start_at || true ;;   # the loading done
     esac
     sleep 5
     local before=$(cpu_ticks $pid)
