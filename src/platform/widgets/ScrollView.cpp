@@ -178,6 +178,7 @@ void ScrollView::onPointerUp(const engine::PointerEvent&) {
         const double span = last.time - samples_[first].time;
         if (span > 0) speed_ = static_cast<float>((last.at - samples_[first].at) / span);
     }
+    liftSpeed_ = speed_;
     easing_ = pastEnd() != 0;
 }
 
@@ -213,6 +214,7 @@ void ScrollView::onFrame() {
 void ScrollView::dumpFields(nlohmann::json& fields) const {
     Widget::dumpFields(fields);
     fields["scrollSpeed"] = speed_;
+    fields["liftSpeed"] = liftSpeed_;
     fields["pastEnd"] = pastEnd();
 }
 

@@ -80,6 +80,7 @@ private:
     bool held_ = false;
     bool easing_ = false;
     float speed_ = 0;
+    float liftSpeed_ = 0;   // what the last lift gave the fling (dumped: a test reads it afterwards)
 };
 
 } // namespace widgets

@@ -203,7 +203,9 @@ export class GamePage {
     await this.frames(Math.max(1, rest));
     for (let i = 1; i <= steps; ++i) {
       await touch('touchMove', from.x + dx * i / steps, from.y + dy * i / steps);
-      await this.frames(1);
+      // A flick lifts right after its last move: waiting a frame here can, on a busy machine,
+      // let the page see a finger at rest before it lifts.
+      if (i < steps || rest > 0) await this.frames(1);
     }
     if (rest > 0) await this.frames(rest);
     await touch('touchEnd');
