@@ -1,4 +1,5 @@
 #include "game/BalanceFile.h"
+#include "support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,7 @@
 
 namespace {
 
-std::string assetText() {
-    std::ifstream in(std::string(SPINYARD_CONTENT_DIR) + "/assets/balance.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string assetText() { return fileText(std::filesystem::path(SPINYARD_CONTENT_DIR) / "assets" / "balance.json"); }
 
 // The built-in balance with one field of its file replaced (or removed, with a null value).
 std::string withField(const nlohmann::json::json_pointer& field, const nlohmann::json& value) {

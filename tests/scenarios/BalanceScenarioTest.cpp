@@ -23,19 +23,13 @@
 #include "spinyard/sim/BotCatalogue.h"
 #include "spinyard/sim/PlayerHands.h"
 #include "spinyard/sim/PlayerTally.h"
+#include "support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kAssets = fs::path(SPINYARD_CONTENT_DIR) / "assets";
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A copy of the game's assets whose balance file is `balance` (none when empty).
 struct Assets {
@@ -153,5 +147,5 @@ TEST(BalanceScenario, TheBalanceCommandPrintsTheShippedFile) {
     std::string printed;
     char chunk[4096];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, out.get())) > 0;) printed.append(chunk, n);
-    EXPECT_EQ(printed, contents(kAssets / "balance.json"));
+    EXPECT_EQ(printed, fileText(kAssets / "balance.json"));
 }

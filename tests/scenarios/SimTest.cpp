@@ -16,17 +16,11 @@
 #include "spinyard/sim/SimShard.h"
 #include "spinyard/sim/TablesCsv.h"
 #include "spinyard/sim/TimelineCsv.h"
+#include "support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Folder {
     fs::path path;
@@ -68,12 +62,12 @@ TEST(Sim, ASeededShortRunGivesTheSameFilesTwice) {
     ASSERT_EQ(sim::SimRun::run(a, errors), 0) << errors.str();
     ASSERT_EQ(sim::SimRun::run(b, errors), 0) << errors.str();
     for (const char* file : {"timeline.csv", "summary.csv", "hourly.csv", "levels.csv", "tables.csv", "balance.json"}) {
-        const std::string text = contents(first.path / file);
+        const std::string text = fileText(first.path / file);
         EXPECT_FALSE(text.empty()) << file;
-        EXPECT_EQ(text, contents(second.path / file)) << file;
+        EXPECT_EQ(text, fileText(second.path / file)) << file;
     }
     // Two players, ten rows each, and a header.
-    const std::string timeline = contents(first.path / "timeline.csv");
+    const std::string timeline = fileText(first.path / "timeline.csv");
     EXPECT_EQ(std::count(timeline.begin(), timeline.end(), '\n'), 21);
 }
 
@@ -214,14 +208,14 @@ TEST(Sim, AnotherPairOfTablesChangesWhatPlayersEarn) {
     sim::SimOptions o = options(1, 0.1, "greedy", rich.path);
     o.tables = file;
     ASSERT_EQ(sim::SimRun::run(o, errors), 0) << errors.str();
-    EXPECT_EQ(contents(rich.path / "tables.csv"), contents(file));
+    EXPECT_EQ(fileText(rich.path / "tables.csv"), fileText(file));
     const double plain = sim::SimRun::play(options(1, 0.1, "greedy", "unused"), nullptr)[0].rows.back().tally.fromSpinners;
     const double tenfold = sim::SimRun::play(o, nullptr)[0].rows.back().tally.fromSpinners;
     EXPECT_GT(tenfold, 5 * plain);
     fs::remove(file);
 
     // A spreadsheet writes large amounts in E-notation.
-    std::string text = contents(base.path / "tables.csv");
+    std::string text = fileText(base.path / "tables.csv");
     const std::string entry = "23,44530000,10920000000\n";
     ASSERT_NE(text.find(entry), std::string::npos);
     text.replace(text.find(entry), entry.size(), "23,4.453e+07,1.092e+10\n");
@@ -263,7 +257,7 @@ TEST(Sim, APercentileAmongPlayersWhoNeverGotThereIsNone) {
     Folder out("reached");
     fs::create_directories(out.path);
     ASSERT_TRUE(sim::RunSummary::write(summary, out.path / "summary.csv"));
-    EXPECT_NE(contents(out.path / "summary.csv").find("\nb,hours_to_level,10,5,2,0.5,,\n"), std::string::npos);
+    EXPECT_NE(fileText(out.path / "summary.csv").find("\nb,hours_to_level,10,5,2,0.5,,\n"), std::string::npos);
 }
 
 // A bots file adds bots by their habits; run.json tells the run again: command, seed, build,
@@ -279,11 +273,11 @@ TEST(Sim, ABotsFileAddsBotsAndRunJsonRecordsTheRun) {
     o.build = "0.1 (commit test)";
     std::ostringstream errors;
     ASSERT_EQ(sim::SimRun::run(o, errors), 0) << errors.str();
-    const auto run = nlohmann::json::parse(contents(o.out / "run.json"));
+    const auto run = nlohmann::json::parse(fileText(o.out / "run.json"));
     EXPECT_EQ(run["seed"], 11);
     EXPECT_EQ(run["command"], o.command);
     EXPECT_EQ(run["build"], o.build);
-    EXPECT_EQ(run["balanceHash"], sim::RunInfo::hashOf(contents(o.out / "balance.json")));
+    EXPECT_EQ(run["balanceHash"], sim::RunInfo::hashOf(fileText(o.out / "balance.json")));
     ASSERT_EQ(run["bots"].size(), 1u);
     EXPECT_EQ(run["bots"][0]["name"], "napper");
     EXPECT_EQ(run["bots"][0]["players"], 2);
@@ -298,7 +292,7 @@ TEST(Sim, ABotsFileAddsBotsAndRunJsonRecordsTheRun) {
     // by its video.
     EXPECT_GT(*summary.front().total("coins_offline").median, 0);
     EXPECT_EQ(*summary.front().total("videos_offline").median, 3);
-    std::istringstream hourly(contents(o.out / "hourly.csv"));
+    std::istringstream hourly(fileText(o.out / "hourly.csv"));
     std::string line, header;
     std::getline(hourly, header);
     EXPECT_NE(header.find(",coins_spent,coins_trashed,coins_spinners,"), std::string::npos);
@@ -345,8 +339,8 @@ TEST(Sim, CompareWritesDeltasAndTheBalanceFilesDifference) {
     second.balance = slow;
     ASSERT_EQ(sim::SimRun::run(second, errors), 0) << errors.str();
     ASSERT_EQ(sim::SimRun::compare(a.path, b.path, out.path, errors), 0) << errors.str();
-    EXPECT_EQ(contents(out.path / "balance-diff.txt"), "store.growth: \"1.15\" -> \"1.05\"\n");
-    const std::string deltas = contents(out.path / "compare.csv");
+    EXPECT_EQ(fileText(out.path / "balance-diff.txt"), "store.growth: \"1.15\" -> \"1.05\"\n");
+    const std::string deltas = fileText(out.path / "compare.csv");
     EXPECT_EQ(deltas.substr(0, deltas.find('\n')), "bot,measure,value,a_median,b_median,delta,ratio");
     // Cheaper rows: more purchases in the same quarter hour.
     std::istringstream lines(deltas);
@@ -450,10 +444,10 @@ TEST(SimShard, MergedSlicesAreTheWholeRun) {
         << errors.str();
     for (const char* file : {"timeline.csv", "summary.csv", "hourly.csv", "levels.csv", "tables.csv", "balance.json"}) {
         SCOPED_TRACE(file);
-        EXPECT_FALSE(contents(whole.path / file).empty());
-        EXPECT_EQ(contents(whole.path / file), contents(merged.path / file));
+        EXPECT_FALSE(fileText(whole.path / file).empty());
+        EXPECT_EQ(fileText(whole.path / file), fileText(merged.path / file));
     }
-    const auto json = nlohmann::json::parse(contents(merged.path / "run.json"));
+    const auto json = nlohmann::json::parse(fileText(merged.path / "run.json"));
     EXPECT_EQ(json.at("players"), 5);
     EXPECT_EQ(json.at("command").get<std::string>().find("--shard"), std::string::npos);
 }

@@ -22,6 +22,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/settings/FolderLock.h"
 #include "platform/settings/SqliteSettings.h"
+#include "support/FileText.h"
 
 #include <fstream>
 #include <iterator>
@@ -309,10 +310,7 @@ private:
 // machine must not take the first clicks before its scene is up.
 bool waitForLogLine(const fs::path& log, const std::string& line) {
     for (int i = 0; i < 400; ++i) {
-        std::ifstream file(log);
-        std::stringstream text;
-        text << file.rdbuf();
-        if (text.str().find(line) != std::string::npos) return true;
+        if (fileText(log).find(line) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -373,10 +371,7 @@ TEST(Window, APlayerTakesTheOfflineEarningsBuysOpensTheBoxAndStartsABoost) {
     const WindowRun run = terminate(pid);
     EXPECT_TRUE(run.exited && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
 
-    std::ifstream file(log);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string lines = text.str();
+    const std::string lines = fileText(log);
     const std::size_t pauseAd = lines.find("dev host: ShowADOnPause()");
     const std::size_t purchase = lines.find("商品价格1000点Point8");
     const std::size_t video = lines.find("dev host: ShowVideo(\"Orv_RewardManager\", \"RewardCallBack\", \"\")");
@@ -540,13 +535,6 @@ int timesInLog(const fs::path& log, const std::string& text) {
     int times = 0;
     for (std::string line; std::getline(file, line);) times += line.find(text) != std::string::npos;
     return times;
-}
-
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The stored settings a replay by the real runner ends with.
