@@ -23,7 +23,6 @@ void SoundCtrl::onCreate() {
     for (std::size_t i = 0; i < kEffects.size(); ++i) {
         engine::SceneObject& holder = object().addChild(std::string(kEffects[i]));
         auto& source = holder.addComponent<audio::AudioSource>();
-        source.setClip(audio::SoundLibrary::of(engine()).clip(kEffects[i]));
         source.setVolume(kVolume);
         sources_[i] = &source;
     }
@@ -40,6 +39,8 @@ void SoundCtrl::play(std::string_view effect) {
             lastCoin_ = now;
         }
         if (audio::AudioSource* source = sources_[i].get()) {
+            // Made at its first play: a short visit never pays for the effects it never hears.
+            if (!source->clip()) source->setClip(audio::SoundLibrary::of(engine()).clip(effect));
             source->play();
             ++played_[i];
         }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/SoundCtrl.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 
@@ -13,6 +15,9 @@ protected:
     void SetUp() override {
         sounds = &engine.createRoot(std::string(SoundCtrl::kObjectName)).addComponent<SoundCtrl>();
         engine.frame(1.0f / 60);
+    }
+    const audio::AudioSource& source(std::string_view effect) const {
+        return *sounds->object().child(effect)->getComponent<audio::AudioSource>();
     }
     // Runs frames until `seconds` of real time have passed.
     void run(double seconds) {
@@ -45,6 +50,18 @@ TEST_F(SoundCtrlTest, NothingSoundsWhileTheAppIsAwayAndUnknownEffectsAreLoggedOn
     EXPECT_EQ(sounds->timesPlayed("Merge"), 1);
     SoundCtrl::Play(engine, "Explosion");   // one log line, nothing else
     EXPECT_EQ(sounds->timesPlayed("Explosion"), 0);
+}
+
+TEST_F(SoundCtrlTest, AnEffectsClipIsMadeAtItsFirstPlayOnly) {
+    for (const std::string_view effect : {"Merge", "NewRecord"}) EXPECT_EQ(source(effect).clip(), nullptr) << effect;
+    SoundCtrl::Play(engine, "Merge");
+    const auto made = source("Merge").clip();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "Merge");
+    EXPECT_TRUE(source("Merge").isPlaying());
+    SoundCtrl::Play(engine, "Merge");
+    EXPECT_EQ(source("Merge").clip(), made) << "kept, not made again";
+    EXPECT_EQ(source("NewRecord").clip(), nullptr) << "never played, never made";
 }
 
 } // namespace

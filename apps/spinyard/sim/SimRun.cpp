@@ -104,7 +104,8 @@ std::vector<PlayerRecord> playAll(const SimOptions& options, const std::shared_p
     std::mutex mutex;
     std::condition_variable allDone;
     std::exception_ptr failure;
-    audio::SoundLibrary sounds;   // made once for every player of the run
+    // Nobody hears a simulated player, and nothing it records depends on sound: no clip is made.
+    audio::SoundLibrary sounds{audio::SoundLibrary::unheard};
     // Shown between players by the waiting thread, and at every player's end by the thread that
     // played it: a run shorter than one wait still says how it went.
     std::optional<SimProgress> shown;

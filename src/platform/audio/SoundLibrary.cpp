@@ -31,6 +31,7 @@ struct EngineSounds {
 } // namespace
 
 SoundLibrary::SoundLibrary() = default;
+SoundLibrary::SoundLibrary(Unheard) : unheard_(true) {}
 SoundLibrary::SoundLibrary(std::filesystem::path cacheFolder) : cache_(std::make_unique<ClipCache>(std::move(cacheFolder))) {}
 SoundLibrary::~SoundLibrary() = default;
 
@@ -54,6 +55,7 @@ std::shared_ptr<const AudioClip> SoundLibrary::make(std::size_t index) {
 
 // The clip at `index`, made now if need be; with `mayDefer`, nullptr instead for one to be made later.
 std::shared_ptr<const AudioClip> SoundLibrary::clipAt(std::size_t index, bool mayDefer) {
+    if (unheard_) return nullptr;
     if (mayDefer && later_[index].load()) {
         std::unique_lock lock(making_[index], std::try_to_lock);
         return lock.owns_lock() ? rendered_[index] : nullptr;

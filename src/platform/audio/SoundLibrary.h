@@ -37,6 +37,11 @@ public:
 
     // Makes every clip anew on each run.
     SoundLibrary();
+    // Makes no clip at all: every known name answers nullptr, so its sources play nothing. For
+    // runs nobody hears, whose sound nothing reads (the simulator's players).
+    static constexpr struct Unheard {
+    } unheard{};
+    explicit SoundLibrary(Unheard);
     // Keeps made clips in this folder and reads them back on later runs (the window's data folder).
     explicit SoundLibrary(std::filesystem::path cacheFolder);
     ~SoundLibrary();
@@ -48,8 +53,9 @@ public:
     // Hands `library` to `engine`; it must outlive the engine's use of it.
     static void use(engine::Engine& engine, SoundLibrary& library);
 
-    // The clip of that name (its name() is the same); nullptr and one log line for an unknown name.
-    // Waits while another thread is making that clip, unless it is to be made later.
+    // The clip of that name (its name() is the same); nullptr and one log line for an unknown name,
+    // nullptr alone from an unheard library. Waits while another thread is making that clip,
+    // unless it is to be made later.
     std::shared_ptr<const AudioClip> clip(std::string_view name);
     // From now on a request for this clip, until it is made, answers nullptr at once instead
     // of making it (or waiting while a thread does): the app makes it with prepareAll once its
@@ -65,6 +71,7 @@ private:
     std::shared_ptr<const AudioClip> clipAt(std::size_t index, bool mayDefer);
 
     std::unique_ptr<ClipCache> cache_;
+    bool unheard_ = false;
     // One lock a clip: asking for a short effect never waits for the music being made.
     std::array<std::mutex, names.size()> making_;
     std::array<std::shared_ptr<const AudioClip>, names.size()> rendered_;

@@ -54,6 +54,14 @@ TEST(SoundLibraryTest, UnknownNameLogsOnceAndGivesNothing) {
     EXPECT_NE(log.lines[0].find("\"Explosion\""), std::string::npos);
 }
 
+TEST(SoundLibraryTest, AnUnheardLibraryMakesNothingAndSaysNothing) {
+    SoundLibrary unheard{SoundLibrary::unheard};
+    test::LogCapture log;
+    unheard.prepareAll();
+    for (const std::string_view name : SoundLibrary::names) EXPECT_EQ(unheard.clip(name), nullptr) << name;
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(SoundLibraryTest, EffectsAreShortAndStartAndEndInSilence) {
     for (const std::string_view name : SoundLibrary::names) {
         if (name == SoundLibrary::backgroundMusic) continue;
