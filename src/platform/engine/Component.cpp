@@ -19,7 +19,7 @@ Engine& Component::engine() const { return object_->engine(); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_) engine().syncActivation(*object_, this);
+    if (object_) engine().syncComponent(*this);
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -129,6 +129,8 @@ void Engine::endConstruction() {
     std::vector<Ref<SceneObject>> built;
     built.swap(constructed_);
     for (auto& ref : built)
+        if (SceneObject* o = ref.get()) o->syncWaiting_ = false;
+    for (auto& ref : built)
         if (SceneObject* o = ref.get()) syncActivation(*o);
 }
 
@@ -149,43 +151,85 @@ bool Engine::takesFrames(const SceneObject& object) {
     return false;
 }
 
-void Engine::syncActivation(SceneObject& object, const Component* enabledOrDisabled) {
-    if (enabledOrDisabled ? !enabledOrDisabled->framesIdle_ : takesFrames(object))
-        treeChanges_.note(TreeChanges::Kind::Activation);
+void Engine::syncActivation(SceneObject& object) {
+    ++activationEpoch_;
+    if (takesFrames(object)) treeChanges_.note(TreeChanges::Kind::Activation);
     if (constructionDepth_ > 0) {
-        constructed_.emplace_back(object);
+        syncAfterConstruction(object);
         return;
     }
     syncSubtree(object);
 }
 
-void Engine::syncSubtree(SceneObject& o) {
-    // Callbacks may show or hide things, so the state is read afresh before each one.
-    for (std::size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
-        if (!c.created_ && !c.destroyed_ && effectivelyActive(o)) {
-            c.created_ = true;
-            guarded(c, "onCreate", [&] { c.onCreate(); });
-        }
+// A component added, enabled or disabled: nothing else of its object or below it changes, so
+// neither the subtree nor the frame list (unless it takes frames) needs a look.
+void Engine::syncComponent(Component& component) {
+    if (!component.framesIdle_) treeChanges_.note(TreeChanges::Kind::Activation);
+    SceneObject& object = *component.object_;
+    if (constructionDepth_ > 0) {
+        syncAfterConstruction(object);
+        return;
     }
-    for (std::size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
-        const bool shouldBeEnabled = c.created_ && !c.destroyed_ && c.enabled_ && effectivelyActive(o);
-        if (shouldBeEnabled && !c.enabledCalled_) {
-            c.enabledCalled_ = true;
-            guarded(c, "onEnable", [&] { c.onEnable(); });
-            if (!c.started_ && !c.startQueued_) {
-                c.startQueued_ = true;
-                startQueue_.emplace_back(c);
-            }
-        } else if (!shouldBeEnabled && c.enabledCalled_) {
-            c.enabledCalled_ = false;
-            guarded(c, "onDisable", [&] { c.onDisable(); });
-        }
+    const ActiveNow activeNow(*this, object, effectivelyActive(object));
+    createIfActive(component, activeNow);
+    matchEnabled(component, activeNow);
+}
+
+void Engine::syncAfterConstruction(SceneObject& object) {
+    // A subtree already waiting is synced whole: what is made or changed below it needs no
+    // walk of its own.
+    for (const SceneObject* o = &object; o; o = o->parent_)
+        if (o->syncWaiting_) return;
+    object.syncWaiting_ = true;
+    constructed_.emplace_back(object);
+}
+
+bool Engine::ActiveNow::operator()() const {
+    if (engine_.activationEpoch_ != readAt_) {
+        readAt_ = engine_.activationEpoch_;
+        active_ = effectivelyActive(object_);
     }
-    if (!effectivelyActive(o))
+    return active_;
+}
+
+void Engine::createIfActive(Component& c, const ActiveNow& activeNow) {
+    if (!c.created_ && !c.destroyed_ && activeNow()) {
+        c.created_ = true;
+        guarded(c, "onCreate", [&] { c.onCreate(); });
+    }
+}
+
+void Engine::matchEnabled(Component& c, const ActiveNow& activeNow) {
+    const bool shouldBeEnabled = c.created_ && !c.destroyed_ && c.enabled_ && activeNow();
+    if (shouldBeEnabled && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        guarded(c, "onEnable", [&] { c.onEnable(); });
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            startQueue_.emplace_back(c);
+        }
+    } else if (!shouldBeEnabled && c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        guarded(c, "onDisable", [&] { c.onDisable(); });
+    }
+}
+
+void Engine::syncSubtree(SceneObject& o) { syncSubtree(o, effectivelyActive(o)); }
+
+// `active`: whether `o` is active in the hierarchy now. The walk carries that down instead of
+// climbing to the root at every node. Callbacks may show, hide, move or destroy things: after
+// one did, the state is read afresh.
+void Engine::syncSubtree(SceneObject& o, bool active) {
+    const ActiveNow activeNow(*this, o, active);
+    // Every component is created before the first is enabled.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) createIfActive(*o.components_[i], activeNow);
+    for (std::size_t i = 0; i < o.components_.size(); ++i) matchEnabled(*o.components_[i], activeNow);
+    if (!activeNow())
         for (auto& c : o.components_) scheduler_.stopSequences(*c);
-    for (std::size_t i = 0; i < o.children_.size(); ++i) syncSubtree(*o.children_[i]);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) {
+        SceneObject& child = *o.children_[i];
+        syncSubtree(child, activeNow() && child.activeSelf_ && !child.beingDestroyed_);
+    }
 }
 
 // ---------------------------------------------------------------- templates
@@ -318,6 +362,7 @@ struct TrackableAccess {
 void Engine::destroyNow(SceneObject& object) {
     if (object.beingDestroyed_) return;
     object.beingDestroyed_ = true;
+    ++activationEpoch_;
     treeChanges_.note(TreeChanges::Kind::Free);
     syncSubtree(object);      // onDisable below, sequences stopped
     callOnDestroy(object);
@@ -379,6 +424,7 @@ void Engine::unloadEverything() {
     // Everything disabled first, then everything destroyed: owners save when disabled.
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         roots_[i]->beingDestroyed_ = true;
+        ++activationEpoch_;
         syncSubtree(*roots_[i]);
     }
     for (std::size_t i = 0; i < roots_.size(); ++i) callOnDestroy(*roots_[i]);

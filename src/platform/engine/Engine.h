@@ -146,10 +146,11 @@ private:
     friend class SceneObject;
     friend class SceneLoader;
 
-    // Brings a subtree's components in line with its active state (create, enable, disable).
-    // After `object` was shown, hidden, made or moved, or after one of its components was
-    // enabled or disabled (`enabledOrDisabled`).
-    void syncActivation(SceneObject& object, const Component* enabledOrDisabled = nullptr);
+    // Brings a subtree's components in line with its active state (create, enable, disable),
+    // after the object was shown, hidden, made or moved.
+    void syncActivation(SceneObject& object);
+    // The same for one component, after it was added, enabled or disabled.
+    void syncComponent(Component& component);
 
     void runPendingStarts();
     void runFrameCallbacks();
@@ -161,7 +162,25 @@ private:
     void destroyComponentNow(Component& component);
     void callOnDestroy(SceneObject& object);
     void endConstruction();
+    void syncAfterConstruction(SceneObject& object);
     void syncSubtree(SceneObject& object);
+    void syncSubtree(SceneObject& object, bool active);
+    // Whether an object is active in the hierarchy, known at the start of a sync and read again
+    // only once a callback may have shown, hidden, moved or destroyed something.
+    class ActiveNow {
+    public:
+        ActiveNow(const Engine& engine, const SceneObject& object, bool active)
+            : engine_(engine), object_(object), readAt_(engine.activationEpoch_), active_(active) {}
+        bool operator()() const;
+
+    private:
+        const Engine& engine_;
+        const SceneObject& object_;
+        mutable uint64_t readAt_;
+        mutable bool active_;
+    };
+    void createIfActive(Component& component, const ActiveNow& activeNow);
+    void matchEnabled(Component& component, const ActiveNow& activeNow);
     static bool effectivelyActive(const SceneObject& object);
     static bool takesFrames(const SceneObject& object);
 
@@ -194,6 +213,8 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
 
     int constructionDepth_ = 0;
+    // Moves whenever an object may have been shown, hidden, moved or begun to be destroyed.
+    uint64_t activationEpoch_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
     bool appPaused_ = false;
     double pausedRealTime_ = 0;   // real seconds spent paused, for the wall clock alone

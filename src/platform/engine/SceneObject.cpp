@@ -82,8 +82,9 @@ std::string SceneObject::path() const {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    Component& added = *component;
     components_.push_back(std::move(component));
-    engine_->syncActivation(*this);
+    engine_->syncComponent(added);
 }
 
 void SceneObject::setParent(SceneObject* newParent, bool keepWorldPosition) {

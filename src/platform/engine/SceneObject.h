@@ -124,6 +124,7 @@ private:
     bool destroyPending_ = false;
     bool beingDestroyed_ = false;
     bool survivesSceneChange_ = false;
+    bool syncWaiting_ = false;   // queued for the sync at the end of a construction
     SceneObject* parent_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<SceneObject>> children_;

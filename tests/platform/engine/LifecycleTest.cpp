@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "EngineTestSupport.h"
@@ -253,6 +256,64 @@ TEST_F(EngineLifecycle, ObjectHiddenOrDisabledEarlierInTheFrameGetsNoFrame) {
     hider.disable = &off;
     frames(1);
     EXPECT_THAT(take(), ElementsAre("hidden.disable", "off.disable", "stays.frame"));
+}
+
+// Runs an action of the test's from its onEnable, in the middle of the walk that enables it.
+class ActingRecorder : public Recorder {
+public:
+    ActingRecorder(Journal& journal, std::function<void()> action) : Recorder(journal, "act"), action_(std::move(action)) {}
+
+protected:
+    void onEnable() override {
+        Recorder::onEnable();
+        if (auto run = std::exchange(action_, nullptr)) run();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// The walk that brings a built subtree to life carries each object's state down from its
+// parent; a callback that shows, hides or moves something in the middle of it must be seen
+// by the rest of the walk.
+TEST_F(EngineLifecycle, AChangeMadeByACallbackDuringASyncHoldsForTheRestOfTheWalk) {
+    struct Scene {
+        engine::SceneObject& shelf;   // an inactive root
+        engine::SceneObject& root;
+        engine::SceneObject& second;  // after the acting one's object
+    };
+    struct Case {
+        const char* name;
+        bool secondShown;
+        std::function<void(const Scene&)> action;
+        Journal expected;
+    };
+    const Journal goneAgain = {"a.create", "a.enable", "act.create", "act.enable", "a.disable", "act.disable"};
+    const std::vector<Case> cases = {
+        {"hides the root", true, [](const Scene& s) { s.root.setActive(false); }, goneAgain},
+        {"moves the root under an inactive one", true, [](const Scene& s) { s.root.setParent(&s.shelf); }, goneAgain},
+        {"shows a hidden sibling", false, [](const Scene& s) { s.second.setActive(true); },
+         {"a.create", "a.enable", "act.create", "act.enable", "second.create", "second.enable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine fresh;
+        Journal seen;
+        {
+            engine::Engine::Construction building(fresh);
+            auto& shelf = fresh.createRoot("Shelf");
+            shelf.setActive(false);
+            auto& root = fresh.createRoot("Root");
+            root.addComponent<Recorder>(seen, "a");
+            auto& first = root.addChild("First");
+            auto& second = root.addChild("Second");
+            second.addComponent<Recorder>(seen, "second");
+            second.setActive(c.secondShown);
+            const Scene scene{shelf, root, second};
+            first.addComponent<ActingRecorder>(seen, [&c, scene] { c.action(scene); });
+        }
+        EXPECT_EQ(seen, c.expected);
+    }
 }
 
 // A failing step is logged and goes no further: the next component still runs.
