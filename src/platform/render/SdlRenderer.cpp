@@ -106,11 +106,13 @@ std::size_t SdlRenderer::drawBackdrop(const DrawList& list) {
 // The layer is copied over the whole output (bars included), so what follows blends onto
 // exactly the pixels a full draw would have left there.
 std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height) {
-    if (!layer_.holds(unchanged, width, height)) {
+    const std::size_t grown = layer_.runToGrowTo(unchanged);
+    if (!layer_.holds(unchanged, width, height) || grown > 0) {
         if (unchanged == 0) {
             layer_.forget();
             return 0;
         }
+        if (grown > 0) unchanged = grown;
         SDL_Texture* texture = layer_.prepare(target_, outputFormat_, width, height);
         if (!texture || SDL_SetRenderTarget(target_, texture) != 0) {
             layer_.release();
@@ -193,7 +195,11 @@ void SdlRenderer::drawQuad(const DrawCommand& c) {
     if (c.rotation == 0) {
         const SDL_FRect rect{box.x, box.y, width, box.height};
         SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+        // An opaque fill blends to its own colour: unblended, a software renderer only stores it.
+        const bool opaque = color.a == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         if (SDL_RenderFillRectF(target_, &rect) != 0) reportOnce(reportedDraw_, "cannot fill a rectangle");
+        if (opaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         return;
     }
     // Corners about the box centre, turned counter-clockwise on a y-down output.
