@@ -196,6 +196,7 @@ mergeInto(LibraryManager.library, {
     SY.area = null;
   },
 
+  // Clears what the frame paints (the whole canvas, or the area it paints now) to a colour.
   spinyard_draw_begin__deps: ['$SY'],
   spinyard_draw_begin: function(r, g, b) {
     const c = SY.draw();
@@ -205,7 +206,15 @@ mergeInto(LibraryManager.library, {
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
     SY.fill(c, r, g, b, 1);
-    c.fillRect(0, 0, SY.canvas.width, SY.canvas.height);
+    const area = SY.context === SY.mainContext ? SY.area : null;
+    if (!area) {
+      c.fillRect(0, 0, SY.canvas.width, SY.canvas.height);
+      return;
+    }
+    c.beginPath();
+    c.rect(area.x, area.y, area.width, area.height);
+    c.clip();
+    c.fillRect(area.x, area.y, area.width, area.height);
   },
 
   spinyard_fill_rect__deps: ['$SY'],

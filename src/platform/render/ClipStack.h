@@ -13,6 +13,7 @@ namespace render {
 struct PixelBox {
     int x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelBox&) const = default;
     static PixelBox around(const PixelRect& r);
 };
 

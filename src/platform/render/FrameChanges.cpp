@@ -48,11 +48,13 @@ std::size_t FrameChanges::take(const DrawList& list) {
 // nearer of the two ways to meet again wins (commands that went, or commands that came).
 void FrameChanges::match() {
     before_.assign(current_.size(), kNone);
+    formerly_.assign(current_.size(), kNone);
     kept_.assign(previous_.size(), 0);
     std::size_t i = 0, j = 0;
     while (i < current_.size() && j < previous_.size()) {
         if (current_[i] == previous_[j]) {
-            before_[i++] = j;
+            before_[i] = formerly_[i] = j;
+            ++i;
             kept_[j++] = 1;
             continue;
         }
@@ -63,8 +65,7 @@ void FrameChanges::match() {
         } else if (came != kNone) {
             i = came;
         } else {
-            ++i;   // both changed in place
-            ++j;
+            formerly_[i++] = j++;   // both changed in place
         }
     }
 }

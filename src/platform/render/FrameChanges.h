@@ -23,6 +23,9 @@ public:
     bool sameAsLast() const { return sameAsLast_; }
     // Where command `i` of the list last taken was in the list before it, or kNone when it is new.
     std::size_t before(std::size_t i) const { return i < before_.size() ? before_[i] : kNone; }
+    // The command of the list before that stood where command `i` stands: the same one, or the
+    // one it took the place of (a turned spinner, a text that counts on); kNone when it came anew.
+    std::size_t formerly(std::size_t i) const { return i < formerly_.size() ? formerly_[i] : kNone; }
     // Whether command `j` of the list before is in the one last taken.
     bool kept(std::size_t j) const { return j < kept_.size() && kept_[j] != 0; }
     // How many commands the list before the last one taken had.
@@ -32,7 +35,7 @@ private:
     void match();
 
     std::vector<uint64_t> current_, previous_;   // fingerprints, one per command
-    std::vector<std::size_t> before_;
+    std::vector<std::size_t> before_, formerly_;
     std::vector<uint8_t> kept_;
     bool taken_ = false;
     bool sameAsLast_ = false;

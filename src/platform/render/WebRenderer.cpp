@@ -63,6 +63,11 @@ void WebRenderer::setInsets(Insets insets) {
     insets_ = insets;
 }
 
+void WebRenderer::forgetCanvas() {
+    painted_ = false;
+    layerBarred_ = true;
+}
+
 void WebRenderer::draw(const DrawList& list) {
     int width = 0, height = 0;
     spinyard_canvas_size(&width, &height);
@@ -78,84 +83,99 @@ void WebRenderer::draw(const DrawList& list) {
         painted_ = false;
         return;
     }
-    const std::size_t unchanged = changes_.take(list);
+    changes_.take(list);
     measure(list);
-    const std::size_t from = layerFor(list, unchanged);
-    if (sameOutput && from > 0 && findDirty(list, from)) {
-        for (const PixelBox& box : dirty_.boxes()) paint(list, from, &box);
+    const std::size_t base = Backdrop::of(list) != nullptr ? 1 : 0;
+    updateLayer(list, base, sameOutput);
+    if (sameOutput && base == lastBase_ && findDirty(list, base)) {
+        for (const PixelBox& box : dirty_.boxes()) paint(list, base, &box);
     } else {
-        paint(list, from, nullptr);
+        paint(list, base, nullptr);
     }
     painted_ = true;
+    lastBase_ = base;
     std::swap(bounds_, lastBounds_);
     if (frame_ % kEvictEvery == 0) texts_.evictUnused(frame_, kKeepTextFrames);
 }
 
-std::size_t WebRenderer::drawBase(const DrawList& list) {
+void WebRenderer::drawBase(const DrawList& list) {
     spinyard_draw_begin(letterbox_.r, letterbox_.g, letterbox_.b);
     if (const DrawCommand* backdrop = Backdrop::of(list)) {
         DrawCommand cover = *backdrop;
         cover.box = Backdrop::coverBox(viewport_);
         drawSprite(cover);
-        return 1;
+        return;
     }
     const PixelBox area = PixelBox::around(viewport_.designArea());
     spinyard_fill_rect(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
                        static_cast<float>(area.height), background_.r, background_.g, background_.b, 1);
-    return 0;
 }
 
-void WebRenderer::drawCommands(const DrawList& list, std::size_t from, std::size_t to, const PixelBox* area) {
+void WebRenderer::drawCommands(const DrawList& list, std::size_t from, Part part, const PixelBox* area) {
     const auto& commands = list.commands();
+    // A clip is set on the page only before something is drawn in it: setting one costs more
+    // than most drawing, and most clips of a part hold nothing of it.
+    PixelBox clip;
+    bool clipSet = false;
     clips_.walk(
-        list, viewport_, [](const PixelBox& box) { spinyard_clip(box.x, box.y, box.width, box.height); },
+        list, viewport_,
+        [&](const PixelBox& box) {
+            clip = box;
+            clipSet = false;
+        },
         [&](const DrawCommand& c) {
-            if (area && !DirtyAreas::overlap(bounds_[static_cast<std::size_t>(&c - commands.data())], *area)) return;
+            const auto index = static_cast<std::size_t>(&c - commands.data());
+            if (part != Part::All && layer_.holds(index) != (part == Part::Layer)) return;
+            if (area && !DirtyAreas::overlap(bounds_[index], *area)) return;
+            if (!clipSet) spinyard_clip(clip.x, clip.y, clip.width, clip.height);
+            clipSet = true;
             if (c.kind == DrawCommand::Kind::Sprite) drawSprite(c);
             if (c.kind == DrawCommand::Kind::Quad) drawQuad(c);
             if (c.kind == DrawCommand::Kind::Text) drawText(list, c);
         },
-        from, to, Backdrop::of(list) != nullptr);
+        from, SIZE_MAX, Backdrop::of(list) != nullptr);
 }
 
-// The unchanged run at the start of the frame, painted once into the page's layer canvas and
-// copied from it while it lasts. Returns how many commands the layer holds (0: none).
-std::size_t WebRenderer::layerFor(const DrawList& list, std::size_t unchanged) {
-    // The layer grows to the shortest unchanged run of the last second, once that is longer
-    // than what it holds: it does not follow a run that wavers from frame to frame.
+// Keeps the layer true to this frame: a layer that no longer stands for its commands is
+// painted anew at once from the commands steady now, and so is one that would hold more, at
+// most once a second. A layer that keeps breaking (a dragged thing passing over the board)
+// waits a little: painting it each frame would cost more than it saves.
+void WebRenderer::updateLayer(const DrawList& list, std::size_t base, bool sameOutput) {
     constexpr uint64_t kGrowEvery = 60;
-    shortestRun_ = std::min(shortestRun_, unchanged);
-    std::size_t bake = unchanged;
-    bool grow = false;
-    if (frame_ % kGrowEvery == 0) {
-        grow = shortestRun_ > layerCommands_;
-        bake = shortestRun_;
-        shortestRun_ = SIZE_MAX;
+    constexpr uint64_t kBreaksWait = 30;   // frames since the bake before the last
+    const bool fits = layerWidth_ == viewport_.outputWidth && layerHeight_ == viewport_.outputHeight &&
+                      layerScale_ == viewport_.scale && sameOutput;
+    const bool stands = layer_.follow(list, changes_, bounds_, lastBounds_, base) && fits;
+    if (!stands) layer_.drop();
+    if (layerBarred_) {
+        layerBarred_ = false;
+        return;
     }
-    const bool holds = layerCommands_ > 0 && layerCommands_ <= unchanged && layerWidth_ == viewport_.outputWidth &&
-                       layerHeight_ == viewport_.outputHeight && layerScale_ == viewport_.scale && !grow;
-    if (holds) return layerCommands_;
-    layerCommands_ = 0;
-    if (bake == 0) return 0;
+    const bool remake = !stands && frame_ - bakedBefore_ >= kBreaksWait;
+    if (!remake && !(stands && frame_ % kGrowEvery == 0)) return;
+    if (layer_.steadyCount(list, bounds_, base) <= layer_.count()) return;
+    layer_.bake();
+    bakedBefore_ = bakedAt_;
+    bakedAt_ = frame_;
     spinyard_layer_begin(viewport_.outputWidth, viewport_.outputHeight);
-    drawCommands(list, drawBase(list), bake, nullptr);
+    drawBase(list);
+    drawCommands(list, base, Part::Layer, nullptr);
     spinyard_layer_end();
-    layerCommands_ = bake;
     layerWidth_ = viewport_.outputWidth;
     layerHeight_ = viewport_.outputHeight;
     layerScale_ = viewport_.scale;
-    return layerCommands_;
 }
 
-void WebRenderer::paint(const DrawList& list, std::size_t from, const PixelBox* area) {
+void WebRenderer::paint(const DrawList& list, std::size_t base, const PixelBox* area) {
     const PixelBox box = area ? *area : PixelBox{0, 0, viewport_.outputWidth, viewport_.outputHeight};
     spinyard_area_begin(box.x, box.y, box.width, box.height);
-    std::size_t start = from;
-    if (from > 0)
+    if (layer_.any()) {
         spinyard_layer_copy(box.x, box.y, box.width, box.height);
-    else
-        start = drawBase(list);
-    drawCommands(list, start, SIZE_MAX, area);
+        drawCommands(list, base, Part::OutsideLayer, area);
+    } else {
+        drawBase(list);
+        drawCommands(list, base, Part::All, area);
+    }
     spinyard_area_end();
 }
 
@@ -218,19 +238,22 @@ PixelBox WebRenderer::boundOf(const DrawList& list, const DrawCommand& c) {
     return {x0, y0, static_cast<int>(std::ceil(box.x + box.width)) - x0, static_cast<int>(std::ceil(box.y + box.height)) - y0};
 }
 
-// What changed since the frame on the canvas, after the layer's commands: the old and the new
-// place of each changed command. False when so much changed that painting all costs less.
-bool WebRenderer::findDirty(const DrawList& list, std::size_t from) {
+// What changed since the frame on the canvas: the old and the new place of each changed
+// command. False when so much changed that painting all costs less, or the base changed (a
+// backdrop reaches every edge).
+bool WebRenderer::findDirty(const DrawList& list, std::size_t base) {
     constexpr double kMostShare = 0.6;
     dirty_.clear(viewport_.outputWidth, viewport_.outputHeight);
-    const auto same = [](const PixelBox& a, const PixelBox& b) {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-    };
-    for (std::size_t i = from; i < list.commands().size(); ++i) {
+    for (std::size_t i = 0; i < list.commands().size(); ++i) {
         const std::size_t was = changes_.before(i);
+        const bool moved = was == FrameChanges::kNone || was >= lastBounds_.size() || bounds_[i] != lastBounds_[was];
+        if (i < base) {
+            if (moved || was != i) return false;
+            continue;
+        }
         if (was == FrameChanges::kNone || was >= lastBounds_.size()) {
             dirty_.add(bounds_[i]);   // new, or changed in place (its old self went below)
-        } else if (!same(bounds_[i], lastBounds_[was])) {
+        } else if (moved) {
             dirty_.add(lastBounds_[was]);   // the same, seen elsewhere (a clip around it moved)
             dirty_.add(bounds_[i]);
         }

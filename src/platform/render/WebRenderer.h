@@ -5,6 +5,7 @@
 #include "platform/render/ClipStack.h"
 #include "platform/render/DirtyAreas.h"
 #include "platform/render/FrameChanges.h"
+#include "platform/render/LayerPlan.h"
 #include "platform/render/PaddedPicture.h"
 #include "platform/core/DrawList.h"
 #include "platform/render/SpriteCatalogue.h"
@@ -18,10 +19,11 @@ namespace render {
 // at that scale and handed to the page once, cut into the same pieces, texts laid out by the
 // same rules. A steady frame hands the page no new pictures.
 //
-// A phone paints in software: the renderer paints only what changed. The unchanged run at the
-// start of the list (the background, the board) is painted once into a layer canvas and copied
-// from there; after it, only the places where a command changed or moved are painted again,
-// each clipped to itself, from the layer and the commands that reach into it.
+// A phone paints in software: the renderer paints only what changed. What stays the same (the
+// background, the board, the slots under the turning spinners) is painted once into a layer
+// canvas (LayerPlan chooses it) and copied from there; only the places where a command changed
+// or moved are painted again, each clipped to itself, from the layer and the commands outside
+// it that reach into the place.
 class WebRenderer {
 public:
     struct Stats {
@@ -41,8 +43,9 @@ public:
     // The screen's safe-area insets in canvas pixels: the design area keeps clear of them.
     void setInsets(Insets insets);
     void draw(const DrawList& list);
-    // The next draw paints the whole canvas (a canvas whose pixels were lost, a check).
-    void forgetCanvas() { painted_ = false; }
+    // The next draw paints the whole canvas, every command of it, without the layer (a canvas
+    // whose pixels were lost; a check of what painting by parts shows).
+    void forgetCanvas();
 
     // The mapping of the last frame drawn (input maps pointer positions back with it).
     const Viewport& viewport() const { return viewport_; }
@@ -59,14 +62,17 @@ private:
     };
     static float reachOf(const PaddedPicture& picture);
 
+    // Which commands a walk paints: all, those the layer holds, those outside it.
+    enum class Part { All, Layer, OutsideLayer };
+
     const SpritePicture* sprite(int id);
-    std::size_t drawBase(const DrawList& list);   // how many commands it drew (the backdrop)
-    void drawCommands(const DrawList& list, std::size_t from, std::size_t to, const PixelBox* area);
-    std::size_t layerFor(const DrawList& list, std::size_t unchanged);
-    void paint(const DrawList& list, std::size_t from, const PixelBox* area);
+    void drawBase(const DrawList& list);   // the letterbox and the backdrop, if the list has one
+    void drawCommands(const DrawList& list, std::size_t from, Part part, const PixelBox* area);
+    void updateLayer(const DrawList& list, std::size_t base, bool sameOutput);
+    void paint(const DrawList& list, std::size_t base, const PixelBox* area);
     void measure(const DrawList& list);
     PixelBox boundOf(const DrawList& list, const DrawCommand& c);
-    bool findDirty(const DrawList& list, std::size_t from);
+    bool findDirty(const DrawList& list, std::size_t base);
     void drawSprite(const DrawCommand& c);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawList& list, const DrawCommand& c);
@@ -87,8 +93,10 @@ private:
     FrameChanges changes_;
     std::vector<PixelBox> bounds_, lastBounds_;   // by command: the pixels each may touch
     DirtyAreas dirty_;
-    std::size_t layerCommands_ = 0;
-    std::size_t shortestRun_ = SIZE_MAX;   // of the unchanged runs since the layer last could grow
+    LayerPlan layer_;
+    uint64_t bakedAt_ = 0, bakedBefore_ = 0;   // the frames the layer was last painted in
+    bool layerBarred_ = false;   // the next draw paints without the layer (forgetCanvas)
+    std::size_t lastBase_ = 0;   // commands the last frame's base drew (1: a backdrop)
     int layerWidth_ = 0, layerHeight_ = 0;
     float layerScale_ = 0;
 };
