@@ -8,8 +8,8 @@
 TipGate& TipGate::of(engine::Engine& engine) { return engine.locals().get<TipGate>(); }
 
 void TipGate::waitWhile(const engine::Trackable& owner, std::string what, std::function<bool()> busy) {
-    std::erase_if(conditions_, [](const Condition& c) { return !*c.ownerAlive; });
-    conditions_.push_back({owner.aliveFlag(), std::move(what), std::move(busy)});
+    std::erase_if(conditions_, [](const Condition& c) { return !c.ownerLife; });
+    conditions_.push_back({&owner, std::move(what), std::move(busy)});
 }
 
 void TipGate::waitWhileShown(const engine::SceneObject& shown) {
@@ -21,7 +21,7 @@ std::string_view TipGate::holdingBack(const engine::Engine& engine) const {
     if (engine.input().pointerHeld()) return kPointerHeld;
     if (engine.time().timeScale() == 0) return kTimeStill;
     for (const Condition& c : conditions_)
-        if (*c.ownerAlive && c.busy()) return c.what;
+        if (c.ownerLife && c.busy()) return c.what;
     return {};
 }
 

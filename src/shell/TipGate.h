@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Ref.h"
+
 namespace engine {
 class Engine;
 class SceneObject;
-class Trackable;
 }
 
 // When a timed tip may open: never while a finger is on the screen (a drag would lose its
@@ -33,7 +34,7 @@ public:
 
 private:
     struct Condition {
-        std::shared_ptr<bool> ownerAlive;
+        engine::Ref<const engine::Trackable> ownerLife;
         std::string what;
         std::function<bool()> busy;
     };

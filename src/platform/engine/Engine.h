@@ -184,7 +184,9 @@ private:
     static bool effectivelyActive(const SceneObject& object);
     static bool takesFrames(const SceneObject& object);
 
-    // First, so it is destroyed last: components leaving at shutdown still reach it.
+    // The lives Refs read; first, so it outlasts every object.
+    LifeTable lives_;
+    // Before the objects, so it is destroyed after them: components leaving at shutdown still reach it.
     EngineLocals locals_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     Templates templates_;

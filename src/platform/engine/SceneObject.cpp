@@ -7,7 +7,9 @@
 namespace engine {
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+    : engine_(&engine), name_(std::move(name)), transform_(*this) {
+    keepLifeIn(engine.lives_);
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -82,6 +84,7 @@ std::string SceneObject::path() const {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->keepLifeIn(engine_->lives_);
     Component& added = *component;
     components_.push_back(std::move(component));
     engine_->syncComponent(added);

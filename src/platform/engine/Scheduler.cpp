@@ -103,7 +103,7 @@ bool Scheduler::isSequenceRunning(const Component& owner, std::string_view name)
 
 void Scheduler::addDelayedCall(const Trackable& owner, float seconds, DelayedCall::Kind kind) {
     DelayedCall& d = delayedCalls_.emplace_back();
-    d.ownerAlive = owner.aliveFlag();
+    d.ownerLife = &owner;
     d.owner = &owner;
     d.due = engine_.time().time() + seconds;
     d.scheduledInFrame = engine_.time().frameCount();
@@ -129,11 +129,11 @@ void Scheduler::runDueCalls() {
     for (std::size_t i = 0; i < count; ++i) {
         DelayedCall& d = delayedCalls_[i];
         if (d.kind == DelayedCall::Kind::Done) continue;
-        if (*d.ownerAlive && (d.due > engine_.time().time() || d.scheduledInFrame >= engine_.time().frameCount())) continue;
+        if (d.ownerLife && (d.due > engine_.time().time() || d.scheduledInFrame >= engine_.time().frameCount())) continue;
         // Taken out first: the call may schedule more and move the list.
         DelayedCall due = std::move(d);
         d.kind = DelayedCall::Kind::Done;
-        if (*due.ownerAlive) runDelayedCall(due);
+        if (due.ownerLife) runDelayedCall(due);
     }
     std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.kind == DelayedCall::Kind::Done; });
 }

@@ -55,7 +55,7 @@ private:
     // A delayed call runs an operation of a component or destroys an object: no heap.
     struct DelayedCall {
         enum class Kind : uint8_t { Operation, Destroy, Done };
-        std::shared_ptr<bool> ownerAlive;
+        Ref<const Trackable> ownerLife;
         const void* owner;
         double due;
         int64_t scheduledInFrame;

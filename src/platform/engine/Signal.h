@@ -35,9 +35,9 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     void connect(const Trackable& owner, Call call) {
-        (emitting_ ? added_ : slots_).push_back({owner.aliveFlag(), &owner, std::move(call)});
+        (emitting_ ? added_ : slots_).push_back({&owner, &owner, std::move(call)});
     }
-    void connect(Call call) { (emitting_ ? added_ : slots_).push_back({nullptr, nullptr, std::move(call)}); }
+    void connect(Call call) { (emitting_ ? added_ : slots_).push_back({{}, nullptr, std::move(call)}); }
     // Every connection `owner` made.
     void disconnect(const Trackable& owner) {
         for (Slot& s : slots_)
@@ -68,11 +68,11 @@ public:
 
 private:
     struct Slot {
-        std::shared_ptr<bool> ownerAlive;   // null: no owner
+        Ref<const Trackable> ownerLife;   // empty without an owner
         const Trackable* owner;
         Call call;
         bool disconnected = false;
-        bool live() const { return !disconnected && (!ownerAlive || *ownerAlive); }
+        bool live() const { return !disconnected && (!owner || ownerLife); }
     };
     // One emit under way; nested emits form a chain, so the destructor can reach each.
     struct Emit {
