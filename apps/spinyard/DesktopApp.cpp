@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FontTextMetrics.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/FolderLock.h"
@@ -224,6 +225,8 @@ int DesktopApp::run() {
     recorder.opened(options_.startScene);
 
     render::SdlRenderer renderer(sdl.renderer, fonts, render::SpriteCatalogue::of(session.engine()));
+    std::optional<render::PictureCache> pictures;
+    if (options_.pictureCacheFolder) renderer.keepPicturesIn(&pictures.emplace(*options_.pictureCacheFolder));
     renderer.setOutputFormat(SDL_GetWindowPixelFormat(sdl.window));
     FrameFigures figures;
     SaveTrouble saveTrouble;

@@ -26,6 +26,8 @@ public:
         std::optional<double> closeAfterSeconds;
         // Made sounds are kept here and read back on later starts; none: made every start.
         std::optional<std::filesystem::path> soundCacheFolder;
+        // Where large painted pictures are kept between runs (none: painted at every start).
+        std::optional<std::filesystem::path> pictureCacheFolder;
         // The window's size and place are kept in this file; none: it opens centred each time.
         std::optional<std::filesystem::path> placementFile;
         // Where the session's recording is written when the window closes (--record).

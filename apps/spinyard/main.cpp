@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
     options.session.contentFolder = content.found;
     // The sounds are made again at will: a cache, not the player's data.
     options.soundCacheFolder = engine::UserFolders::cacheHome() / "spinyard" / "sounds";
+    options.pictureCacheFolder = engine::UserFolders::cacheHome() / "spinyard" / "pictures";
     options.placementFile = app::WindowPlacement::defaultFile();
     options.session.dataFolder = windowDataDir.empty() ? settings::SqliteSettings::defaultFolder() : std::filesystem::path(windowDataDir);
     if (closeAfter > 0) options.closeAfterSeconds = closeAfter;

@@ -24,6 +24,28 @@ SDL_Color toSdl(Color c) {
     return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
+// The part of `a` inside `b`.
+PixelBox cut(const PixelBox& a, const PixelBox& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return x1 > x0 && y1 > y0 ? PixelBox{x0, y0, x1 - x0, y1 - y0} : PixelBox{};
+}
+
+// The whole pixels inside a box, `inset` more pixels in from each side.
+PixelBox inside(const PixelRect& r, float insetX, float insetY) {
+    const int x0 = static_cast<int>(std::ceil(r.x + insetX)), y0 = static_cast<int>(std::ceil(r.y + insetY));
+    const int x1 = static_cast<int>(std::floor(r.x + r.width - insetX));
+    const int y1 = static_cast<int>(std::floor(r.y + r.height - insetY));
+    return x1 > x0 && y1 > y0 ? PixelBox{x0, y0, x1 - x0, y1 - y0} : PixelBox{};
+}
+
+// A box grown by `margin` pixels each way, or when turned the square its corners sweep.
+PixelBox around(const PixelRect& r, float rotation, float margin) {
+    if (rotation == 0) return PixelBox::around({r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin});
+    const float half = std::hypot(r.width, r.height) / 2 + margin;
+    return PixelBox::around({r.x + r.width / 2 - half, r.y + r.height / 2 - half, 2 * half, 2 * half});
+}
+
 void setTint(SDL_Texture* texture, Color c) {
     const SDL_Color tint = toSdl(c);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -106,13 +128,11 @@ std::size_t SdlRenderer::drawBackdrop(const DrawList& list) {
 // The layer is copied over the whole output (bars included), so what follows blends onto
 // exactly the pixels a full draw would have left there.
 std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height) {
-    const std::size_t grown = layer_.runToGrowTo(unchanged);
-    if (!layer_.holds(unchanged, width, height) || grown > 0) {
+    if (!layer_.holds(unchanged, width, height)) {
         if (unchanged == 0) {
             layer_.forget();
             return 0;
         }
-        if (grown > 0) unchanged = grown;
         SDL_Texture* texture = layer_.prepare(target_, outputFormat_, width, height);
         if (!texture || SDL_SetRenderTarget(target_, texture) != 0) {
             layer_.release();
@@ -140,7 +160,9 @@ std::size_t SdlRenderer::drawStaticLayer(const DrawList& list, std::size_t uncha
 }
 
 void SdlRenderer::drawCommands(const DrawList& list, std::size_t from, std::size_t to) {
+    findHidden(list, from, to);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    const DrawCommand* first = list.commands().data();
     clips_.walk(
         list, viewport_,
         [this](const PixelBox& box) {
@@ -148,11 +170,67 @@ void SdlRenderer::drawCommands(const DrawList& list, std::size_t from, std::size
             SDL_RenderSetClipRect(target_, &clip);
         },
         [&](const DrawCommand& c) {
+            if (occlusion_.hidden(static_cast<std::size_t>(&c - first))) return;
             if (c.kind == DrawCommand::Kind::Sprite) drawSprite(c);
             if (c.kind == DrawCommand::Kind::Quad) drawQuad(c);
             if (c.kind == DrawCommand::Kind::Text) drawText(list, c);
         },
         from, to, Backdrop::of(list) != nullptr);
+}
+
+// Only within one stretch (the layer's commands, or those drawn over it each frame): the layer
+// must not lose what a later, changing command covers now.
+void SdlRenderer::findHidden(const DrawList& list, std::size_t from, std::size_t to) {
+    const DrawCommand* first = list.commands().data();
+    occlusion_.begin(list.commands().size());
+    PixelBox clip;
+    clips_.walk(
+        list, viewport_, [&clip](const PixelBox& box) { clip = box; },
+        [&](const DrawCommand& c) {
+            occlusion_.note(static_cast<std::size_t>(&c - first), cut(reachOf(list, c), clip), cut(opaqueOf(c), clip));
+        },
+        from, to, Backdrop::of(list) != nullptr);
+    occlusion_.resolve();
+}
+
+PixelBox SdlRenderer::reachOf(const DrawList& list, const DrawCommand& c) {
+    const PixelRect box = viewport_.toPixels(c.box);
+    if (c.kind != DrawCommand::Kind::Text) return around(box, c.rotation, 2);   // the padding and filtering
+    const std::string_view text = list.text(c);
+    if (text.empty() || c.fontSize <= 0) return {};
+    const TextStyle style = textStyleOf(c, viewport_.scale);
+    const TextTextures::Entry& lines = texts_.get(text, style, frame_);
+    const auto w = static_cast<float>(lines.width), h = static_cast<float>(lines.height);
+    if (c.rotation != 0) {
+        // Turned about the box centre: a square that holds the lines wherever they sit in it.
+        const float reach = std::hypot(std::max(w, box.width), std::max(h, box.height)) + 2;
+        return PixelBox::around({box.x + box.width / 2 - reach, box.y + box.height / 2 - reach, 2 * reach, 2 * reach});
+    }
+    const auto [x, y] = placeText(box, w, h, static_cast<float>(style.outline), c);
+    return PixelBox::around({x - 1, y - 1, w + 2, h + 2});
+}
+
+// Pixels a command paints opaque whatever lies below: an unturned full fill of an opaque colour,
+// or the opaque middle of an unturned, untinted-alpha picture, a couple of pixels in from where
+// filtering meets its edge.
+PixelBox SdlRenderer::opaqueOf(const DrawCommand& c) {
+    if (c.rotation != 0 || c.fill < 1 || toByte(c.color.a) != 255) return {};
+    const PixelRect box = viewport_.toPixels(c.box);
+    if (c.kind == DrawCommand::Kind::Quad) return inside(box, 1, 1);
+    if (c.kind != DrawCommand::Kind::Sprite) return {};
+    const SpriteTextures::Entry* picture = sprites_.get(c.spriteId, viewport_.scale);
+    if (!picture || !picture->texture || picture->width <= 0 || picture->height <= 0) return {};
+    if (picture->solid) return toByte(picture->solid->a) == 255 ? inside(box, 1, 1) : PixelBox{};
+    if (picture->opaqueInsetX < 0) return {};
+    const float border = static_cast<float>(catalogue_.at(c.spriteId).border) * viewport_.scale;
+    if (border > 0) {
+        // The corners keep their size and the middle stretches: opaque inside the border when the
+        // picture is opaque there.
+        if (static_cast<float>(std::max(picture->opaqueInsetX, picture->opaqueInsetY)) > border) return {};
+        return inside(box, border + 2, border + 2);
+    }
+    const float sx = box.width / static_cast<float>(picture->width), sy = box.height / static_cast<float>(picture->height);
+    return inside(box, static_cast<float>(picture->opaqueInsetX) * sx + 2, static_cast<float>(picture->opaqueInsetY) * sy + 2);
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, float rotation,

@@ -6,6 +6,7 @@
 #include "platform/core/DrawList.h"
 #include "platform/render/ClipStack.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/Occlusion.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteTextures.h"
@@ -33,6 +34,8 @@ public:
 
     // `target` must outlive this object; so must `fonts` and `sprites`.
     SdlRenderer(SDL_Renderer* target, FontLibrary& fonts, const SpriteCatalogue& sprites);
+    // Large sprite pictures come from there and are kept there (the window's cache folder).
+    void keepPicturesIn(const PictureCache* pictures) { sprites_.keepPicturesIn(pictures); }
 
     // Takes this frame's list and tells whether it shows anything the last one taken did not. A
     // window calls it first to skip frames that look exactly like the last; the draw() of the
@@ -64,6 +67,11 @@ private:
     // list's first commands it stood for; 0 when the frame is drawn in full.
     std::size_t drawStaticLayer(const DrawList& list, std::size_t unchanged, int width, int height);
     void drawCommands(const DrawList& list, std::size_t from, std::size_t to = SIZE_MAX);
+    // Notes which commands of [from, to) a later opaque one of the same stretch covers.
+    void findHidden(const DrawList& list, std::size_t from, std::size_t to);
+    // The output pixels a command may touch, and those it paints opaque (empty: none).
+    PixelBox reachOf(const DrawList& list, const DrawCommand& c);
+    PixelBox opaqueOf(const DrawCommand& c);
     void drawSprite(const DrawCommand& c);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawList& list, const DrawCommand& c);
@@ -83,6 +91,7 @@ private:
     std::vector<TextTextures::Entry*> bakedTexts_;  // the texts drawn into the layer
     Viewport viewport_;
     ClipStack clips_;
+    Occlusion occlusion_;
     uint64_t frame_ = 0;
     const Color background_{0.10f, 0.11f, 0.14f, 1};
     const Color letterbox_{0.03f, 0.03f, 0.04f, 1};

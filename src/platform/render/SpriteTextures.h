@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteCatalogue.h"
 
@@ -24,9 +25,15 @@ public:
         // Every pixel of the picture is this one colour (a shade, a plain bar): a renderer fills
         // its box instead of stretching the texture, which costs a software renderer far more.
         std::optional<Color> solid;
+        // The picture is opaque inside these insets from its edges, in its own pixels (-1: no
+        // opaque middle): what it covers there need not be drawn.
+        int opaqueInsetX = -1, opaqueInsetY = -1;
     };
 
     SpriteTextures(SDL_Renderer* renderer, const SpriteCatalogue& sprites) : renderer_(renderer), sprites_(sprites) {}
+
+    // Large pictures are read back from there, and kept there once painted (null: always painted).
+    void keepPicturesIn(const PictureCache* pictures) { pictures_ = pictures; }
 
     // The picture of sprite `id` at `scale`; null for an id the catalogue does not have.
     const Entry* get(int id, float scale);
@@ -37,6 +44,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     const SpriteCatalogue& sprites_;
+    const PictureCache* pictures_ = nullptr;
     std::vector<Entry> entries_;  // by sprite id
     std::vector<int> reportedIds_;
     uint64_t created_ = 0;

@@ -16,9 +16,6 @@ namespace render {
 // outside any clip, and is made anew as soon as one of them changes.
 class StaticLayer {
 public:
-    // Frames between two looks at whether the layer should hold more (a second at 60 fps).
-    static constexpr unsigned kGrowEvery = 60;
-
     // Takes this frame's list: how many of its first commands are the same as last frame's,
     // cut back to where no clip is open.
     std::size_t unchangedPrefix(const DrawList& list) { return changes_.take(list); }
@@ -35,11 +32,6 @@ public:
     // differently, and the frame would no longer match a full draw.
     SDL_Texture* prepare(SDL_Renderer* renderer, Uint32 format, int width, int height);
     void baked(std::size_t commands) { commands_ = commands; }
-    // Notes this frame's unchanged run. Once every kGrowEvery frames: the shortest run of those
-    // frames when it is longer than what the layer holds, so the layer is baked again that long;
-    // otherwise 0. A layer cut short by something that changed once (a twinkle, a badge) grows
-    // back, and one that changes every few frames is not baked each time.
-    std::size_t runToGrowTo(std::size_t unchanged);
     void forget() { commands_ = 0; }
     void release();
 
@@ -52,8 +44,6 @@ private:
     int width_ = 0, height_ = 0;
     Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
     std::size_t commands_ = 0;
-    std::size_t shortestRun_ = SIZE_MAX;
-    unsigned framesNoted_ = 0;
 };
 
 } // namespace render

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "support/FileDamage.h"
 #include "support/LogCapture.h"
 
 namespace audio {
@@ -44,14 +44,7 @@ TEST_F(ClipCacheTest, ADamagedFileIsMadeAgain) {
     const ClipCache cache(folder, 42);
     cache.store(*clip());
     const auto file = folder / "Tune.clip";
-    for (const auto damage : {+[](const std::filesystem::path& f) {
-                                  std::filesystem::resize_file(f, std::filesystem::file_size(f) - 1);
-                              },
-                              +[](const std::filesystem::path& f) {
-                                  std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-                                  io.seekp(100);
-                                  io.put('\x7f');
-                              }}) {
+    for (const auto& damage : fileDamages(100)) {
         cache.store(*clip());
         damage(file);
         LogCapture log;

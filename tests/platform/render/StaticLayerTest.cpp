@@ -56,10 +56,10 @@ TEST_F(StaticLayerTest, AChangeInsideTheLayerIsDrawnAtOnce) {
     EXPECT_EQ(shot(list).rgba, freshDraw(fonts, sprites, list).rgba);
 }
 
-TEST_F(StaticLayerTest, ALayerCutShortGrowsBackAndFramesStillMatchAFullDraw) {
-    // The background changes on the second frame only: the layer is cut to nothing, then,
-    // once the background has held for a while, baked again over it.
-    const unsigned frames = 2 * StaticLayer::kGrowEvery + 3;
+TEST_F(StaticLayerTest, FramesAfterAPassingChangeMatchAFullDraw) {
+    // The background changes on the second frame only: the layer is cut to nothing, then baked
+    // again over it; opaque fills are stored unblended, translucent ones blend.
+    const unsigned frames = 70;
     for (unsigned turn = 0; turn < frames; ++turn) {
         frame(static_cast<int>(turn), turn == 1 ? Color{0.7f, 0.1f, 0.1f, 1} : Color{0.2f, 0.6f, 0.3f, 1});
         list.addQuad({200, -400, 120, 80}, {0.9f, 0.8f, 0.1f, 1});     // opaque: stored unblended
@@ -68,35 +68,6 @@ TEST_F(StaticLayerTest, ALayerCutShortGrowsBackAndFramesStillMatchAFullDraw) {
         if (turn % 20 != 0 && turn + 3 < frames && turn > 3) continue;
         EXPECT_EQ(layered.rgba, freshDraw(fonts, sprites, list).rgba) << "frame " << turn;
         EXPECT_EQ(at(layered, 150, -430), (Rgb{230, 204, 26})) << "frame " << turn;
-    }
-}
-
-// After a change the layer grows back to the shortest unchanged run of the frames since the
-// last look, and only when that is longer than what it holds.
-TEST(StaticLayer, GrowsToTheShortestRunOfTheLastFramesOnly) {
-    struct Case {
-        const char* what;
-        std::size_t held;
-        std::size_t run;       // every frame's
-        std::size_t dip;       // one frame's, in the middle
-        std::size_t grownTo;
-    };
-    const Case cases[] = {
-        {"a steady longer run", 2, 30, 30, 30},
-        {"a run that dipped once grows to the dip", 2, 30, 10, 10},
-        {"a dip below what is held", 12, 30, 5, 0},
-        {"nothing longer than what is held", 30, 30, 30, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        StaticLayer layer;
-        layer.baked(c.held);
-        for (unsigned frame = 1; frame < StaticLayer::kGrowEvery; ++frame)
-            EXPECT_EQ(layer.runToGrowTo(frame == StaticLayer::kGrowEvery / 2 ? c.dip : c.run), 0u) << "frame " << frame;
-        EXPECT_EQ(layer.runToGrowTo(c.run), c.grownTo);
-        // The next look starts afresh: the dip is forgotten.
-        for (unsigned frame = 1; frame < StaticLayer::kGrowEvery; ++frame) layer.runToGrowTo(c.run);
-        EXPECT_EQ(layer.runToGrowTo(c.run), c.run > c.held ? c.run : 0u);
     }
 }
 
