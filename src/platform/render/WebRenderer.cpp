@@ -146,7 +146,7 @@ void WebRenderer::updateLayer(const DrawList& list, std::size_t base, bool sameO
     const bool fits = layerWidth_ == viewport_.outputWidth && layerHeight_ == viewport_.outputHeight &&
                       layerScale_ == viewport_.scale && sameOutput;
     const bool stands = layer_.follow(list, changes_, bounds_, lastBounds_, base) && fits;
-    if (!stands) layer_.drop();
+    if (!stands || layerBarred_) layer_.drop();
     if (layerBarred_) {
         layerBarred_ = false;
         return;
