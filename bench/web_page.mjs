@@ -7,7 +7,8 @@
 //              without input on a full board, once the page has gone idle (10 s without
 //              input), on a phone (390 x 844 at ratio 3) and a tablet (820 x 1180 at ratio 2),
 //              and the CPU of all the browser's processes meanwhile (what the battery pays:
-//              work moved off the main thread still counts there)
+//              work moved off the main thread still counts there), with the load average
+//              (a loaded machine stretches every figure)
 //   drag       frames over 20 ms (gaps between animation frames) while a finger drags the
 //              store list in 14 steps on the phone
 //   frame      one frame of the full game scene (24 spinners) drawn in the browser (painted
@@ -15,6 +16,7 @@
 //              beside the native GameFrame figure (update and draw list, no drawing)
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
@@ -82,7 +84,7 @@ try {
     const cpu = (browserCpuSeconds() - cpuBefore) / ((Date.now() - wallBefore) / 1000);
     const size = await game.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
     console.log(`idle  ${name} (canvas ${size.join(' x ')}), full board: main thread busy ${(share * 100).toFixed(1)} % of 5 s, ` +
-                `the browser's processes ${(cpu * 100).toFixed(0)} % of a core`);
+                `the browser's processes ${(cpu * 100).toFixed(0)} % of a core (load average ${os.loadavg()[0].toFixed(1)})`);
     await game.context.close();
   }
 
