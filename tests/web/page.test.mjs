@@ -585,7 +585,7 @@ browserTest('painting only what changed shows the same frame as painting all of 
     const game = await settled(await GamePage.open(session, { settings: board, context }));
     await game.mouseDrag(points + 'Point1/Spinner', points + 'Point2');   // things move, texts change
     await game.page.waitForTimeout(1500);
-    const differing = await game.page.evaluate(() => {
+    const differingFromRepaint = () => game.page.evaluate(() => {
       const canvas = document.getElementById('game');
       const pixels = () => {
         const copy = new OffscreenCanvas(canvas.width, canvas.height);
@@ -602,7 +602,12 @@ browserTest('painting only what changed shows the same frame as painting all of 
         if (Math.max(Math.abs(painted[i] - whole[i]), Math.abs(painted[i + 1] - whole[i + 1]), Math.abs(painted[i + 2] - whole[i + 2])) > 16) ++count;
       return count;
     });
-    assert.equal(differing, 0, `${name}: ${differing} pixels differ clearly from a whole repaint`);
+    // A few moments apart: the layer is made again as things settle, and coin texts come and go.
+    for (const moment of [1, 2, 3]) {
+      if (moment > 1) await game.page.waitForTimeout(400);
+      const differing = await differingFromRepaint();
+      assert.equal(differing, 0, `${name}, moment ${moment}: ${differing} pixels differ clearly from a whole repaint`);
+    }
     assert.deepEqual(game.errors, []);
     await game.context.close();
   }
