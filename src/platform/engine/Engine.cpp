@@ -132,6 +132,9 @@ void Engine::endConstruction() {
         if (SceneObject* o = ref.get()) o->syncWaiting_ = false;
     for (auto& ref : built)
         if (SceneObject* o = ref.get()) syncActivation(*o);
+    // The list's room serves the next build (a template copied in play makes one each time).
+    built.clear();
+    if (constructed_.empty()) constructed_.swap(built);
 }
 
 bool Engine::effectivelyActive(const SceneObject& object) {

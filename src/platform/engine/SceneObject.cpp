@@ -54,6 +54,7 @@ SceneObject& SceneObject::addChild(std::string name) {
     auto owned = std::make_unique<SceneObject>(*engine_, std::move(name));
     SceneObject& child = *owned;
     child.parent_ = this;
+    if (children_.empty()) children_.reserve(kFirstCapacity);
     children_.push_back(std::move(owned));
     engine_->syncActivation(child);
     return child;
@@ -86,6 +87,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     component->keepLifeIn(engine_->lives_);
     Component& added = *component;
+    if (components_.empty()) components_.reserve(kFirstCapacity);
     components_.push_back(std::move(component));
     engine_->syncComponent(added);
 }

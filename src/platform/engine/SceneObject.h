@@ -108,6 +108,9 @@ private:
     friend class Component;
 
     void attach(std::unique_ptr<Component> component);
+    // Most objects hold a few components and children: room for them at the first saves the
+    // vector's regrowth (1, 2, 4) on every object a scene or template builds.
+    static constexpr std::size_t kFirstCapacity = 4;
     // Whether T leaves onFrame as Component's empty one. An override that is out of reach
     // from here (protected or private in T) makes the requirement fail: it is T's own.
     template <class T>
