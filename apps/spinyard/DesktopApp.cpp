@@ -238,12 +238,12 @@ int DesktopApp::run() {
     IdlePace pace(rendererChoice.kind() == RendererChoice::Kind::software);
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
-    const auto seconds = [&started](Clock::time_point at) { return std::chrono::duration<double>(at - started).count(); };
+    const auto secondsSinceStart = [&started](Clock::time_point at) { return std::chrono::duration<double>(at - started).count(); };
     // As if a frame had just passed: the first frame runs at once instead of a period later.
     auto lastFrame = started - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(IdlePace::kActivePeriod));
     while (true) {
         events.pump(engine, renderer, sdl.window);
-        pace.note(seconds(Clock::now()), events.takePlayerInput());
+        pace.note(secondsSinceStart(Clock::now()), events.takePlayerInput());
         if (events.takePlaceChanged()) placement.noteWindowed(sdl.window);
         if (events.takeFullScreenSwitch()) placement.toggleFullScreen(sdl.window);
         if (!events.running()) break;
@@ -263,7 +263,7 @@ int DesktopApp::run() {
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - lastFrame).count();
         if (options_.closeAfterSeconds && std::chrono::duration<double>(now - started).count() >= *options_.closeAfterSeconds) break;
-        const double period = pace.period(seconds(now));
+        const double period = pace.period(secondsSinceStart(now));
         if (elapsed + 0.0005 < period) {
             // Sleep in the queue: input wakes us at once, otherwise the next frame does.
             SDL_WaitEventTimeout(nullptr, static_cast<int>((period - elapsed) * 1000.0));
@@ -272,9 +272,9 @@ int DesktopApp::run() {
         lastFrame = now;
         const auto work = Clock::now();
         recorder.followMachineClock();
-        const auto seconds = static_cast<float>(elapsed);
-        session.frame(seconds);
-        recorder.frame(seconds);
+        const auto frameSeconds = static_cast<float>(elapsed);
+        session.frame(frameSeconds);
+        recorder.frame(frameSeconds);
         if (engine.isShutDown()) break;
         saveTrouble.check(session.store(), sdl.window);
         figures.note(std::chrono::duration<double>(Clock::now() - work).count());

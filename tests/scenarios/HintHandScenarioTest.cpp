@@ -106,7 +106,9 @@ TEST(HintHand, AFullBoardWithNothingToMergeOrOpenShowsTheTrashAfterFiveSeconds) 
         const auto [x, y] = fingertip(hand);
         EXPECT_EQ(late["components"]["BoxCtrl"]["hintAtTrash"], c.stuck);
         EXPECT_EQ(spriteRect(trash).contains(x, y), c.stuck) << "the hint points at the trash";
-        if (c.stuck) EXPECT_TRUE(shown(hand));
+        if (c.stuck) {
+            EXPECT_TRUE(shown(hand));
+        }
     }
 }
 
