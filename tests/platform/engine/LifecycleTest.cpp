@@ -297,8 +297,8 @@ TEST_F(EngineLifecycle, AChangeMadeByACallbackDuringASyncHoldsForTheRestOfTheWal
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Journal seen;   // outlives the engine, whose teardown still writes to it
         engine::Engine fresh;
-        Journal seen;
         {
             engine::Engine::Construction building(fresh);
             auto& shelf = fresh.createRoot("Shelf");
