@@ -13,6 +13,19 @@ PixelBox PixelBox::around(const PixelRect& r) {
     return {x0, y0, pixels(r.x + r.width) - x0, pixels(r.y + r.height) - y0};
 }
 
+PixelBox PixelBox::intersection(const PixelBox& other) const {
+    const int x0 = std::max(x, other.x), y0 = std::max(y, other.y);
+    const int x1 = std::min(x + width, other.x + other.width), y1 = std::min(y + height, other.y + other.height);
+    return x1 > x0 && y1 > y0 ? PixelBox{x0, y0, x1 - x0, y1 - y0} : PixelBox{};
+}
+
+PixelBox PixelBox::united(const PixelBox& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    const int x0 = std::min(x, other.x), y0 = std::min(y, other.y);
+    return {x0, y0, std::max(x + width, other.x + other.width) - x0, std::max(y + height, other.y + other.height) - y0};
+}
+
 bool ClipStack::mayReach(const DrawCommand& c, const Viewport& viewport, const PixelBox& clip) {
     // A pixel of slack each way: padded pictures and filtering reach a little past the box.
     constexpr float kSlack = 2;
@@ -37,11 +50,7 @@ bool ClipStack::mayReach(const DrawCommand& c, const Viewport& viewport, const P
 }
 
 void ClipStack::push(const PixelRect& rect) {
-    const PixelBox inner = PixelBox::around(rect), &outer = boxes_.back();
-    const int x0 = std::max(outer.x, inner.x), y0 = std::max(outer.y, inner.y);
-    const int x1 = std::min(outer.x + outer.width, inner.x + inner.width);
-    const int y1 = std::min(outer.y + outer.height, inner.y + inner.height);
-    boxes_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    boxes_.push_back(PixelBox::around(rect).intersection(boxes_.back()));
 }
 
 bool ClipStack::pop() {

@@ -15,6 +15,10 @@ struct PixelBox {
     bool empty() const { return width <= 0 || height <= 0; }
     bool operator==(const PixelBox&) const = default;
     static PixelBox around(const PixelRect& r);
+    // The part of this box inside `other`; empty when they do not meet.
+    PixelBox intersection(const PixelBox& other) const;
+    // The smallest box holding both; an empty box adds nothing.
+    PixelBox united(const PixelBox& other) const;
 };
 
 // A renderer's pass over a draw list: the nested clips as whole-pixel rectangles inside the

@@ -4,15 +4,6 @@
 #include <cstdint>
 
 namespace render {
-namespace {
-
-PixelBox unite(const PixelBox& a, const PixelBox& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
-}
-
-} // namespace
-
 void DirtyAreas::clear(int outputWidth, int outputHeight) {
     boxes_.clear();
     width_ = outputWidth;
@@ -37,7 +28,7 @@ void DirtyAreas::add(PixelBox box) {
         merged = false;
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             if (!overlap(box, boxes_[i])) continue;
-            const PixelBox both = unite(box, boxes_[i]);
+            const PixelBox both = box.united(boxes_[i]);
             if (area(both) >= area(box) + area(boxes_[i])) continue;
             box = both;
             boxes_[i] = boxes_.back();
@@ -49,7 +40,7 @@ void DirtyAreas::add(PixelBox box) {
     boxes_.push_back(box);
     if (boxes_.size() > kMostBoxes) {
         PixelBox all = boxes_.front();
-        for (const PixelBox& b : boxes_) all = unite(all, b);
+        for (const PixelBox& b : boxes_) all = all.united(b);
         boxes_.assign(1, all);
     }
 }

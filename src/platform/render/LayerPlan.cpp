@@ -5,16 +5,6 @@
 #include "platform/render/DirtyAreas.h"
 
 namespace render {
-namespace {
-
-PixelBox unite(const PixelBox& a, const PixelBox& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
-}
-
-} // namespace
 
 bool LayerPlan::painted(const DrawCommand& c, const PixelBox& bound) {
     return (c.kind == DrawCommand::Kind::Sprite || c.kind == DrawCommand::Kind::Quad ||
@@ -54,7 +44,7 @@ bool LayerPlan::follow(const DrawList& list, const FrameChanges& changes, const 
         // Where a thing in motion has been, followed also through its changes in place.
         const std::size_t former = changes.formerly(i);
         const bool followed = former < lastAges_.size() && former < lastBounds.size();
-        sweeps_[i] = followed && lastAges_[former] < kSteadyFrames ? unite(lastSweeps_[former], bounds[i]) : bounds[i];
+        sweeps_[i] = followed && lastAges_[former] < kSteadyFrames ? lastSweeps_[former].united(bounds[i]) : bounds[i];
         if (!followed && painted(commands[i], bounds[i])) remember(bounds[i], i);
         const std::size_t was = changes.before(i);
         if (was == FrameChanges::kNone || !followed || bounds[i] != lastBounds[was]) continue;

@@ -24,13 +24,6 @@ SDL_Color toSdl(Color c) {
     return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
-// The part of `a` inside `b`.
-PixelBox cut(const PixelBox& a, const PixelBox& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return x1 > x0 && y1 > y0 ? PixelBox{x0, y0, x1 - x0, y1 - y0} : PixelBox{};
-}
-
 // The whole pixels inside a box, `inset` more pixels in from each side.
 PixelBox inside(const PixelRect& r, float insetX, float insetY) {
     const int x0 = static_cast<int>(std::ceil(r.x + insetX)), y0 = static_cast<int>(std::ceil(r.y + insetY));
@@ -187,7 +180,7 @@ void SdlRenderer::findHidden(const DrawList& list, std::size_t from, std::size_t
     clips_.walk(
         list, viewport_, [&clip](const PixelBox& box) { clip = box; },
         [&](const DrawCommand& c) {
-            occlusion_.note(static_cast<std::size_t>(&c - first), cut(reachOf(list, c), clip), cut(opaqueOf(c), clip));
+            occlusion_.note(static_cast<std::size_t>(&c - first), reachOf(list, c).intersection(clip), opaqueOf(c).intersection(clip));
         },
         from, to, Backdrop::of(list) != nullptr);
     occlusion_.resolve();

@@ -186,12 +186,7 @@ void WebRenderer::measure(const DrawList& list) {
     clips_.walk(
         list, viewport_, [&clip](const PixelBox& box) { clip = box; },
         [&](const DrawCommand& c) {
-            PixelBox bound = boundOf(list, c);
-            const int x0 = std::max(bound.x, clip.x), y0 = std::max(bound.y, clip.y);
-            const int x1 = std::min(bound.x + bound.width, clip.x + clip.width);
-            const int y1 = std::min(bound.y + bound.height, clip.y + clip.height);
-            bound = x1 > x0 && y1 > y0 ? PixelBox{x0, y0, x1 - x0, y1 - y0} : PixelBox{};
-            bounds_[static_cast<std::size_t>(&c - commands.data())] = bound;
+            bounds_[static_cast<std::size_t>(&c - commands.data())] = boundOf(list, c).intersection(clip);
         },
         0, SIZE_MAX, Backdrop::of(list) != nullptr);
 }
